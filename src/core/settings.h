@@ -1,0 +1,59 @@
+#pragma once
+// The settings file "Vorn97.ini" and the values read from it at start-up.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/safe_file.h"
+
+namespace quarvell {
+
+inline constexpr const char* kSettingsFile = "Vorn97.ini";
+
+// The settings file's full path in the program folder.
+std::filesystem::path MakeIniFile(const std::filesystem::path& programFolder);
+
+// Reads one value as the old profile reader did with a buffer of `bufferSize` characters:
+// at most bufferSize - 2 characters are returned. A missing key or file gives `defaultValue`
+// (cut the same way); a key with an empty value gives the empty text.
+std::string ReadSetting(const std::filesystem::path& iniFile, const std::string& section,
+                        const std::string& key, const std::string& defaultValue, int bufferSize);
+
+// Writes one value; numbers as plain decimal digits. The file and section are created when
+// missing and every other line is kept.
+FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
+                        const std::string& key, const std::string& value);
+FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
+                        const std::string& key, long value);
+
+// The leading number of a text ("12abc" is 12, "abc" 0), rounded to a whole number and
+// kept within the 16-bit range.
+std::int16_t NumberOf16Bits(const std::string& text);
+
+// The values the main window reads at start-up, as texts compared exactly, except the
+// three converted to numbers.
+struct SettingsValues {
+  std::string PointSpreads = "No";
+  std::string PoolSort = "Confidence";
+  std::string MondayPts = "TotalPoints";
+  std::string MaxCPoints = "GamesPlayed";
+  std::string TBMethod = "MonGame";
+  std::string SecondaryTB = "Monday";
+  std::string PSEntrys = "Underdog";
+  int CurrentWeek = 1;   // 1..21
+  int BoxPlayers = 0;    // last player identifier issued
+  int ColorScheme = 1;   // 1..12
+  std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
+  std::string PicksheetTeam = "City";
+  std::string PicksheetGroupBy = "FavUnd";
+  std::string WebTitle = "The Acme Zovira Raza";
+  std::string WebColor = "BW";
+};
+
+// Reads every start-up value in the start-up order. A CurrentWeek outside 1..21 or a Color
+// outside 1..12 reads as 1; with exactly 256 screen colours a scheme above 6 becomes 1 for
+// this run (the file keeps its value).
+SettingsValues ReadStartupSettings(const std::filesystem::path& iniFile, long colorCount);
+
+}  // namespace quarvell

@@ -1,0 +1,17 @@
+#pragma once
+// Fixed-width text helpers for report lines (Windows-1252 bytes: one byte, one column).
+
+#include <string>
+#include <string_view>
+
+namespace quarvell {
+
+// Left-aligned in `width` columns: blank-padded, cut when longer.
+std::string LeftAlign(std::string_view text, std::size_t width);
+// Right-aligned in `width` columns: leading blanks; a longer text is kept whole.
+std::string RightAlign(std::string_view text, std::size_t width);
+std::string RightAlign(long number, std::size_t width);
+// Without leading and trailing blanks.
+std::string TrimBlanks(std::string_view text);
+
+}  // namespace quarvell

@@ -1,0 +1,30 @@
+#pragma once
+// The private profile file ("INI") format: "[Section]" lines, "Key=Value" lines.
+// Section and key names match without regard to letter case; blanks around names and
+// values are ignored; a value enclosed in a pair of matching quotes loses them.
+// A write changes only the line it concerns and keeps every other line as it was.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/safe_file.h"
+
+namespace quarvell {
+
+// Operations on the file's text (Windows-1252 bytes).
+std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
+                                            const std::string& key);
+std::string SetProfileValue(const std::string& text, const std::string& section,
+                            const std::string& key, const std::string& value);
+std::string RemoveProfileSection(const std::string& text, const std::string& section);
+
+// The same on a file. A missing file reads as empty; a write creates the file and the
+// section when missing. A line break inside a value is written as a blank.
+std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
+                                             const std::string& section, const std::string& key);
+FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
+                              const std::string& key, const std::string& value);
+FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section);
+
+}  // namespace quarvell

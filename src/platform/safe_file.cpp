@@ -1,0 +1,129 @@
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace quarvell {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Describe(const std::string& what, const fs::path& path, int err) {
+  return what + " \"" + path.filename().string() + "\": " + std::strerror(err);
+}
+
+fs::path UniqueTempPath(const fs::path& target) {
+  static std::mt19937 gen{std::random_device{}()};
+  std::ostringstream name;
+  name << "." << target.filename().string() << ".tmp" << std::hex << gen();
+  return target.parent_path() / name.str();
+}
+
+// Write permission as a user sees it: no write bit at all means read-only even for
+// the superuser, as a read-only attribute does.
+bool IsWritable(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // missing: creating it decides
+  return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream data;
+  data << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(data).str();
+}
+
+FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
+                          const std::string& tempName) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec))
+    return FileResult::Failure(Describe("Cannot write", path, EISDIR));
+
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  if (!IsWritable(folder)) return FileResult::Failure(Describe("Cannot write", path, EACCES));
+  if (!IsWritable(path)) return FileResult::Failure(Describe("Cannot write", path, EACCES));
+
+  const fs::path temp = tempName.empty() ? UniqueTempPath(path) : path.parent_path() / tempName;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return FileResult::Failure(Describe("Cannot write", path, errno));
+
+  bool ok = WriteAll(fd, bytes);
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok) {
+    // Keep the permission bits of the file being replaced.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+      ok = false;
+      err = errno;
+    }
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return FileResult::Failure(Describe("Cannot write", path, err));
+  }
+  return FileResult::Success();
+}
+
+bool EnsureFileExists(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return true;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {
+  auto lower = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  };
+  const fs::path exact = folder / name;
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  const std::string wanted = lower(name);
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (lower(entry.path().filename().string()) == wanted) return entry.path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace quarvell

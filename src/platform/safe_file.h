@@ -1,0 +1,38 @@
+#pragma once
+// Whole-file reads and atomic whole-file rewrites.
+//
+// A rewrite goes to a temporary file in the target's folder and is renamed over
+// the target only once every byte is on disk: a failure leaves the old file whole.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quarvell {
+
+struct FileResult {
+  bool ok = true;
+  std::string error;  // why it failed, for the message box; empty when ok
+
+  static FileResult Success() { return {}; }
+  static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+  explicit operator bool() const { return ok; }
+};
+
+// The file's bytes, or nothing when it cannot be read (missing, a folder, no permission).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file with `bytes`. `tempName`, when given, names the temporary file in the
+// same folder (the player files go through "Temp.dat"); otherwise a unique name is used.
+// The temporary file is removed whatever happens.
+FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& bytes,
+                          const std::string& tempName = {});
+
+// Creates an empty file when none exists. Returns false when it could not.
+bool EnsureFileExists(const std::filesystem::path& path);
+
+// The entry of `folder` whose name equals `name` ignoring letter case, or nothing.
+std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
+                                                      const std::string& name);
+
+}  // namespace quarvell

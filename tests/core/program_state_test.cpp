@@ -1,0 +1,36 @@
+#include "core/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace quarvell {
+namespace fs = std::filesystem;
+
+TEST(ProgramState, EmptyFolderStartsWithEmptyFilesAndDefaults) {
+  test::TempFolder folder;
+  ProgramState state;
+  LoadProgramFiles(state, folder.path(), 1 << 24);
+  EXPECT_TRUE(fs::exists(folder / "Pool97.dat"));
+  EXPECT_TRUE(fs::exists(folder / "1997.NFL"));
+  EXPECT_FALSE(fs::exists(folder / "Vorn97.ini"));
+  EXPECT_EQ(state.PoolSize(), 0);
+  EXPECT_EQ(state.CurrentWeek, 1);
+  EXPECT_EQ(state.IniFile, folder / "Vorn97.ini");
+  EXPECT_EQ(state.TeamLocation[1], "Arizona");
+  EXPECT_TRUE(state.CurrentSeasonOpen);
+  EXPECT_EQ(state.SeasonYear, "1997");
+}
+
+TEST(ProgramState, LoadsTheShippedSeason) {
+  test::TempFolder folder;
+  folder.Write("1997.NFL", test::ShippedFile("1997.NFL"));
+  folder.Write("Vorn97.ini", "[Team Names]\r\n12=Titans\r\n[Options]\r\nPoolSort=Wins\r\n");
+  ProgramState state;
+  LoadProgramFiles(state, folder.path(), 1 << 24);
+  EXPECT_TRUE(state.SeasonGames[0][0].IsGame());
+  EXPECT_EQ(state.TeamNames[12], "Titans");
+  EXPECT_EQ(state.PoolSort, "Wins");
+}
+
+}  // namespace quarvell
