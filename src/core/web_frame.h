@@ -75,7 +75,9 @@ struct WebLine {
 };
 
 struct WebPage {
-  WebPageKind kind = WebPageKind::Standings;
+  explicit WebPage(WebPageKind pageKind = WebPageKind::Standings) : kind(pageKind) {}
+
+  WebPageKind kind;
   std::vector<WebLine> lines;             // inside the preformatted block
   std::vector<std::string> beforeBlock;   // between the rule and the block's opening
   std::vector<std::string> afterBlock;    // between the block's closing and the footer
