@@ -14,6 +14,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/recording_printer.h"
+#include "platform/safe_file.h"
 
 namespace quarvell {
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ void QtPrinterDevice::BeginDocument(PrinterOrientation orientation) {
   }
   ApplyOrientation(orientation);
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if ((toPdf_ && !CanWrite(printoutsFolder_)) || !painter_->begin(printer_.get())) {
     painter_.reset();
     if (toPdf_)
       throw PrinterError("The printout file \"" + lastPdf_.filename().string() +
