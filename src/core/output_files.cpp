@@ -9,6 +9,14 @@ fs::path OutputFolder(const fs::path& programFolder, const std::string& subfolde
   return fs::is_directory(folder, ec) ? folder : programFolder;
 }
 
+fs::path TextFileFolder(const fs::path& programFolder) {
+  return OutputFolder(programFolder, "TxtFiles");
+}
+
+fs::path WebPageFolder(const fs::path& programFolder) {
+  return OutputFolder(programFolder, "Webpages");
+}
+
 std::string TextFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";

@@ -8,13 +8,15 @@
 
 namespace quarvell {
 
-inline constexpr const char* kTextFilesFolder = "TxtFiles";
-inline constexpr const char* kWebPagesFolder = "Webpages";
-
 // `subfolder` of the program folder when a folder of that name exists there, otherwise the
 // program folder itself.
 std::filesystem::path OutputFolder(const std::filesystem::path& programFolder,
                                    const std::string& subfolder);
+// The folder of the text files: "TxtFiles" when it exists, else the program folder.
+std::filesystem::path TextFileFolder(const std::filesystem::path& programFolder);
+// The folder of the web pages and the home page: "Webpages" when it exists, else the
+// program folder.
+std::filesystem::path WebPageFolder(const std::filesystem::path& programFolder);
 
 // The lines, each ended by a carriage return and line feed.
 std::string TextFileBytes(const std::vector<std::string>& lines);

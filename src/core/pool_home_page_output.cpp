@@ -13,7 +13,7 @@ namespace quarvell {
 namespace fs = std::filesystem;
 
 bool UpdatePoolHomePage(const ProgramState& state) {
-  const fs::path folder = OutputFolder(state.ProgramFolder, kWebPagesFolder);
+  const fs::path folder = WebPageFolder(state.ProgramFolder);
   const HomePage home = BuildHomePage(
       [&folder](const std::string& page) {
         std::error_code ec;
@@ -32,7 +32,7 @@ bool UpdatePoolHomePage(const ProgramState& state) {
 }
 
 bool ViewWebPages(const ProgramState& state) {
-  const fs::path page = OutputFolder(state.ProgramFolder, kWebPagesFolder) / kHomePageFile;
+  const fs::path page = WebPageFolder(state.ProgramFolder) / kHomePageFile;
   if (OpenInWebViewer(page)) return true;
   ShowMessage(QStringLiteral("The web page viewer could not be started on ") +
                   QString::fromStdString(page.string()),

@@ -24,7 +24,7 @@ bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes
 }  // namespace
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
-  const auto folder = OutputFolder(state.ProgramFolder, kTextFilesFolder);
+  const auto folder = TextFileFolder(state.ProgramFolder);
   if (!WriteOutputFile(folder / output.fileName, TextFileBytes(output.lines), output.boxTitle))
     return false;
   const std::string text =
@@ -55,7 +55,7 @@ bool WriteReportPage(const ProgramState& state, const WebPageOutput& output) {
   if (fileName.empty() && FrameOf(output.page.kind).fileName)
     fileName = FrameOf(output.page.kind).fileName;
   if (fileName.empty()) return false;
-  const auto folder = OutputFolder(state.ProgramFolder, kWebPagesFolder);
+  const auto folder = WebPageFolder(state.ProgramFolder);
   const std::string bytes = BuildWebPage(output.page, state.WebTitle, state.WebColor);
   if (!WriteOutputFile(folder / fileName, bytes, output.boxTitle)) return false;
   const std::string text = output.boxText.empty() ? WebPageCreatedText(fileName) : output.boxText;

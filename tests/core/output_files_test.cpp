@@ -10,11 +10,13 @@ namespace fs = std::filesystem;
 
 TEST(OutputFiles, OutputFolderIsTheSubfolderOnlyWhenItExists) {
   test::TempFolder folder;
-  EXPECT_EQ(OutputFolder(folder.path(), kTextFilesFolder), folder.path());
+  EXPECT_EQ(TextFileFolder(folder.path()), folder.path());
   folder.Write("Webpages", "a file, not a folder");
-  EXPECT_EQ(OutputFolder(folder.path(), kWebPagesFolder), folder.path());
+  EXPECT_EQ(WebPageFolder(folder.path()), folder.path());
   fs::create_directory(folder / "TxtFiles");
-  EXPECT_EQ(OutputFolder(folder.path(), kTextFilesFolder), folder / "TxtFiles");
+  EXPECT_EQ(TextFileFolder(folder.path()), folder / "TxtFiles");
+  fs::create_directory(folder / "txtfiles2");
+  EXPECT_EQ(OutputFolder(folder.path(), "txtfiles2"), folder / "txtfiles2");
 }
 
 TEST(OutputFiles, LinesEndWithCrLf) {
