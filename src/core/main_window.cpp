@@ -101,6 +101,7 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();  // the window takes its fixed size now, before it is placed
 }
 
 // The menu bar. An item that opens a window names the window's registered name
@@ -284,10 +285,10 @@ void frmMain::Load(QWidget* splash) {
   PaintBackground();
   if (splash) splash->close();
   SetHourglass(false);
-  for (const std::string& failure : CreateOutputFolders(state_.ProgramFolder)) {
-    ShowMessage(QStringLiteral("The folder %1 could not be created.\r\nText files and web pages will be "
-                               "written into the program folder.")
-                    .arg(ToQString(failure)),
+  for (const FolderFailure& failure : CreateOutputFolders(state_.ProgramFolder)) {
+    ShowMessage(QStringLiteral("The folder \"%1\" could not be created (%2).\r\n"
+                               "Text files and web pages will be written into the program folder.")
+                    .arg(ToQString(failure.name), ToQString(failure.reason)),
                 QStringLiteral("Quarvell 2.2"), MsgIcon::Exclamation, MsgButtons::OK);
   }
 }

@@ -27,15 +27,18 @@ void LoadStartupValues(ProgramState& state, long colorCount) {
   LoadTeamTables(state.IniFile, state);
 }
 
-std::vector<std::string> CreateOutputFolders(const std::filesystem::path& programFolder) {
-  std::vector<std::string> failures;
+std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder) {
+  std::vector<FolderFailure> failures;
   for (const char* name : {kWebpagesFolder, kTextFilesFolder}) {
     const std::filesystem::path folder = programFolder / name;
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) continue;
+    if (std::filesystem::exists(folder, ec)) {
+      failures.push_back({name, "a file of that name is in the way"});
+      continue;
+    }
     std::filesystem::create_directory(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder))
-      failures.push_back(std::string(name) + ": " + (ec ? ec.message() : "a file of that name is in the way"));
+    if (ec) failures.push_back({name, ec.message()});
   }
   return failures;
 }

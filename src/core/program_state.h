@@ -56,9 +56,13 @@ void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programF
 // The folders of the text files and web pages, created at start-up when missing.
 inline constexpr const char* kTextFilesFolder = "TxtFiles";
 inline constexpr const char* kWebpagesFolder = "Webpages";
-// Creates "Webpages" and then "TxtFiles" in the program folder where missing. Returns one
-// line for each folder that could not be created (its name and the reason).
-std::vector<std::string> CreateOutputFolders(const std::filesystem::path& programFolder);
+// Creates "Webpages" and then "TxtFiles" in the program folder where missing. Returns each
+// folder that could not be created, with the reason.
+struct FolderFailure {
+  std::string name;
+  std::string reason;
+};
+std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
 // The start-up window's part of the above: the pool file, the current season and the
 // settings file's path.
