@@ -1,12 +1,9 @@
 #include "core/window_helpers.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
@@ -34,6 +31,13 @@ class SelectAllOnFocus : public QObject {
     return false;
   }
 };
+
+// The text of a week control: a label or a text box.
+QString ControlText(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+  return {};
+}
 
 void SetControlText(QWidget* control, const QString& text) {
   if (auto* label = qobject_cast<QLabel*>(control))
@@ -109,16 +113,6 @@ void ShowCommandError(const CommandError& error) {
 void ShowWriteFailure(const FileResult& result) {
   ShowMessage(ToQString(result.error), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
               MsgButtons::OK);
-}
-
-QString ControlText(const QWidget* control) {
-  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
-  if (auto* list = qobject_cast<const QListWidget*>(control))
-    return list->currentItem() ? list->currentItem()->text() : QString();
-  return {};
 }
 
 }  // namespace quarvell

@@ -59,7 +59,4 @@ void ShowCommandError(const CommandError& error);
 // The box that reports a file that could not be written (the reason names the file).
 void ShowWriteFailure(const FileResult& result);
 
-// The text of a label, a text box, a button or a list's current line.
-QString ControlText(const QWidget* control);
-
 }  // namespace quarvell

@@ -4,7 +4,6 @@
 // when the window it opens has been registered; every window is registered in one place,
 // RegisterWindows() of the executable's window list.
 
-#include <QApplication>
 #include <QWidget>
 #include <functional>
 #include <map>

@@ -19,10 +19,6 @@ void AddFileCommands(CommandTable& table);     // expect-file, expect-clipboard,
 QString Utf8(const std::string& text);
 // A whole number, or nothing.
 std::optional<long> WholeNumber(const std::string& text);
-// A step that fails at once with `message`.
-Step FailingStep(const QString& message);
-// The words after the command joined with their quotes, for messages.
-std::string DescribeArgs(const std::vector<ScriptWord>& args);
 // A byte-for-byte comparison; empty when equal, otherwise where and how they differ.
 std::string DescribeDifference(const std::string& actual, const std::string& expected);
 

@@ -86,9 +86,11 @@ void AddFileCommands(CommandTable& table) {
       const auto& started = c.driver.StartedPrograms();
       if (started.empty()) return StepResult::Failed("no program was started");
       const StartedProgram& last = started.back();
-      if (last.program.filename().string() != program || last.args != expected)
-        return StepResult::Failed(Utf8("the program started was " + last.program.filename().string() + " " +
-                                       std::to_string(last.args.size()) + " arguments"));
+      if (last.program.filename().string() != program || last.args != expected) {
+        std::string shown = last.program.filename().string();
+        for (const std::string& arg : last.args) shown += " \"" + arg + "\"";
+        return StepResult::Failed(Utf8("the program started last was " + shown));
+      }
       return StepResult::Ok();
     };
   }};

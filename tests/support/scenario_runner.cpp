@@ -18,16 +18,6 @@ std::optional<long> WholeNumber(const std::string& text) {
   return value;
 }
 
-Step FailingStep(const QString& message) {
-  return [message] { return StepResult::Failed(message); };
-}
-
-std::string DescribeArgs(const std::vector<ScriptWord>& args) {
-  std::string out;
-  for (const ScriptWord& w : args) out += (out.empty() ? "" : " ") + (w.quoted ? "\"" + w.text + "\"" : w.text);
-  return out;
-}
-
 namespace {
 // The line around `offset`, with control characters made visible.
 std::string LineAround(const std::string& text, std::size_t offset) {
