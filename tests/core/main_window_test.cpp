@@ -198,6 +198,18 @@ TEST_F(MainWindowTest, PaintsTheSchemeAndRepaintsAfterASave) {
   EXPECT_EQ(window.Canvas->Picture().toImage(), before);
 }
 
+TEST_F(MainWindowTest, ASaveThatFailsIsReportedAndTheSchemeStillShows) {
+  openers.RegisterDialog<frmBgColor>("frmBgColor");
+  frmMain& window = Open();
+  folder.Write("Vorn97.ini", "[Colors]\r\nColor=2\r\n");
+  std::filesystem::permissions(folder / "Vorn97.ini", std::filesystem::perms::owner_read);
+  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(4)"), driver.Click("cmdSave"),
+       driver.ExpectBox("Unable to Save", "Cannot write \"Vorn97.ini\": Permission denied"),
+       driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(folder.Read("Vorn97.ini"), "[Colors]\r\nColor=2\r\n");
+  EXPECT_EQ(PixelAt(window, 0.5, 0.5), QColor(0, 0, 128));  // scheme 5 shows all the same
+}
+
 TEST_F(MainWindowTest, ClosingSavesTheWeekAndClosesTheOtherWindows) {
   Open();
   state.CurrentWeek = 7;
