@@ -396,141 +396,116 @@ Step WindowDriver::Menu(QStringList captions) {
   };
 }
 
-Step WindowDriver::Click(QString name) {
-  return [this, name]() -> StepResult {
+Step WindowDriver::OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act) {
+  return [this, name, forAction, act]() -> StepResult {
     if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
     QString why;
     QWidget* control = FindControl(name, &why);
     if (!control) return StepResult::NotYet(why);
-    if (!Usable(control, &why)) return StepResult::Failed(why);
-    QPointer<QWidget> target(control);
-    Post([target] {
-      if (!target) return;
+    if (forAction && !Usable(control, &why)) return StepResult::Failed(why);
+    return act(control);
+  };
+}
+
+void WindowDriver::PostTo(QWidget* control, std::function<void(QWidget*)> action) {
+  Post([target = QPointer<QWidget>(control), action = std::move(action)] {
+    if (target) action(target);
+  });
+}
+
+Step WindowDriver::Click(QString name) {
+  return OnControl(name, true, [this](QWidget* control) {
+    PostTo(control, [](QWidget* target) {
       if (target->focusPolicy() & Qt::ClickFocus) target->setFocus(Qt::MouseFocusReason);
-      if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
+      if (auto* button = qobject_cast<QAbstractButton*>(target))
         button->click();
       else
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     });
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::DoubleClick(QString name, std::optional<ItemRef> item) {
-  return [this, name, item]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
-    if (!Usable(control, &why)) return StepResult::Failed(why);
-    QPointer<QWidget> target(control);
-    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-      if (item) {
-        const int row = RowOf(view, *item, &why);
-        if (row < 0) return StepResult::Failed(why);
-        Post([target, row] {
-          if (target) ClickRow(static_cast<QAbstractItemView*>(target.data()), row, true);
-        });
-      } else {
-        // On the current line, or on the empty part of the list when no line is current.
-        Post([target] {
-          if (!target) return;
-          auto* v = static_cast<QAbstractItemView*>(target.data());
-          const QModelIndex current = v->currentIndex();
-          const QPoint at = current.isValid() ? v->visualRect(current).center()
-                                              : QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2);
-          QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
-        });
-      }
+  return OnControl(name, true, [this, name, item](QWidget* control) {
+    auto* view = qobject_cast<QAbstractItemView*>(control);
+    if (!view) {
+      if (item) return StepResult::Failed(QStringLiteral("%1 is not a list").arg(name));
+      PostTo(control, [](QWidget* target) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
+      });
       return StepResult::Ok();
     }
-    if (item) return StepResult::Failed(QStringLiteral("%1 is not a list").arg(name));
-    Post([target] {
-      if (!target) return;
-      QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-      QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
+    if (item) {
+      QString why;
+      const int row = RowOf(view, *item, &why);
+      if (row < 0) return StepResult::Failed(why);
+      PostTo(control, [row](QWidget* target) { ClickRow(static_cast<QAbstractItemView*>(target), row, true); });
+      return StepResult::Ok();
+    }
+    // On the current line, or on the empty part of the list when no line is current.
+    PostTo(control, [](QWidget* target) {
+      auto* v = static_cast<QAbstractItemView*>(target);
+      const QModelIndex current = v->currentIndex();
+      const QPoint at = current.isValid() ? v->visualRect(current).center()
+                                          : QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2);
+      QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
     });
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::Check(QString name, bool checked) {
-  return [this, name, checked]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
+  return OnControl(name, true, [this, name, checked](QWidget* control) {
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button || !button->isCheckable())
       return StepResult::Failed(QStringLiteral("%1 is not a check box or an option").arg(name));
-    if (!Usable(control, &why)) return StepResult::Failed(why);
     if (button->isChecked() == checked) return StepResult::Ok();
     if (!checked && button->autoExclusive())
       return StepResult::Failed(QStringLiteral("%1 is an option: check another option instead").arg(name));
-    QPointer<QAbstractButton> target(button);
-    Post([target] {
-      if (target) target->click();
-    });
+    PostTo(control, [](QWidget* target) { static_cast<QAbstractButton*>(target)->click(); });
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::SetText(QString name, QString text) {
-  return [this, name, text]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
-    if (!Usable(control, &why)) return StepResult::Failed(why);
-    QPointer<QWidget> target(control);
+  return OnControl(name, true, [this, name, text](QWidget* control) {
     if (qobject_cast<QLineEdit*>(control)) {
-      Post([target, text] {
-        auto* box = qobject_cast<QLineEdit*>(target.data());
-        if (!box) return;
+      PostTo(control, [text](QWidget* target) {
+        auto* box = static_cast<QLineEdit*>(target);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         box->insert(text);  // as typed: the box's limits and validator apply
       });
     } else if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
-      Post([target, text] {
-        if (auto* p = qobject_cast<QPlainTextEdit*>(target.data())) p->setPlainText(text);
-        if (auto* t = qobject_cast<QTextEdit*>(target.data())) t->setPlainText(text);
+      PostTo(control, [text](QWidget* target) {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(target)) p->setPlainText(text);
+        if (auto* t = qobject_cast<QTextEdit*>(target)) t->setPlainText(text);
       });
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
-      Post([target, text] {
-        if (auto* c = qobject_cast<QComboBox*>(target.data())) c->setEditText(text);
-      });
+      PostTo(control, [text](QWidget* target) { static_cast<QComboBox*>(target)->setEditText(text); });
     } else if (qobject_cast<QSpinBox*>(control)) {
-      Post([target, text] {
-        if (auto* s = qobject_cast<QSpinBox*>(target.data())) s->setValue(text.toInt());
-      });
+      PostTo(control, [text](QWidget* target) { static_cast<QSpinBox*>(target)->setValue(text.toInt()); });
     } else {
       return StepResult::Failed(QStringLiteral("%1 does not take typed text").arg(name));
     }
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::Select(QString name, ItemRef item) {
-  return [this, name, item]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+  return OnControl(name, true, [this, name, item](QWidget* control) {
     QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
-    if (!Usable(control, &why)) return StepResult::Failed(why);
-    QPointer<QWidget> target(control);
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
       const int row = RowOf(view, item, &why);
       if (row < 0) return StepResult::Failed(why);
-      Post([target, row] {
-        if (target) ClickRow(static_cast<QAbstractItemView*>(target.data()), row, false);
-      });
+      PostTo(control, [row](QWidget* target) { ClickRow(static_cast<QAbstractItemView*>(target), row, false); });
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
       const int index = IndexOf(combo, item, &why);
       if (index < 0) return StepResult::Failed(why);
-      Post([target, index] {
-        auto* c = qobject_cast<QComboBox*>(target.data());
-        if (!c) return;
+      PostTo(control, [index](QWidget* target) {
+        auto* c = static_cast<QComboBox*>(target);
         c->setCurrentIndex(index);
         emit c->activated(index);  // as a choice made by the user
         emit c->textActivated(c->itemText(index));
@@ -539,30 +514,24 @@ Step WindowDriver::Select(QString name, ItemRef item) {
       return StepResult::Failed(QStringLiteral("%1 is not a list").arg(name));
     }
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::Spin(QString name, bool up) {
-  return [this, name, up]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
-    if (!Usable(control, &why)) return StepResult::Failed(why);
-    QPointer<QWidget> target(control);
+  return OnControl(name, true, [this, name, up](QWidget* control) {
     if (!qobject_cast<SpinButton*>(control) && !qobject_cast<QAbstractSpinBox*>(control) &&
         !qobject_cast<QAbstractSlider*>(control))
       return StepResult::Failed(QStringLiteral("%1 is not a spin button or a scroll bar").arg(name));
-    Post([target, up] {
-      if (auto* spin = qobject_cast<SpinButton*>(target.data()))
+    PostTo(control, [up](QWidget* target) {
+      if (auto* spin = qobject_cast<SpinButton*>(target))
         (up ? spin->UpButton() : spin->DownButton())->click();
-      else if (auto* box = qobject_cast<QAbstractSpinBox*>(target.data()))
+      else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
         up ? box->stepUp() : box->stepDown();
-      else if (auto* slider = qobject_cast<QAbstractSlider*>(target.data()))
+      else if (auto* slider = qobject_cast<QAbstractSlider*>(target))
         slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
     });
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::Close() {
@@ -641,24 +610,16 @@ std::optional<QStringList> WindowDriver::LinesOf(const QWidget* control) {
 }
 
 Step WindowDriver::ExpectText(QString name, QString text) {
-  return [this, name, text]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
+  return OnControl(name, false, [name, text](QWidget* control) {
     const QString shown = TextOf(control);
     if (shown != text)
       return StepResult::Failed(QStringLiteral("%1 shows %2, not %3").arg(name, Quote(shown), Quote(text)));
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::ExpectLines(QString name, QStringList lines) {
-  return [this, name, lines]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
+  return OnControl(name, false, [name, lines](QWidget* control) {
     const auto shown = LinesOf(control);
     if (!shown) return StepResult::Failed(QStringLiteral("%1 is not a list").arg(name));
     for (int i = 0; i < std::max(shown->size(), lines.size()); ++i) {
@@ -669,34 +630,26 @@ Step WindowDriver::ExpectLines(QString name, QStringList lines) {
                                       .arg(name).arg(i).arg(a, b).arg(shown->size()).arg(lines.size()));
     }
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::ExpectEnabled(QString name, bool enabled) {
-  return [this, name, enabled]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
+  return OnControl(name, false, [name, enabled](QWidget* control) {
     if (control->isEnabled() != enabled)
       return StepResult::Failed(QStringLiteral("%1 is %2").arg(name, control->isEnabled() ? "enabled" : "disabled"));
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::ExpectChecked(QString name, bool checked) {
-  return [this, name, checked]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
-    QString why;
-    QWidget* control = FindControl(name, &why);
-    if (!control) return StepResult::NotYet(why);
+  return OnControl(name, false, [name, checked](QWidget* control) {
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button || !button->isCheckable())
       return StepResult::Failed(QStringLiteral("%1 is not a check box or an option").arg(name));
     if (button->isChecked() != checked)
       return StepResult::Failed(QStringLiteral("%1 is %2").arg(name, button->isChecked() ? "checked" : "not checked"));
     return StepResult::Ok();
-  };
+  });
 }
 
 Step WindowDriver::ExpectMenu(QStringList captions, bool enabled) {

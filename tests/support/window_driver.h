@@ -122,6 +122,11 @@ class WindowDriver {
   MsgResult ShowBox(const MessageRequest& request);
   std::optional<std::filesystem::path> ShowFolderDialog();
   int BlockingPoints() const;
+  // A step on a control of the active window: waits until the control is there and, for an
+  // action, fails when a user could not use it (hidden or disabled).
+  Step OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act);
+  // Posts an action on a control that runs only if the control still exists then.
+  void PostTo(QWidget* control, std::function<void(QWidget*)> action);
   void CloseEverythingOpen();
   StepResult WindowGuard() const;
 
