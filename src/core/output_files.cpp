@@ -1,5 +1,7 @@
 #include "core/output_files.h"
 
+#include "core/program_state.h"
+
 namespace quarvell {
 namespace fs = std::filesystem;
 
@@ -10,11 +12,11 @@ fs::path OutputFolder(const fs::path& programFolder, const std::string& subfolde
 }
 
 fs::path TextFileFolder(const fs::path& programFolder) {
-  return OutputFolder(programFolder, "TxtFiles");
+  return OutputFolder(programFolder, kTextFilesFolder);
 }
 
 fs::path WebPageFolder(const fs::path& programFolder) {
-  return OutputFolder(programFolder, "Webpages");
+  return OutputFolder(programFolder, kWebpagesFolder);
 }
 
 std::string TextFileBytes(const std::vector<std::string>& lines) {

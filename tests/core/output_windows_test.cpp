@@ -28,14 +28,6 @@ namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "output_window_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // Acts on the modal dialog that the code under test is about to open, once it is up.
 void WhenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 200) {
   QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
@@ -70,7 +62,6 @@ void ChooseDestination(int option, int copies = 0, bool onePerPlayer = false) {
 class OutputWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
     UseMemoryClipboard(true);
     previous_ = SetMessageHandler([this](const MessageRequest& box) {
       boxes.push_back(box);

@@ -15,14 +15,6 @@ namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "pdf_printout_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 std::string CommandOutput(const std::string& command) {
   std::string out;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -58,7 +50,6 @@ PrinterReport ThreeLineReport() {
 class PdfPrintout : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
     device = std::make_shared<QtPrinterDevice>(folder.path() / kPrintoutsFolder);
     device->UsePdfOutput();
     printer.SetDevice(device);
