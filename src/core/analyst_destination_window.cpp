@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/output_dialog_look.h"
+#include "core/window_helpers.h"
 
 namespace quarvell {
 
@@ -44,7 +45,8 @@ frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), st
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  PlaceInScreenCentre(*this);
+  adjustSize();
+  CenterForm(this);
 }
 
 void frmAPrint::cmdOK_Click() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/output_dialog_look.h"
+#include "core/window_helpers.h"
 #include "platform/message_box.h"
 
 namespace quarvell {
@@ -64,7 +65,8 @@ frmCopies::frmCopies(const ProgramState& state, CopiesRequest& request, QWidget*
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  PlaceInScreenCentre(*this);
+  adjustSize();
+  CenterForm(this);
 }
 
 int frmCopies::CountShown() const { return lblNumCopies->text().toInt(); }

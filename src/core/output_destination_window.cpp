@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/output_dialog_look.h"
+#include "core/window_helpers.h"
 #include "platform/message_box.h"
 
 namespace quarvell {
@@ -82,7 +83,8 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  PlaceInScreenCentre(*this);
+  adjustSize();
+  CenterForm(this);
 }
 
 int frmPNFLResults::CountShown() const { return lblNumCopies->text().toInt(); }

@@ -1,8 +1,6 @@
 #include "core/output_dialog_look.h"
 
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace quarvell {
 
@@ -32,15 +30,6 @@ void KeepPlaceWhenHidden(QWidget& widget) {
   QSizePolicy policy = widget.sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget.setSizePolicy(policy);
-}
-
-void PlaceInScreenCentre(QWidget& window) {
-  window.adjustSize();
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  window.move(area.x() + (area.width() - window.width()) / 2,
-              area.y() + (area.height() - window.height()) / 2);
 }
 
 }  // namespace quarvell

@@ -1,6 +1,6 @@
 #pragma once
-// Looks shared by the output-destination dialogs: the bordered panel without a title bar,
-// the white count label, and the placement in the middle of the screen.
+// Looks shared by the output-destination dialogs: the bordered panel without a title bar
+// and the white count label.
 
 #include <QDialog>
 #include <QLabel>
@@ -14,7 +14,5 @@ void MakeBorderlessDialog(QDialog& dialog);
 void StyleCountLabel(QLabel& label);
 // Keeps the widget's place in its layout while it is hidden.
 void KeepPlaceWhenHidden(QWidget& widget);
-// Left edge and top at half the screen's size less half the window's.
-void PlaceInScreenCentre(QWidget& window);
 
 }  // namespace quarvell

@@ -4,6 +4,7 @@
 
 #include "core/home_page.h"
 #include "core/output_files.h"
+#include "core/window_helpers.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "platform/safe_file.h"
@@ -22,8 +23,7 @@ bool UpdatePoolHomePage(const ProgramState& state) {
       state.WebTitle);
   const FileResult result = WriteWholeFile(folder / kHomePageFile, home.bytes);
   if (!result) {
-    ShowMessage(ToQString(result.error), QString::fromLatin1(kHomePageBoxTitle),
-                MsgIcon::Exclamation);
+    ShowWriteFailure(result);
     return false;
   }
   ShowMessage(ToQString(HomePageBoxText(home.linkedNames)), QString::fromLatin1(kHomePageBoxTitle),

@@ -3,6 +3,7 @@
 #include "core/analyst_destination_window.h"
 #include "core/output_destination_window.h"
 #include "core/output_files.h"
+#include "core/window_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -11,21 +12,17 @@
 namespace quarvell {
 namespace {
 
-bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes,
-                     const std::string& boxTitle) {
+bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes) {
   const FileResult result = WriteWholeFile(path, bytes);
-  if (!result) {
-    ShowMessage(ToQString(result.error), ToQString(boxTitle), MsgIcon::Exclamation);
-    return false;
-  }
-  return true;
+  if (!result) ShowWriteFailure(result);
+  return result.ok;
 }
 
 }  // namespace
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
   const auto folder = TextFileFolder(state.ProgramFolder);
-  if (!WriteOutputFile(folder / output.fileName, TextFileBytes(output.lines), output.boxTitle))
+  if (!WriteOutputFile(folder / output.fileName, TextFileBytes(output.lines)))
     return false;
   const std::string text =
       output.boxText.empty() ? TextFileCreatedText(output.fileName) : output.boxText;
@@ -57,7 +54,7 @@ bool WriteReportPage(const ProgramState& state, const WebPageOutput& output) {
   if (fileName.empty()) return false;
   const auto folder = WebPageFolder(state.ProgramFolder);
   const std::string bytes = BuildWebPage(output.page, state.WebTitle, state.WebColor);
-  if (!WriteOutputFile(folder / fileName, bytes, output.boxTitle)) return false;
+  if (!WriteOutputFile(folder / fileName, bytes)) return false;
   const std::string text = output.boxText.empty() ? WebPageCreatedText(fileName) : output.boxText;
   ShowMessage(ToQString(text), ToQString(output.boxTitle), MsgIcon::Information);
   return true;

@@ -284,7 +284,7 @@ TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
   OutputReport(state, nullptr, Display());
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].text.indexOf("Report 7.txt"), -1);
-  EXPECT_EQ(boxes[0].title, "Report Text File");
+  EXPECT_EQ(boxes[0].title, "Unable to Save");
   EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
   EXPECT_NE(boxes[1].text.indexOf("points.htm"), -1);
   EXPECT_EQ(boxes[1].icon, MsgIcon::Exclamation);
