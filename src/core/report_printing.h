@@ -47,8 +47,8 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
 void PrintCentred(Printer& printer, std::string_view text);
 
 struct PrintedLine {
-  std::string text;
-  std::optional<PrinterFont> font;  // this line's own font; the body font when empty
+  std::string text{};
+  std::optional<PrinterFont> font{};  // this line's own font; the body font when empty
 };
 
 // One copy of a common report.

@@ -28,29 +28,29 @@
 namespace quarvell {
 
 struct TextFileOutput {
-  std::string fileName;
-  std::vector<std::string> lines;  // each written with a CR LF line end
-  std::string boxTitle;
-  std::string boxText;  // empty: "A text file named " & fileName & " was created."
+  std::string fileName{};
+  std::vector<std::string> lines{};  // each written with a CR LF line end
+  std::string boxTitle{};
+  std::string boxText{};  // empty: "A text file named " & fileName & " was created."
 };
 
 struct ClipboardOutput {
-  std::string text;  // the whole text as it goes on the clipboard
-  std::string boxText;
-  std::string boxTitle;
+  std::string text{};  // the whole text as it goes on the clipboard
+  std::string boxText{};
+  std::string boxTitle{};
   bool showBox = true;
 };
 
 struct PrinterOutput {
-  PrintCopyFunction printCopy;
+  PrintCopyFunction printCopy{};
   std::string failureTitle = kPrintFailureTitle;
 };
 
 struct WebPageOutput {
-  WebPage page;
-  std::string fileName;  // empty: the page's own name ("standing.htm", ...)
-  std::string boxTitle;
-  std::string boxText;  // empty: "A Web Page named " & file & " was created." & the reminder
+  WebPage page = WebPage();
+  std::string fileName{};  // empty: the page's own name ("standing.htm", ...)
+  std::string boxTitle{};
+  std::string boxText{};  // empty: "A Web Page named " & file & " was created." & the reminder
 };
 
 // Each returns true when the output was made.

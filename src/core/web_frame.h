@@ -78,9 +78,9 @@ struct WebPage {
   explicit WebPage(WebPageKind pageKind = WebPageKind::Standings) : kind(pageKind) {}
 
   WebPageKind kind;
-  std::vector<WebLine> lines;             // inside the preformatted block
-  std::vector<std::string> beforeBlock;   // between the rule and the block's opening
-  std::vector<std::string> afterBlock;    // between the block's closing and the footer
+  std::vector<WebLine> lines{};             // inside the preformatted block
+  std::vector<std::string> beforeBlock{};   // between the rule and the block's opening
+  std::vector<std::string> afterBlock{};    // between the block's closing and the footer
 
   WebPage& Add(std::string text) {
     lines.push_back({std::move(text), false});
