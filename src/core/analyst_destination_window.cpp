@@ -1,8 +1,6 @@
 #include "core/analyst_destination_window.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,31 +14,17 @@ frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), st
   setObjectName(QStringLiteral("frmAPrint"));
   MakeBorderlessDialog(*this);
 
-  SSFrame3 = new QGroupBox(QStringLiteral("Send Output To:"), this);
-  SSFrame3->setObjectName(QStringLiteral("SSFrame3"));
-  auto* group = new QButtonGroup(this);
-  auto* options = new QHBoxLayout(SSFrame3);
-  const char* captions[3] = {"Text File", "Printer", "Clipboard"};
-  for (int i = 0; i < 3; ++i) {
-    OpOutput[i] = new QRadioButton(QString::fromLatin1(captions[i]), SSFrame3);
-    OpOutput[i]->setObjectName(QStringLiteral("OpOutput(%1)").arg(i));
-    group->addButton(OpOutput[i], i);
-    options->addWidget(OpOutput[i]);
-  }
+  const OutputOptions options = MakeOutputOptions(
+      *this, {QStringLiteral("Text File"), QStringLiteral("Printer"), QStringLiteral("Clipboard")});
+  SSFrame3 = options.SSFrame3;
+  for (int i = 0; i < 3; ++i) OpOutput[i] = options.OpOutput[i];
+  const DialogButtons buttons = MakeDialogButtons(*this);
+  cmdCancel = buttons.cmdCancel;
+  cmdOK = buttons.cmdOK;
 
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setAutoDefault(false);
-  cmdCancel->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdCancel);
-  buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSFrame3);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

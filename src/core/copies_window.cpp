@@ -1,8 +1,6 @@
 #include "core/copies_window.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,43 +17,19 @@ frmCopies::frmCopies(const ProgramState& state, CopiesRequest& request, QWidget*
   setObjectName(QStringLiteral("frmCopies"));
   MakeBorderlessDialog(*this);
 
-  CkNum = new QCheckBox(QStringLiteral("One Per Player"), this);
-  CkNum->setObjectName(QStringLiteral("CkNum"));
-  lblNumCopies = new QLabel(QString(), this);
-  lblNumCopies->setObjectName(QStringLiteral("lblNumCopies"));
-  StyleCountLabel(*lblNumCopies);
-  hsbNumCopies = new QScrollBar(Qt::Horizontal, this);
-  hsbNumCopies->setObjectName(QStringLiteral("hsbNumCopies"));
-  hsbNumCopies->setRange(0, 200);
-  hsbNumCopies->setSingleStep(1);
-  hsbNumCopies->setPageStep(5);
-  hsbNumCopies->setTracking(false);
-  hsbNumCopies->setMinimumWidth(160);
-  lblNum = new QLabel(QStringLiteral("Select # of Copies to print"), this);
-  lblNum->setObjectName(QStringLiteral("lblNum"));
-  for (QWidget* w : {static_cast<QWidget*>(lblNumCopies), static_cast<QWidget*>(hsbNumCopies),
-                     static_cast<QWidget*>(lblNum)})
-    KeepPlaceWhenHidden(*w);
+  const CopiesControls copies =
+      MakeCopiesControls(*this, QString(), QStringLiteral("Select # of Copies to print"));
+  CkNum = copies.CkNum;
+  lblNumCopies = copies.lblNumCopies;
+  hsbNumCopies = copies.hsbNumCopies;
+  lblNum = copies.lblNum;
+  const DialogButtons buttons = MakeDialogButtons(*this);
+  cmdCancel = buttons.cmdCancel;
+  cmdOK = buttons.cmdOK;
 
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setAutoDefault(false);
-  cmdCancel->setAutoDefault(false);
-
-  auto* copies = new QGridLayout;
-  copies->addWidget(CkNum, 0, 0);
-  copies->addWidget(lblNumCopies, 0, 1);
-  copies->addWidget(hsbNumCopies, 0, 2);
-  copies->addWidget(lblNum, 1, 1, 1, 2, Qt::AlignHCenter);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdCancel);
-  buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(copies);
-  layout->addLayout(buttons);
+  layout->addLayout(copies.layout);
+  layout->addLayout(buttons.layout);
 
   connect(CkNum, &QCheckBox::clicked, this, [this] { CkNum_Click(); });
   connect(hsbNumCopies, &QScrollBar::sliderMoved, this,

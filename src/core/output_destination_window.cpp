@@ -1,10 +1,7 @@
 #include "core/output_destination_window.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,58 +19,28 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
   setObjectName(QStringLiteral("frmPNFLResults"));
   MakeBorderlessDialog(*this);
 
-  SSFrame3 = new QGroupBox(QStringLiteral("Send Output To:"), this);
-  SSFrame3->setObjectName(QStringLiteral("SSFrame3"));
-  group_ = new QButtonGroup(this);
-  auto* options = new QHBoxLayout(SSFrame3);
-  const char* captions[4] = {"Text File", "Printer", "Clipboard", "Web Page"};
+  const OutputOptions options = MakeOutputOptions(
+      *this, {QStringLiteral("Text File"), QStringLiteral("Printer"), QStringLiteral("Clipboard"),
+              QStringLiteral("Web Page")});
+  SSFrame3 = options.SSFrame3;
   for (int i = 0; i < 4; ++i) {
-    OpOutput[i] = new QRadioButton(QString::fromLatin1(captions[i]), SSFrame3);
-    OpOutput[i]->setObjectName(QStringLiteral("OpOutput(%1)").arg(i));
-    group_->addButton(OpOutput[i], i);
-    options->addWidget(OpOutput[i]);
+    OpOutput[i] = options.OpOutput[i];
     connect(OpOutput[i], &QRadioButton::clicked, this, [this, i] { OpOutput_Click(i); });
   }
+  const CopiesControls copies =
+      MakeCopiesControls(*this, QStringLiteral("0"), QStringLiteral("Select # of Copies If Printing"));
+  CkNum = copies.CkNum;
+  lblNumCopies = copies.lblNumCopies;
+  hsbNumCopies = copies.hsbNumCopies;
+  lblNum = copies.lblNum;
+  const DialogButtons buttons = MakeDialogButtons(*this);
+  cmdCancel = buttons.cmdCancel;
+  cmdOK = buttons.cmdOK;
 
-  CkNum = new QCheckBox(QStringLiteral("One Per Player"), this);
-  CkNum->setObjectName(QStringLiteral("CkNum"));
-  lblNumCopies = new QLabel(QStringLiteral("0"), this);
-  lblNumCopies->setObjectName(QStringLiteral("lblNumCopies"));
-  StyleCountLabel(*lblNumCopies);
-  hsbNumCopies = new QScrollBar(Qt::Horizontal, this);
-  hsbNumCopies->setObjectName(QStringLiteral("hsbNumCopies"));
-  hsbNumCopies->setRange(0, 200);
-  hsbNumCopies->setSingleStep(1);
-  hsbNumCopies->setPageStep(5);
-  // Dragging the thumb shows the count as it goes; the value changes when it is let go.
-  hsbNumCopies->setTracking(false);
-  hsbNumCopies->setMinimumWidth(160);
-  lblNum = new QLabel(QStringLiteral("Select # of Copies If Printing"), this);
-  lblNum->setObjectName(QStringLiteral("lblNum"));
-  for (QWidget* w : {static_cast<QWidget*>(CkNum), static_cast<QWidget*>(lblNumCopies),
-                     static_cast<QWidget*>(hsbNumCopies), static_cast<QWidget*>(lblNum)})
-    KeepPlaceWhenHidden(*w);
-
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setAutoDefault(false);
-  cmdCancel->setAutoDefault(false);
-
-  auto* copies = new QGridLayout;
-  copies->addWidget(CkNum, 0, 0);
-  copies->addWidget(lblNumCopies, 0, 1);
-  copies->addWidget(hsbNumCopies, 0, 2);
-  copies->addWidget(lblNum, 1, 1, 1, 2, Qt::AlignHCenter);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdCancel);
-  buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSFrame3);
-  layout->addLayout(copies);
-  layout->addLayout(buttons);
+  layout->addLayout(copies.layout);
+  layout->addLayout(buttons.layout);
 
   connect(CkNum, &QCheckBox::clicked, this, [this] { CkNum_Click(); });
   connect(hsbNumCopies, &QScrollBar::sliderMoved, this,

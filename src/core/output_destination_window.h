@@ -8,7 +8,6 @@
 
 #include "core/program_state.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -46,7 +45,6 @@ class frmPNFLResults : public QDialog {
   int CountShown() const;
 
   ProgramState& state_;
-  QButtonGroup* group_;
 };
 
 }  // namespace quarvell
