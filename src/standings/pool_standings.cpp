@@ -7,7 +7,10 @@ namespace quarvell {
 namespace {
 
 // A week label after a spin step: the number with a blank in its sign position (" 7").
-std::string SteppedLabel(int week) { return " " + std::to_string(week); }
+std::string SteppedLabel(int week) {
+  std::string label(1, ' ');
+  return label += std::to_string(week);
+}
 
 }  // namespace
 
