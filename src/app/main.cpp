@@ -1,16 +1,39 @@
 // Quarvell: an office football pool for one NFL season.
-#include <cstdio>
+//   quarvell [PROGRAM_FOLDER]
+// The program folder holds every data file; it defaults to the folder of the executable.
+#include <QApplication>
 #include <filesystem>
 
+#include "app/registered_windows.h"
+#include "core/program_icon.h"
+#include "core/program_start.h"
 #include "core/program_state.h"
+#include "core/window_openers.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  const fs::path folder = argc > 1 ? fs::absolute(argv[1])
-                                   : fs::canonical("/proc/self/exe").parent_path();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quarvell"));
+  QApplication::setWindowIcon(quarvell::ProgramIcon());
+
+  const fs::path executableFolder = fs::canonical("/proc/self/exe").parent_path();
+  const fs::path folder = argc > 1 ? fs::absolute(argv[1]).lexically_normal() : executableFolder;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+    quarvell::ShowMessage(QStringLiteral("The program folder \"%1\" could not be created: %2")
+                              .arg(QString::fromStdString(folder.string()),
+                                   QString::fromStdString(ec.message())),
+                          QStringLiteral("Quarvell 2.2"), quarvell::MsgIcon::Critical);
+    return 1;
+  }
+  // The help pages stand beside the program.
+  quarvell::SetHelpFolder(executableFolder / "help");
+
   quarvell::ProgramState state;
-  quarvell::LoadProgramFiles(state, folder, 1L << 24);
-  std::printf("Quarvell: %d players, week %d, program folder %s\n", state.PoolSize(),
-              state.CurrentWeek, folder.c_str());
-  return 0;
+  quarvell::WindowOpeners openers;
+  quarvell::RegisterWindows(openers);
+  quarvell::StartQuarvell(state, openers, folder);
+  return app.exec();
 }

@@ -35,6 +35,7 @@ struct ProgramState : SettingsValues, TeamTables {
   bool MatchupStale = true;
   bool TourActive = false;
   bool PlayersChanged = false;
+  bool BgColorSaved = false;  // the background dialog closed with its Save button
 
   // The output destination chosen in the destination dialog; at most one flag is set.
   bool ToTextFile = false;
@@ -51,5 +52,23 @@ struct ProgramState : SettingsValues, TeamTables {
 // season (both created empty when missing), the settings and the four team tables.
 void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programFolder,
                       long colorCount);
+
+// The folders of the text files and web pages, created at start-up when missing.
+inline constexpr const char* kTextFilesFolder = "TxtFiles";
+inline constexpr const char* kWebpagesFolder = "Webpages";
+// Creates "Webpages" and then "TxtFiles" in the program folder where missing. Returns each
+// folder that could not be created, with the reason.
+struct FolderFailure {
+  std::string name;
+  std::string reason;
+};
+std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
+
+// The start-up window's part of the above: the pool file, the current season and the
+// settings file's path.
+void LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder);
+// The main window's part: the hand-over values' start values, every setting in the start-up
+// order and the four team tables.
+void LoadStartupValues(ProgramState& state, long colorCount);
 
 }  // namespace quarvell

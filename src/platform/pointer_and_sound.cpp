@@ -35,7 +35,7 @@ long GetColorCount() {
   if (g_colorOverride > 0) return g_colorOverride;
   const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
   const int depth = screen ? screen->depth() : 24;
-  return depth >= 31 ? (1L << 30) : (1L << depth);
+  return 1L << (depth > 0 && depth <= 32 ? depth : 24);
 }
 
 void SetColorCountOverride(long colors) { g_colorOverride = colors; }

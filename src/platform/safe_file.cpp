@@ -65,15 +65,18 @@ FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
                           const std::string& tempName) {
   std::error_code ec;
   if (fs::is_directory(path, ec))
-    return FileResult::Failure(Describe("Cannot write", path, EISDIR));
+    return FileResult::Failure(Describe("Cannot write", path, EISDIR), EISDIR);
 
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  if (!IsWritable(folder)) return FileResult::Failure(Describe("Cannot write", path, EACCES));
-  if (!IsWritable(path)) return FileResult::Failure(Describe("Cannot write", path, EACCES));
+  if (!IsWritable(folder)) return FileResult::Failure(Describe("Cannot write", path, EACCES), EACCES);
+  if (!IsWritable(path)) return FileResult::Failure(Describe("Cannot write", path, EACCES), EACCES);
 
   const fs::path temp = tempName.empty() ? UniqueTempPath(path) : path.parent_path() / tempName;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return FileResult::Failure(Describe("Cannot write", path, errno));
+  if (fd < 0) {
+    const int openErr = errno;
+    return FileResult::Failure(Describe("Cannot write", path, openErr), openErr);
+  }
 
   bool ok = WriteAll(fd, bytes);
   int err = ok ? 0 : errno;
@@ -96,7 +99,7 @@ FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    return FileResult::Failure(Describe("Cannot write", path, err));
+    return FileResult::Failure(Describe("Cannot write", path, err), err);
   }
   return FileResult::Success();
 }

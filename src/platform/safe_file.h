@@ -13,9 +13,10 @@ namespace quarvell {
 struct FileResult {
   bool ok = true;
   std::string error;  // why it failed, for the message box; empty when ok
+  int code = 0;       // the system's error number of the failure, when known
 
   static FileResult Success() { return {}; }
-  static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+  static FileResult Failure(std::string why, int code = 0) { return {false, std::move(why), code}; }
   explicit operator bool() const { return ok; }
 };
 

@@ -34,3 +34,24 @@ TEST(ProgramState, LoadsTheShippedSeason) {
 }
 
 }  // namespace quarvell
+
+namespace quarvell {
+
+TEST(ProgramState, OutputFoldersAreMadeWhereMissing) {
+  test::TempFolder folder;
+  fs::create_directory(folder / "Webpages");
+  folder.Write("Webpages/index.htm", "kept");
+  EXPECT_TRUE(CreateOutputFolders(folder.path()).empty());
+  EXPECT_TRUE(fs::is_directory(folder / "TxtFiles"));
+  EXPECT_EQ(folder.Read("Webpages/index.htm"), "kept");
+
+  test::TempFolder blocked;
+  blocked.Write("TxtFiles", "a file in the way");
+  const auto failures = CreateOutputFolders(blocked.path());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].name, "TxtFiles");
+  EXPECT_EQ(failures[0].reason, "a file of that name is in the way");
+  EXPECT_TRUE(fs::is_directory(blocked / "Webpages"));
+}
+
+}  // namespace quarvell

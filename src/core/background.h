@@ -1,0 +1,53 @@
+#pragma once
+// The main window's twelve background schemes and the two-colour gradient painter's boxes.
+// Pure geometry and colours: the window layer draws what these return.
+
+#include <string>
+#include <vector>
+
+namespace quarvell {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Style of the gradient painter: mirrored horizontal bands (the old True, -1) or one of the
+// two kinds of nested box outlines.
+enum class GradientStyle { Bands = -1, Two = 2, Three = 3 };
+
+constexpr int kFirstScheme = 1;
+constexpr int kLastScheme = 12;
+constexpr int kLastPlainScheme = 6;  // schemes 1..6 serve every display
+
+struct BackgroundScheme {
+  const char* name;      // the background dialog's caption of the scheme
+  bool banded;           // 256 horizontal bands; otherwise the gradient painter
+  Rgb gradientFrom;      // gradient schemes only
+  Rgb gradientTo;
+  GradientStyle style;
+  Rgb titleFront;        // Label1(1)
+  Rgb titleShadow;       // Label1(0)
+};
+
+// The scheme 1..12, or nullptr for any other number (which paints nothing).
+const BackgroundScheme* FindBackgroundScheme(int scheme);
+
+// The colour of band i (0..255 from the top) of a banded scheme 1..7.
+Rgb BandColor(int scheme, int band);
+
+// One box of the gradient painter, in the target's scale units.
+struct GradientBox {
+  double x1, y1, x2, y2;
+  bool filled;  // otherwise an outline in the target's pen
+  Rgb color;
+};
+
+// The boxes, in drawing order, that fill a target of scale width `sw` and height `sh` with
+// a blend from `from` to `to`.
+std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to, GradientStyle style);
+
+// The background dialog's text for a colour count.
+std::string DisplayDepthText(double colorCount);
+
+}  // namespace quarvell

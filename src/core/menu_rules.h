@@ -1,0 +1,60 @@
+#pragma once
+// What the main menu refuses, and the Season menu's switch between the current and past
+// seasons. The main window shows the boxes these return.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarvell {
+
+struct ProgramState;
+
+// A box of the main menu: an exclamation box (refusals) or an information box (seasons).
+struct MenuBox {
+  std::string title;
+  std::string text;  // lines joined by CR LF
+};
+
+// Menu items that refuse to open their window in some states.
+enum class GuardedItem {
+  PicksEntry,     // Edits > Pool Selections
+  PlayerStatPak,  // Pool Displays > Player StatPak
+  PlayerAnalyst,  // Pool Displays > The Player Analyst
+  PlayerGraphs,   // Pool Displays > Player Graphs
+  PoolRoom,       // Pool Displays > The Pool Room
+  PoolAnalyst,    // Pool Displays > The Pool Analyst
+  PoolExperts,    // Pool Displays > The Pool Experts
+};
+
+// The refusal box of an item in the program's present state, or nothing when it may open.
+std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state);
+
+// The seasons of the Season menu.
+enum class SeasonChoice { Nfl1995, Nfl1996, Current };
+
+// Loads the chosen season into the state, patches or reloads the team tables, and returns
+// the box that confirms it.
+MenuBox OpenSeason(ProgramState& state, SeasonChoice choice);
+
+// A failure inside an Options menu command, as its box reports it: an error number and its
+// description.
+struct CommandError {
+  int number = 0;
+  std::string description;
+};
+
+// The text of the Options menu's error box: "Error:" & number & " " & description.
+std::string CommandErrorText(const CommandError& error);
+
+// The accessory programs of the Tools menu.
+enum class Accessory { Notepad, Clipboard, Calculator };
+
+// The programs that stand in for an accessory, in the order they are looked for on the search
+// path (none for the clipboard viewer, which is a window of the program).
+const std::vector<std::string>& AccessoryPrograms(Accessory accessory);
+
+// The text of the "Program Not Installed" box of an accessory.
+std::string NotInstalledText(Accessory accessory);
+
+}  // namespace quarvell

@@ -1,0 +1,62 @@
+#pragma once
+// Small behaviours shared by the windows: placement, twips, whole-text selection on focus,
+// week spin steps, help topics and the boxes of failed commands and writes.
+
+#include <QString>
+#include <string>
+
+#include "core/menu_rules.h"
+#include "core/week_step.h"
+#include "platform/safe_file.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace quarvell {
+
+struct ProgramState;
+
+constexpr int kTwipsPerInch = 1440;
+
+// Twips to pixels and back on the widget's screen (its logical resolution).
+int TwipsToPixelsX(int twips, const QWidget* widget);
+int TwipsToPixelsY(int twips, const QWidget* widget);
+double PixelsToTwipsX(int pixels, const QWidget* widget);
+double PixelsToTwipsY(int pixels, const QWidget* widget);
+
+// Places the window in the middle of its screen, its top raised by `raiseTwips`.
+void CenterForm(QWidget* form, int raiseTwips = 0);
+
+// Selects the whole text of the box, so that typing replaces it.
+void SelectAllText(QLineEdit* box);
+// Makes the box select its whole text each time it gets the focus.
+void SelectAllTextOnFocus(QLineEdit* box);
+
+// How a window's week spinner behaves at its limits and writes its week.
+struct WeekStepOptions {
+  WeekTextForm form = WeekTextForm::BlankLed;
+  int low = 1;
+  int high = 21;
+  bool beepAtLow = true;
+  bool beepAtHigh = true;
+};
+
+// One spin step of the week shown in `weekControl` (a label or a text box): the control
+// shows the new week at once and `CurrentWeek` takes it. At a limit nothing changes and the
+// spinner beeps (or stays silent, by the options). Returns whether the week moved.
+bool StepCurrentWeek(ProgramState& state, QWidget* weekControl, int delta,
+                     const WeekStepOptions& options = {});
+// The same for a week the window keeps for itself; `CurrentWeek` stays as it is.
+bool StepLocalWeek(QWidget* weekControl, int& week, int delta, const WeekStepOptions& options = {});
+
+// The Help button of a window: the help file at the window's context number.
+void ShowHelpTopic(int context, QWidget* owner);
+
+// The Options menu's box for a failed command: "Error:", number, blank, description; no icon,
+// titled "Quarvell 2.2".
+void ShowCommandError(const CommandError& error);
+
+// The box that reports a file that could not be written (the reason names the file).
+void ShowWriteFailure(const FileResult& result);
+
+}  // namespace quarvell

@@ -1,0 +1,142 @@
+// quarvell-scenario [--keep DIR] SCENARIO_FILE [FIXTURE_FOLDER]
+//
+// Copies the fixture's files (the shipped season files when no fixture is named) into a
+// fresh program folder, starts the real main window offscreen on the scenario's "start",
+// runs the script's commands one by one and exits 0 when every line held; otherwise it
+// prints the failing line and what differed and exits 1. --keep DIR leaves the program
+// folder's final contents in DIR.
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/registered_windows.h"
+#include "platform/help.h"
+#include "platform/program_launcher.h"
+#include "platform/safe_file.h"
+#include "support/scenario_runner.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using namespace quarvell;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: quarvell-scenario [--keep DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
+  return 2;
+}
+
+int EnvNumber(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+// Copies the files of `from` (not those whose names start with ".") into `to`.
+bool CopyFolder(const fs::path& from, const fs::path& to, std::string* error) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  for (const auto& entry : fs::directory_iterator(from, ec)) {
+    if (entry.path().filename().string().starts_with(".")) continue;
+    fs::copy(entry.path(), to / entry.path().filename(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      *error = "cannot copy " + entry.path().string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (ec) *error = "cannot read " + from.string() + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  std::vector<std::string> positional;
+  std::optional<fs::path> keep;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--keep") {
+      if (++i >= argc) return Usage();
+      keep = fs::absolute(argv[i]);
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.empty() || positional.size() > 2) return Usage();
+  const fs::path scenarioFile = fs::absolute(positional[0]);
+
+  // Nothing may hang: the whole run has a limit of its own.
+  const int totalMs = EnvNumber("QUARVELL_SCENARIO_TOTAL_MS", 120000);
+  std::thread([totalMs, scenarioFile] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(totalMs));
+    std::fprintf(stderr, "%s: the scenario did not finish within %d ms\n", scenarioFile.c_str(), totalMs);
+    std::fflush(stderr);
+    std::_Exit(3);
+  }).detach();
+
+  const auto script = ReadWholeFile(scenarioFile);
+  if (!script) {
+    std::cerr << scenarioFile.string() << ": cannot read the scenario\n";
+    return 2;
+  }
+  std::string error;
+  const auto lines = test::ParseScript(*script, &error);
+  if (!error.empty()) {
+    std::cerr << scenarioFile.string() << ": " << error << "\n";
+    return 2;
+  }
+
+  std::optional<test::TempFolder> temp(std::in_place);
+  const fs::path programFolder = *temp / "program";
+  const fs::path programsFolder = *temp / "bin";
+  fs::create_directories(programFolder);
+  fs::create_directories(programsFolder);
+  if (positional.size() == 2) {
+    if (!fs::is_directory(positional[1])) {
+      std::cerr << positional[1] << ": no such fixture folder\n";
+      return 2;
+    }
+    if (!CopyFolder(positional[1], programFolder, &error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+  } else {
+    for (const char* season : {"1995.NFL", "1996.NFL", "1997.NFL"})
+      fs::copy_file(fs::path(QUARVELL_SOURCE_DIR) / "data" / season, programFolder / season);
+  }
+
+  SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
+  SetProgramSearchPath(programsFolder.string());
+
+  ProgramState state;
+  WindowOpeners openers;
+  RegisterWindows(openers);
+  test::WindowDriver driver;
+  driver.SetTimeout(EnvNumber("QUARVELL_SCENARIO_TIMEOUT_MS", 5000));
+  test::ScenarioContext context{driver, state, openers, scenarioFile.parent_path(), programFolder, programsFolder};
+
+  const test::ScenarioOutcome outcome = test::RunScenario(context, lines, test::AllScenarioCommands());
+
+  if (keep && !CopyFolder(programFolder, *keep, &error)) std::cerr << error << "\n";
+  if (!outcome.ok) {
+    std::string source;
+    for (const auto& line : lines)
+      if (line.number == outcome.line) source = line.source;
+    std::cerr << scenarioFile.string() << ":" << outcome.line << ": " << source << "\n  " << outcome.message << "\n";
+  } else {
+    std::cout << scenarioFile.filename().string() << ": " << lines.size() << " lines held\n";
+  }
+  std::cout.flush();
+  std::cerr.flush();
+  // Windows may still be open inside the program's own loops: end here without unwinding them.
+  temp.reset();
+  std::_Exit(outcome.ok ? 0 : 1);
+}

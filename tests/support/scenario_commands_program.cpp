@@ -1,0 +1,117 @@
+// Commands about the program itself: its start, its settings and state, its surroundings.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "core/main_window.h"
+#include "core/program_start.h"
+#include "core/settings.h"
+#include "platform/cp1252.h"
+#include "platform/pointer_and_sound.h"
+#include "platform/random_source.h"
+#include "support/scenario_commands.h"
+
+namespace quarvell::test {
+namespace {
+
+// The program-wide values a scenario may check, by name; the team tables as
+// "TeamLocation(3)" and so on.
+std::optional<std::string> StateValue(const ProgramState& s, const std::string& name) {
+  const std::map<std::string, std::function<std::string()>> values = {
+      {"CurrentWeek", [&] { return std::to_string(s.CurrentWeek); }},
+      {"ColorScheme", [&] { return std::to_string(s.ColorScheme); }},
+      {"SeasonYear", [&] { return s.SeasonYear; }},
+      {"CurrentSeasonOpen", [&] { return std::string(s.CurrentSeasonOpen ? "True" : "False"); }},
+      {"PoolSize", [&] { return std::to_string(s.PoolSize()); }},
+      {"BoxPlayers", [&] { return std::to_string(s.BoxPlayers); }},
+      {"PointSpreads", [&] { return s.PointSpreads; }},
+      {"PoolSort", [&] { return s.PoolSort; }},
+      {"WebTitle", [&] { return s.WebTitle; }},
+  };
+  if (const auto it = values.find(name); it != values.end()) return it->second();
+  const std::size_t open = name.find('(');
+  if (open == std::string::npos || name.back() != ')') return std::nullopt;
+  const auto index = WholeNumber(name.substr(open + 1, name.size() - open - 2));
+  if (!index || *index < 0 || *index > 31) return std::nullopt;
+  const std::string table = name.substr(0, open);
+  if (table == "TeamLocation") return s.TeamLocation[*index];
+  if (table == "TeamNames") return s.TeamNames[*index];
+  if (table == "TeamCityAbr") return s.TeamCityAbr[*index];
+  if (table == "TeamNameAbr") return s.TeamNameAbr[*index];
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AddProgramCommands(CommandTable& table) {
+  table["start"] = {0, 0, "start", [](ScenarioContext& c, const auto&, std::string*) -> Step {
+    return [&c]() -> StepResult {
+      if (c.started) return StepResult::Failed("the program has already started");
+      c.started = true;
+      c.driver.Post([&c] {
+        LoadDataFiles(c.state, c.programFolder);
+        OpenMainWindow(c.state, c.openers);
+      });
+      return StepResult::Ok();
+    };
+  }};
+
+  table["settings"] = {3, 3, "settings SECTION KEY \"value\"",
+                       [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+    const std::string section = a[0].text, key = a[1].text, value = a[2].text;
+    return [&c, section, key, value]() -> StepResult {
+      const FileResult written = WriteSetting(MakeIniFile(c.programFolder), section, key, value);
+      if (!written) return StepResult::Failed(Utf8(written.error));
+      return StepResult::Ok();
+    };
+  }};
+
+  table["colors"] = {1, 1, "colors N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
+    const auto n = WholeNumber(a[0].text);
+    if (!n || *n <= 0) {
+      *error = "colors takes a colour count such as 256 or 16777216";
+      return {};
+    }
+    return WindowDriver::Do([n] { SetColorCountOverride(*n); });
+  }};
+
+  table["seed"] = {1, 1, "seed N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
+    const auto n = WholeNumber(a[0].text);
+    if (!n || *n < 0) {
+      *error = "seed takes a whole number";
+      return {};
+    }
+    return WindowDriver::Do([n] { SeedRandom(static_cast<std::uint32_t>(*n)); });
+  }};
+
+  table["program"] = {1, 1, "program NAME", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+    const std::string name = a[0].text;
+    if (name.find('/') != std::string::npos || name == "." || name == "..") {
+      *error = "program takes a program's file name";
+      return {};
+    }
+    return [&c, name]() -> StepResult {
+      const auto file = c.programsFolder / name;
+      std::ofstream(file) << "#!/bin/sh\nexit 0\n";
+      if (::chmod(file.c_str(), 0755) != 0) return StepResult::Failed("cannot create the program " + Utf8(name));
+      return StepResult::Ok();
+    };
+  }};
+
+  table["expect-state"] = {2, 2, "expect-state NAME \"value\"",
+                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+    const std::string name = a[0].text, expected = a[1].text;
+    if (!StateValue(c.state, name)) {
+      *error = "no program value named " + name;
+      return {};
+    }
+    return [&c, name, expected]() -> StepResult {
+      const std::string value = Cp1252ToUtf8(*StateValue(c.state, name));
+      if (value != expected)
+        return StepResult::Failed(QStringLiteral("%1 is \"%2\", not \"%3\"").arg(Utf8(name), Utf8(value), Utf8(expected)));
+      return StepResult::Ok();
+    };
+  }};
+}
+
+}  // namespace quarvell::test

@@ -1,0 +1,59 @@
+#pragma once
+// The scenario runner: runs a scenario script against the real main window in a program
+// folder of its own. Each command is a small handler in a table; adding a command is adding
+// a handler (see scenario_commands.h).
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/window_openers.h"
+#include "support/scenario_script.h"
+#include "support/window_driver.h"
+
+namespace quarvell::test {
+
+// What every command may use.
+struct ScenarioContext {
+  WindowDriver& driver;
+  ProgramState& state;
+  const WindowOpeners& openers;
+  std::filesystem::path scenarioFolder;  // expected files are named relative to it
+  std::filesystem::path programFolder;   // the program's folder for this run
+  std::filesystem::path programsFolder;  // the search path of other programs
+  bool started = false;
+
+  std::filesystem::path Expected(const std::string& name) const { return scenarioFolder / name; }
+  std::filesystem::path InProgramFolder(const std::string& name) const { return programFolder / name; }
+};
+
+// One command: how many words follow it, how it is written, and how a line becomes a step.
+// `make` checks the words and returns the step, or sets `error` for a malformed line.
+struct ScenarioCommand {
+  int minArgs = 0;
+  int maxArgs = 0;  // -1: any number
+  std::string usage;
+  std::function<Step(ScenarioContext& context, const std::vector<ScriptWord>& args, std::string* error)> make;
+};
+
+using CommandTable = std::map<std::string, ScenarioCommand>;
+
+// Every command of the runner.
+CommandTable AllScenarioCommands();
+
+struct ScenarioOutcome {
+  bool ok = true;
+  int line = 0;  // the script line that failed
+  std::string message;
+};
+
+// Runs the script's lines in the context. Never waits longer than the driver's timeout for
+// any one line.
+ScenarioOutcome RunScenario(ScenarioContext& context, const std::vector<ScriptLine>& lines,
+                            const CommandTable& commands);
+
+}  // namespace quarvell::test

@@ -1,0 +1,149 @@
+#pragma once
+// Drives the program's windows as a user would, for window tests and the scenario runner.
+//
+// Steps run one after another from the event loop, so that a step may open a modal window
+// and the next step acts inside it. A step that acts posts its action and the next step
+// waits until the action has finished or waits itself in a modal window or a message box.
+// Message boxes, the folder dialog, the help viewer, the clipboard and the starting of other
+// programs are replaced while a driver exists: boxes and folder dialogs wait for an answer
+// from a step; help pages and started programs are recorded.
+
+#include <QString>
+#include <QPointer>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/help.h"
+#include "platform/message_box.h"
+
+class QAction;
+class QEventLoop;
+class QWidget;
+
+namespace quarvell::test {
+
+class ShowTracker;
+
+struct StepResult {
+  enum Kind { Done, Wait, Fail };
+  Kind kind = Done;
+  QString message;  // what is missing (Wait) or what differed (Fail)
+
+  static StepResult Ok() { return {Done, {}}; }
+  static StepResult NotYet(QString why) { return {Wait, std::move(why)}; }
+  static StepResult Failed(QString why) { return {Fail, std::move(why)}; }
+};
+
+// A step is asked again while it answers Wait, until it answers Done or Fail or its time is
+// up (then it fails with its last Wait message).
+using Step = std::function<StepResult()>;
+
+// An item of a list or a box: by 0-based position, or by its text.
+struct ItemRef {
+  std::optional<int> index;
+  QString text;
+  QString Describe() const;
+};
+
+struct StartedProgram {
+  std::filesystem::path program;
+  std::vector<std::string> args;
+};
+
+class WindowDriver {
+ public:
+  WindowDriver();
+  ~WindowDriver();
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  struct RunResult {
+    bool ok = true;
+    int failedStep = -1;  // index of the step that failed
+    QString message;
+  };
+  // Runs the steps in order; at the end every window and box a step left open is closed
+  // (that is a failure). Returns when all ran or one failed.
+  RunResult Run(const std::vector<Step>& steps);
+
+  // How long a step may wait, in milliseconds.
+  void SetTimeout(int ms) { timeoutMs_ = ms; }
+  int Timeout() const { return timeoutMs_; }
+
+  // What the user sees: the window that commands act on (the modal window, else the window
+  // shown last that is still visible), the message box waiting for an answer, the folder dialog.
+  QWidget* ActiveWindow() const;
+  const MessageRequest* PendingBox() const { return box_ ? &*box_ : nullptr; }
+  bool FolderDialogOpen() const { return folderLoop_ != nullptr; }
+  const std::vector<HelpRequest>& HelpRequests() const { return help_; }
+  const std::vector<StartedProgram>& StartedPrograms() const { return started_; }
+
+  // Runs the action from the event loop.
+  void Post(std::function<void()> action);
+  // No posted action is running except those waiting in a modal window or a box.
+  bool Settled() const;
+
+  // Finding what a step acts on; nullptr with the reason in `why`.
+  QWidget* FindControl(const QString& name, QString* why) const;
+  QAction* FindMenuItem(const QStringList& captions, QString* why) const;
+
+  // Steps acting on the active window.
+  Step Menu(QStringList captions);
+  Step Click(QString name);
+  Step DoubleClick(QString name, std::optional<ItemRef> item);
+  Step Check(QString name, bool checked);
+  Step SetText(QString name, QString text);
+  Step Select(QString name, ItemRef item);
+  Step Spin(QString name, bool up);
+  Step Close();
+  // Steps answering boxes and the folder dialog.
+  Step ExpectBox(QString title, QString text);
+  Step Answer(MsgResult answer);
+  Step AnswerFolder(std::optional<std::filesystem::path> folder);
+  // Steps checking what the active window shows.
+  Step ExpectText(QString name, QString text);
+  Step ExpectLines(QString name, QStringList lines);
+  Step ExpectEnabled(QString name, bool enabled);
+  Step ExpectChecked(QString name, bool checked);
+  Step ExpectMenu(QStringList captions, bool enabled);
+  Step ExpectTitle(QString title);
+  // A step that runs a plain function (a test's own check) once settled.
+  static Step Do(std::function<void()> action);
+
+  // The text a control shows, and the lines of a list or box.
+  static QString TextOf(const QWidget* control);
+  static std::optional<QStringList> LinesOf(const QWidget* control);
+
+ private:
+  MsgResult ShowBox(const MessageRequest& request);
+  std::optional<std::filesystem::path> ShowFolderDialog();
+  int BlockingPoints() const;
+  // A step on a control of the active window: waits until the control is there and, for an
+  // action, fails when a user could not use it (hidden or disabled).
+  Step OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act);
+  // Posts an action on a control that runs only if the control still exists then.
+  void PostTo(QWidget* control, std::function<void(QWidget*)> action);
+  void CloseEverythingOpen();
+  StepResult WindowGuard() const;
+
+  int timeoutMs_ = 5000;
+  int queued_ = 0;    // posted actions not started yet
+  int running_ = 0;   // posted actions started and not finished
+  bool closing_ = false;  // a failed run closes what is open
+  std::optional<MessageRequest> box_;
+  std::optional<MsgResult> boxAnswer_;
+  QEventLoop* boxLoop_ = nullptr;
+  std::optional<std::optional<std::filesystem::path>> folderAnswer_;
+  QEventLoop* folderLoop_ = nullptr;
+  std::vector<HelpRequest> help_;
+  std::vector<StartedProgram> started_;
+  std::vector<QPointer<QWidget>> shownOrder_;
+  ShowTracker* tracker_ = nullptr;
+  friend class ShowTracker;
+};
+
+}  // namespace quarvell::test
