@@ -1,18 +1,10 @@
 #include "standings/pool_standings.h"
 
 #include "core/game_rules.h"
+#include "core/week_step.h"
 #include "standings/standings_lines.h"
 
 namespace quarvell {
-namespace {
-
-// A week label after a spin step: the number with a blank in its sign position (" 7").
-std::string SteppedLabel(int week) {
-  std::string label(1, ' ');
-  return label += std::to_string(week);
-}
-
-}  // namespace
 
 PoolStandings::PoolStandings(ProgramState& state) : state_(state) {
   endLabel_ = std::to_string(state_.CurrentWeek);
@@ -57,19 +49,19 @@ void PoolStandings::ShowCurrentView() {
 }
 
 bool PoolStandings::StepEndWeek(int step) {
-  const int week = state_.CurrentWeek + (step < 0 ? -1 : 1);
-  if (week < 1 || week > kWeeks) return false;
-  endLabel_ = SteppedLabel(week);
-  state_.CurrentWeek = week;
+  const WeekStep next = StepWeek(endLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
+  if (!next.moved) return false;
+  endLabel_ = next.text;
+  state_.CurrentWeek = next.week;
   Recompute();
   return true;
 }
 
 bool PoolStandings::StepStartWeek(int step) {
-  const int week = startWeek_ + 1 + (step < 0 ? -1 : 1);
-  if (week < 1 || week > kWeeks) return false;
-  startLabel_ = SteppedLabel(week);
-  startWeek_ = week - 1;
+  const WeekStep next = StepWeek(startLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
+  if (!next.moved) return false;
+  startLabel_ = next.text;
+  startWeek_ = next.week - 1;
   Recompute();
   return true;
 }

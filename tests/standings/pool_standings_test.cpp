@@ -196,14 +196,25 @@ TEST(PoolStandings, WeekSteps) {
   EXPECT_EQ(st.Listing().RightLabel, " Weeks 2 - 3 ");
   EXPECT_EQ(s.CurrentWeek, 3);
 
-  s.CurrentWeek = 21;
+  EXPECT_TRUE(st.StepStartWeek(-1));
+  EXPECT_FALSE(st.StepStartWeek(-1));  // at 1
+  EXPECT_EQ(st.Listing().StartLabel, " 1");
+}
+
+TEST(PoolStandings, WeekLimits) {
+  ProgramState s = SmallPool();
+  s.CurrentWeek = 20;
+  PoolStandings st(s);
+  EXPECT_TRUE(st.StepEndWeek(+1));
   EXPECT_FALSE(st.StepEndWeek(+1));
   EXPECT_EQ(s.CurrentWeek, 21);
+  EXPECT_EQ(st.Listing().EndLabel, " 21");
+
   s.CurrentWeek = 1;
-  EXPECT_FALSE(st.StepEndWeek(-1));
+  PoolStandings first(s);
+  EXPECT_FALSE(first.StepEndWeek(-1));
   EXPECT_EQ(s.CurrentWeek, 1);
-  EXPECT_TRUE(st.StepStartWeek(-1));
-  EXPECT_FALSE(st.StepStartWeek(-1));
+  EXPECT_EQ(first.Listing().EndLabel, "1");
 }
 
 TEST(PoolStandings, StartAfterEndGivesAnEmptyRange) {
