@@ -11,6 +11,7 @@
 #include "core/window_openers.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/qt_printer_device.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
   quarvell::SetHelpFolder(executableFolder / "help");
 
   quarvell::ProgramState state;
+  // The system's printer, or PDF files in "Printouts" when the system has none.
+  state.Printer.SetDevice(
+      std::make_shared<quarvell::QtPrinterDevice>(folder / quarvell::kPrintoutsFolder));
   quarvell::WindowOpeners openers;
   quarvell::RegisterWindows(openers);
   quarvell::StartQuarvell(state, openers, folder);

@@ -11,6 +11,7 @@
 #include "core/player_record.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
+#include "platform/printer.h"
 
 namespace quarvell {
 
@@ -44,6 +45,10 @@ struct ProgramState : SettingsValues, TeamTables {
   bool ToWebPage = false;
   bool OnePerPlayer = false;
   int NumCopies = 0;
+
+  // The program's printer: its device is chosen at start-up (tests use a recording one),
+  // its orientation and font stay from one printout to the next.
+  quarvell::Printer Printer;
 
   std::filesystem::path PathOf(const std::string& fileName) const { return ProgramFolder / fileName; }
 };

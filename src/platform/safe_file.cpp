@@ -104,6 +104,8 @@ FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
   return FileResult::Success();
 }
 
+bool CanWrite(const fs::path& path) { return IsWritable(path); }
+
 bool EnsureFileExists(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return true;

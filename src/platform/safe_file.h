@@ -29,6 +29,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& bytes,
                           const std::string& tempName = {});
 
+// Whether a file or folder may be written as a user sees it: no write bit at all means
+// read-only, even for the superuser. A missing path counts as writable.
+bool CanWrite(const std::filesystem::path& path);
+
 // Creates an empty file when none exists. Returns false when it could not.
 bool EnsureFileExists(const std::filesystem::path& path);
 

@@ -16,6 +16,7 @@
 #include "app/registered_windows.h"
 #include "platform/help.h"
 #include "platform/program_launcher.h"
+#include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "support/scenario_runner.h"
 #include "support/temp_folder.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
   SetProgramSearchPath(programsFolder.string());
 
   ProgramState state;
+  // Printouts go to the recording printer, whose log expect-print compares.
+  state.Printer.SetDevice(std::make_shared<RecordingPrinterDevice>());
   WindowOpeners openers;
   RegisterWindows(openers);
   test::WindowDriver driver;

@@ -50,6 +50,7 @@ CommandTable AllScenarioCommands() {
   AddWindowCommands(table);
   AddBoxCommands(table);
   AddFileCommands(table);
+  AddPrintCommands(table);
   return table;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// frmPNFLResults: where a display's report goes (text file, printer, clipboard or web page)
+// and, for the printer, how many copies or one per player. Sets the destination flags of
+// the program state.
+
+#include <QDialog>
+#include <array>
+
+#include "core/program_state.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace quarvell {
+
+class frmPNFLResults : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmPNFLResults(ProgramState& state, QWidget* parent = nullptr);
+
+  QGroupBox* SSFrame3;
+  std::array<QRadioButton*, 4> OpOutput;  // Text File, Printer, Clipboard, Web Page
+  QCheckBox* CkNum;
+  QLabel* lblNumCopies;
+  QScrollBar* hsbNumCopies;
+  QLabel* lblNum;
+  QPushButton* cmdCancel;
+  QPushButton* cmdOK;
+
+  void reject() override;  // Escape works as Cancel
+
+ private:
+  void OpOutput_Click(int index);
+  void CkNum_Click();
+  void hsbNumCopies_Scroll(int value);
+  void hsbNumCopies_Change(int value);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void ShowCopiesControls(bool visible);
+  int CountShown() const;
+
+  ProgramState& state_;
+  QButtonGroup* group_;
+};
+
+}  // namespace quarvell

@@ -1,0 +1,75 @@
+#pragma once
+// The printouts' common frame: the copies, a new page after each copy, the end of the
+// document, and the failure that abandons the job. A display supplies how one copy looks,
+// either as a PrinterReport (title lines centred in their font, then the body lines in a
+// fixed-pitch font) or as its own function on the Printer.
+//
+// Usage:
+//   PrinterReport report;
+//   report.titleFont = {"Arial", 20, 700, false, true};
+//   report.titleLines = {"NFL Standings: Week 3", "Overall   Regular Standings"};
+//   report.bodyFont = {"Courier New", 12, 500};
+//   report.AddBodyLine(header, PrinterFont{"Courier New", 12, 700, false, true});
+//   for (auto& l : lines) report.AddBodyLine(l);
+//   PrintOutcome outcome = PrintCopies(printer, copies, PrintCopyOf(report));
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace quarvell {
+
+inline constexpr const char* kPrintFailureTitle = "Unable To Print, Please Check Your Printer";
+// The pick sheets, the EZ entry sheet and the weekly NFL results.
+inline constexpr const char* kPrintFailureTitleSheets = "Unable to Print, Please check your Printer";
+
+// PoolSize copies with One Per Player, else NumCopies.
+int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);
+
+// Prints one copy; `copy` counts from 0. The frame starts a new page after it.
+using PrintCopyFunction = std::function<void(Printer& printer, int copy)>;
+
+struct PrintOutcome {
+  bool ok = true;
+  std::string error;  // the failure's description when not ok
+};
+
+// Prints `copies` copies, a new page after each, then ends the document (0 copies: no job).
+// A failure abandons the job at once; its description comes back in the outcome.
+PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
+
+// Prints a line centred on the page: its left edge at half the printable width less half
+// its printed width in the current font.
+void PrintCentred(Printer& printer, std::string_view text);
+
+struct PrintedLine {
+  std::string text{};
+  std::optional<PrinterFont> font{};  // this line's own font; the body font when empty
+};
+
+// One copy of a common report.
+struct PrinterReport {
+  double top = 0;  // where the title starts, twips from the top
+  PrinterFont titleFont{"Arial", 16, 600, false, true};
+  std::vector<std::string> titleLines;  // each centred
+  bool centreTitles = true;             // false: titles start at the left edge
+  double left = 0;                      // where the body lines start
+  PrinterFont bodyFont{"Courier New", 12, 400, false, false};
+  std::vector<PrintedLine> bodyLines;
+
+  PrinterReport& AddBodyLine(std::string text, std::optional<PrinterFont> font = {}) {
+    bodyLines.push_back({std::move(text), std::move(font)});
+    return *this;
+  }
+};
+
+// Prints one copy of the report: an empty line; the title lines from `top`, in the title
+// font; an empty line; the body lines from `left`, each in its font.
+void PrintReportCopy(Printer& printer, const PrinterReport& report);
+PrintCopyFunction PrintCopyOf(PrinterReport report);
+
+}  // namespace quarvell

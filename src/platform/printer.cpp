@@ -1,0 +1,109 @@
+#include "platform/printer.h"
+
+namespace quarvell {
+
+void Printer::SetDevice(std::shared_ptr<PrinterDevice> device) {
+  if (jobStarted_) KillDoc();
+  device_ = std::move(device);
+}
+
+PrinterDevice& Printer::RequireDevice() const {
+  if (!device_) throw PrinterError(kNoPrinterText);
+  return *device_;
+}
+
+void Printer::SetOrientation(PrinterOrientation orientation) { orientation_ = orientation; }
+
+double Printer::ScaleWidth() const { return RequireDevice().PrintableArea(orientation_).width; }
+
+double Printer::ScaleHeight() const { return RequireDevice().PrintableArea(orientation_).height; }
+
+double Printer::TextWidth(std::string_view text) const {
+  return RequireDevice().TextWidth(Font, text);
+}
+
+double Printer::TextHeight() const { return RequireDevice().TextHeight(Font); }
+
+void Printer::BeforeDrawing() {
+  PrinterDevice& device = RequireDevice();
+  if (!jobStarted_) {
+    device.BeginDocument(orientation_);
+    jobStarted_ = true;
+    page_ = 1;
+  } else if (pageBreakPending_) {
+    device.BeginPage(orientation_);
+    ++page_;
+  }
+  pageBreakPending_ = false;
+  pageHasInk_ = true;
+}
+
+void Printer::DrawTextHere(std::string_view text) {
+  if (text.empty()) return;
+  // A line that would cross the bottom goes to the top of a new page.
+  if (CurrentY > 0 && CurrentY + TextHeight() > ScaleHeight()) {
+    const double x = CurrentX;
+    if (pageHasInk_) NewPage();
+    CurrentX = x;
+    CurrentY = 0;
+  }
+  BeforeDrawing();
+  device_->DrawText(CurrentX, CurrentY, Font, text);
+}
+
+void Printer::Print(std::string_view text) {
+  DrawTextHere(text);
+  CurrentX = 0;
+  CurrentY += TextHeight();
+}
+
+void Printer::PrintNoBreak(std::string_view text) {
+  DrawTextHere(text);
+  CurrentX += TextWidth(text);
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2) {
+  BeforeDrawing();
+  device_->DrawLine(x1, y1, x2, y2, DrawWidth);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Printer::Box(double x1, double y1, double x2, double y2, bool filled) {
+  BeforeDrawing();
+  device_->DrawBox(x1, y1, x2, y2, DrawWidth, filled);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Printer::NewPage() {
+  if (jobStarted_ && pageHasInk_) {
+    pageBreakPending_ = true;
+    pageHasInk_ = false;
+  }
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void Printer::EndDoc() {
+  const bool started = jobStarted_;
+  Reset();
+  if (started) RequireDevice().EndDocument();
+}
+
+void Printer::KillDoc() {
+  const bool started = jobStarted_;
+  Reset();
+  if (started && device_) device_->AbortDocument();
+}
+
+void Printer::Reset() {
+  jobStarted_ = false;
+  pageHasInk_ = false;
+  pageBreakPending_ = false;
+  page_ = 1;
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+}  // namespace quarvell

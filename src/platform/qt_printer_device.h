@@ -1,0 +1,63 @@
+#pragma once
+// The printer of a real run: the system printer (the one chosen in Printer Setup, else the
+// system's default), or, when the system has no printer, a PDF file for each printout in
+// the folder "Printouts" of the program folder ("Printout 1.pdf", "Printout 2.pdf", ...).
+
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+#include "platform/printer.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace quarvell {
+
+inline constexpr const char* kPrintoutsFolder = "Printouts";
+
+class QtPrinterDevice : public PrinterDevice {
+ public:
+  // `printoutsFolder` receives the PDF files when the system has no printer.
+  explicit QtPrinterDevice(std::filesystem::path printoutsFolder);
+  ~QtPrinterDevice() override;
+
+  // Forces PDF output even when the system has printers (tests).
+  void UsePdfOutput();
+  bool PrintsToPdf() const { return toPdf_; }
+  // The PDF file of the last printout, when printing to PDF.
+  const std::filesystem::path& LastPdfFile() const { return lastPdf_; }
+
+  QPrinter& SystemPrinter() { return *printer_; }
+
+  PageExtent PrintableArea(PrinterOrientation orientation) const override;
+  double TextWidth(const PrinterFont& font, std::string_view text) const override;
+  double TextHeight(const PrinterFont& font) const override;
+
+  void BeginDocument(PrinterOrientation orientation) override;
+  void BeginPage(PrinterOrientation orientation) override;
+  void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
+  void DrawLine(double x1, double y1, double x2, double y2, int width) override;
+  void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
+  void EndDocument() override;
+  void AbortDocument() noexcept override;
+
+ private:
+  void ApplyOrientation(PrinterOrientation orientation) const;
+  double ToDevice(double twips) const;
+  std::filesystem::path NextPdfFile() const;
+
+  std::filesystem::path printoutsFolder_;
+  std::filesystem::path lastPdf_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  bool toPdf_ = false;
+};
+
+// Options > Printer Setup: the printer dialog of the system on the program's printer; with no
+// system printer, the page setup of the PDF printouts. The orientation chosen there becomes
+// the printer's. A recording printer only notes "setup". Returns false when cancelled.
+bool ShowPrinterSetup(Printer& printer, QWidget* parent);
+
+}  // namespace quarvell

@@ -1,0 +1,58 @@
+#pragma once
+// A printer that prints nothing and writes down every operation as a line of text: the
+// printer of the tests and of the scenario runner. Its page and its text measures are fixed
+// (a Letter sheet with a quarter inch margin; fixed-pitch faces 0.6 em a character, other
+// faces the widths of the common sans-serif face; a line 1.15 em high), so the log is the
+// same on every machine.
+//
+// Log lines (numbers in whole twips):
+//   begin portrait 11520x15120            the job opens on its first page
+//   page 2 portrait 11520x15120           a later page
+//   text X,Y "Font" SIZE wWEIGHT FLAGS "text"   FLAGS: i italic, u underline, - none
+//   line X1,Y1 X2,Y2 wWIDTH
+//   box X1,Y1 X2,Y2 wWIDTH [filled]
+//   end                                   the job is ended
+//   abort                                 the job is abandoned
+//   setup                                 Printer Setup was chosen
+
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace quarvell {
+
+class RecordingPrinterDevice : public PrinterDevice {
+ public:
+  PageExtent PrintableArea(PrinterOrientation orientation) const override;
+  double TextWidth(const PrinterFont& font, std::string_view text) const override;
+  double TextHeight(const PrinterFont& font) const override;
+
+  void BeginDocument(PrinterOrientation orientation) override;
+  void BeginPage(PrinterOrientation orientation) override;
+  void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
+  void DrawLine(double x1, double y1, double x2, double y2, int width) override;
+  void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
+  void EndDocument() override;
+  void AbortDocument() noexcept override;
+
+  void RecordSetup() { log_.push_back("setup"); }
+
+  const std::vector<std::string>& Lines() const { return log_; }
+  std::string Text() const;  // the lines, each ended by "\n"
+  void Clear() { log_.clear(); }
+
+  // Makes the device fail, for tests: the opening of a job, or the start of page `page`
+  // (2 or more), throws a PrinterError with `description`.
+  void FailOnBegin(std::string description);
+  void FailOnPage(int page, std::string description);
+
+ private:
+  std::vector<std::string> log_;
+  int page_ = 0;
+  std::string beginFailure_;
+  int failPage_ = 0;
+  std::string pageFailure_;
+};
+
+}  // namespace quarvell

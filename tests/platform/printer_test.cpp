@@ -1,0 +1,118 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/recording_printer.h"
+
+namespace quarvell {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
+  Printer printer{device};
+};
+
+TEST_F(PrinterTest, NothingDrawnOpensNoJob) {
+  printer.Print();
+  printer.NewPage();
+  printer.EndDoc();
+  EXPECT_TRUE(device->Lines().empty());
+}
+
+TEST_F(PrinterTest, NewPagesWithoutDrawingLeaveNoBlankPage) {
+  printer.Font = {"Courier New", 12};
+  printer.Print("one");
+  printer.NewPage();
+  printer.NewPage();  // a display's own page end, then the frame's
+  printer.Print("two");
+  printer.NewPage();
+  printer.EndDoc();
+  EXPECT_EQ(device->Text(),
+            "begin portrait 11520x15120\n"
+            "text 0,0 \"Courier New\" 12 w400 - \"one\"\n"
+            "page 2 portrait 11520x15120\n"
+            "text 0,0 \"Courier New\" 12 w400 - \"two\"\n"
+            "end\n");
+}
+
+TEST_F(PrinterTest, PrintMovesDownOneLineAndNoBreakStaysOnTheLine) {
+  printer.Font = {"Courier New", 10, 700, true, true};
+  printer.CurrentX = 100;
+  printer.PrintNoBreak("ab");  // 2 x 0.6 em of 10 pt = 240 twips
+  EXPECT_DOUBLE_EQ(printer.CurrentX, 340);
+  EXPECT_DOUBLE_EQ(printer.CurrentY, 0);
+  printer.Print("c");
+  EXPECT_DOUBLE_EQ(printer.CurrentX, 0);
+  EXPECT_DOUBLE_EQ(printer.CurrentY, 230);  // 1.15 em
+  printer.DrawWidth = 2;
+  printer.Line(0, 300, printer.ScaleWidth(), 300);
+  printer.Box(10, 20, 30, 40, true);
+  printer.EndDoc();
+  EXPECT_EQ(device->Text(),
+            "begin portrait 11520x15120\n"
+            "text 100,0 \"Courier New\" 10 w700 iu \"ab\"\n"
+            "text 340,0 \"Courier New\" 10 w700 iu \"c\"\n"
+            "line 0,300 11520,300 w2\n"
+            "box 10,20 30,40 w2 filled\n"
+            "end\n");
+}
+
+TEST_F(PrinterTest, ALineThatWouldCrossTheBottomStartsANewPage) {
+  printer.Font = {"Courier New", 12};  // 276 twips a line: 54 lines fit in 15,120
+  for (int i = 1; i <= 56; ++i) printer.Print("line " + std::to_string(i));
+  printer.EndDoc();
+  const auto& log = device->Lines();
+  ASSERT_EQ(log.size(), 1u + 56u + 1u + 1u);
+  EXPECT_EQ(log[54], "text 0,14628 \"Courier New\" 12 w400 - \"line 54\"");
+  EXPECT_EQ(log[55], "page 2 portrait 11520x15120");
+  EXPECT_EQ(log[56], "text 0,0 \"Courier New\" 12 w400 - \"line 55\"");
+  EXPECT_EQ(log[57], "text 0,276 \"Courier New\" 12 w400 - \"line 56\"");
+}
+
+TEST_F(PrinterTest, OrientationStaysForLaterJobs) {
+  EXPECT_DOUBLE_EQ(printer.ScaleWidth(), 11520);
+  printer.SetOrientation(PrinterOrientation::Landscape);
+  EXPECT_DOUBLE_EQ(printer.ScaleWidth(), 15120);
+  EXPECT_DOUBLE_EQ(printer.ScaleHeight(), 11520);
+  printer.Print("sheet");
+  printer.EndDoc();
+  printer.Print("later");  // a printout that sets no orientation of its own
+  printer.EndDoc();
+  EXPECT_EQ(device->Lines()[0], "begin landscape 15120x11520");
+  EXPECT_EQ(device->Lines()[3], "begin landscape 15120x11520");
+}
+
+TEST_F(PrinterTest, DeviceFailuresAreThrownWithTheirDescription) {
+  device->FailOnPage(2, "out of paper");
+  printer.Print("one");
+  printer.NewPage();
+  EXPECT_THROW(
+      {
+        try {
+          printer.Print("two");
+        } catch (const PrinterError& e) {
+          EXPECT_STREQ(e.what(), "out of paper");
+          throw;
+        }
+      },
+      PrinterError);
+  printer.KillDoc();
+  EXPECT_EQ(device->Lines().back(), "abort");
+  EXPECT_FALSE(printer.JobStarted());
+}
+
+TEST(PrinterWithoutDevice, FailsWithTheNoPrinterText) {
+  Printer printer;
+  try {
+    printer.Print("x");
+    FAIL() << "no failure";
+  } catch (const PrinterError& e) {
+    EXPECT_STREQ(e.what(), kNoPrinterText);
+  }
+}
+
+}  // namespace
+}  // namespace quarvell
