@@ -9,7 +9,9 @@
 #include <QRadioButton>
 
 #include "core/program_state.h"
+#include "core/report_writers.h"
 #include "core/window_helpers.h"
+#include "standings/standings_report.h"
 #include "platform/pointer_and_sound.h"
 #include "platform/qt_text.h"
 #include "platform/spin_button.h"
@@ -238,6 +240,27 @@ void frmPoolStn::OpSeason_Click() {
   ShowListing();
 }
 
-void frmPoolStn::cmdPrint_Click() {}
+void frmPoolStn::cmdPrint_Click() {
+  const StandingsReport report = MakeStandingsReport(standings_.Listing(), state_);
+  ReportOutputs outputs;
+  outputs.textFile = [&] {
+    return TextFileOutput{StandingsTextFileName(report), StandingsTextFileLines(report),
+                          kStandingsTextFileTitle};
+  };
+  outputs.clipboard = [&] {
+    return ClipboardOutput{StandingsClipboardText(report), kStandingsClipboardMessage,
+                           kStandingsClipboardTitle};
+  };
+  outputs.printer = [&] {
+    return PrinterOutput{[printout = MakeStandingsPrintout(report)](Printer& printer, int) {
+      PrintStandingsCopy(printer, printout);
+    }};
+  };
+  outputs.webPage = [&] {
+    return WebPageOutput{StandingsWebPage(report), {}, kStandingsWebMessageTitle,
+                         StandingsWebMessage()};
+  };
+  OutputReport(state_, this, outputs);
+}
 
 }  // namespace quarvell

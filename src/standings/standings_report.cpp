@@ -58,10 +58,6 @@ std::vector<std::string> StandingsTextFileLines(const StandingsReport& report) {
   return lines;
 }
 
-std::string StandingsTextFileMessage(const std::string& fileName) {
-  return "A text file named " + fileName + " was created.";
-}
-
 std::string StandingsClipboardText(const StandingsReport& report) {
   std::string text;
   for (const std::string& line : report.Header) text += line + "\r\n";
@@ -79,23 +75,70 @@ StandingsPrintout MakeStandingsPrintout(const StandingsReport& report) {
   return printout;
 }
 
-std::string StandingsWebHeadingColor(const std::string& webColor) {
-  return webColor == "BW" ? "WHITE" : "BLUE";
+namespace {
+
+// A rule two printer pixels wide across the whole page at the current height.
+void Rule(Printer& printer, const StandingsPrintout& p) {
+  printer.DrawWidth = p.RuleWidth;
+  printer.Line(0, printer.CurrentY, printer.ScaleWidth(), printer.CurrentY);
 }
 
-std::vector<std::string> StandingsWebBlockLines(const StandingsReport& report,
-                                                const std::string& webColor) {
-  std::vector<std::string> lines(report.Header.begin(), report.Header.end());
-  lines.emplace_back();
-  lines.push_back("<FONT COLOR=" + StandingsWebHeadingColor(webColor) + ">" +
-                  report.ColumnHeading + "</FONT>");
-  lines.emplace_back();
-  lines.insert(lines.end(), report.Lines.begin(), report.Lines.end());
-  return lines;
+// Two texts on one line: the first at `left`, the second at `rightAt` x the page width.
+void PrintPair(Printer& printer, double left, const std::string& first, double rightAt,
+               const std::string& second) {
+  printer.CurrentX = left;
+  printer.PrintNoBreak(first);
+  printer.CurrentX = rightAt * printer.ScaleWidth();
+  printer.Print(second);
+}
+
+void PrintHeading(Printer& printer, const StandingsPrintout& p) {
+  printer.Font = p.BodyFont;
+  printer.Print();
+  printer.Print(p.ColumnHeading);
+  printer.Print();
+}
+
+}  // namespace
+
+void PrintStandingsCopy(Printer& printer, const StandingsPrintout& p) {
+  printer.Print();
+  printer.CurrentX = 0;
+  printer.CurrentY = 0;
+  printer.Font = p.HeadFont;
+  PrintPair(printer, p.BrandLeft, p.Brand, p.AddressAt, p.Address);
+  printer.Print();
+  Rule(printer, p);
+  printer.CurrentY += p.RuleGap;
+  printer.Font = p.TitleFont;
+  PrintPair(printer, p.TitleLeft, p.Header[0], p.TitleRightAt, p.Header[1]);
+  PrintPair(printer, p.TitleLeft, p.Header[2], p.TitleRightAt, p.Header[3]);
+  printer.CurrentY += p.RuleGap;
+  Rule(printer, p);
+  printer.Print();
+  PrintHeading(printer, p);
+  for (const std::string& line : p.Lines) {
+    if (printer.CurrentY > printer.ScaleHeight() - p.BottomMargin) {
+      printer.NewPage();
+      PrintHeading(printer, p);
+    }
+    printer.Print(line);
+  }
+  printer.NewPage();
+}
+
+WebPage StandingsWebPage(const StandingsReport& report) {
+  WebPage page(WebPageKind::Standings);
+  for (const std::string& line : report.Header) page.Add(line);
+  page.Add("");
+  page.AddHeading(report.ColumnHeading);
+  page.Add("");
+  page.AddLines(report.Lines);
+  return page;
 }
 
 std::string StandingsWebMessage() {
-  return std::string("An Zovira Raza Standings Web Page Named ") + kStandingsWebPage +
+  return std::string("An Zovira Raza Standings Web Page Named ") + FrameOf(WebPageKind::Standings).fileName +
          " was created.\r\n\r\nDon't forget to update your Zovira Raza Index Page.";
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/web_frame.h"
+#include "platform/printer.h"
 #include "standings/pool_standings.h"
 
 namespace quarvell {
@@ -33,7 +35,6 @@ StandingsReport MakeStandingsReport(const StandingsListing& listing, const Progr
 std::string StandingsTextFileName(const StandingsReport& report);
 std::vector<std::string> StandingsTextFileLines(const StandingsReport& report);
 inline constexpr const char* kStandingsTextFileTitle = "Player Standings Text File";
-std::string StandingsTextFileMessage(const std::string& fileName);
 
 // Clipboard: the header lines, an empty line, the heading and the listed lines, each line
 // ended by CR LF (no empty line between the heading and the first player).
@@ -43,58 +44,42 @@ inline constexpr const char* kStandingsClipboardTitle = "Player Standings";
 
 // Printer: what one copy prints, in twips from the page's left edge or as a fraction of the
 // printable width.
-struct PrintFontSpec {
-  std::string Name;
-  double Size = 12;
-  int Weight = 400;
-  bool Italic = false;
-  bool Underline = false;
-  friend bool operator==(const PrintFontSpec&, const PrintFontSpec&) = default;
-};
-
 struct StandingsPrintout {
   // 1. An empty line, then the position set to the page's top left corner.
   // 2. In HeadFont: Brand at BrandLeft without ending the line, then Address at
   //    AddressAt x page width, ending the line.
-  PrintFontSpec HeadFont{"Sans Serif", 12, 500, true, false};
+  PrinterFont HeadFont{"Sans Serif", 12, 500, true, false};
   std::string Brand = "Brellmont Office Football Pools";
-  int BrandLeft = 360;
+  double BrandLeft = 360;
   std::string Address;  // the publisher's web address: left empty
   double AddressAt = 0.4;
   // 3. An empty line, a rule RuleWidth pixels wide across the page, down RuleGap twips.
   int RuleWidth = 2;
-  int RuleGap = 50;
-  // 4./5. In TitleFont: Header[0] at TitleLeft and Header[1] at TitleRightAt x page width,
-  //    then Header[2] and Header[3] likewise, each pair one line.
-  PrintFontSpec TitleFont{"Sans Serif", 14, 500, false, false};
+  double RuleGap = 50;
+  // 4./5. In TitleFont: Header[0] at TitleLeft and Header[1] at TitleRightAt x page width
+  //    on one line, then Header[2] and Header[3] likewise.
+  PrinterFont TitleFont{"Sans Serif", 14, 500, false, false};
   std::array<std::string, 4> Header;
-  int TitleLeft = 360;
+  double TitleLeft = 360;
   double TitleRightAt = 0.6;
   // 6. Down RuleGap, a rule across the page.
   // 7. An empty line; BodyFont; an empty line; the heading; an empty line.
-  PrintFontSpec BodyFont{"Courier New", 12, 500, false, true};
+  PrinterFont BodyFont{"Courier New", 12, 500, false, true};
   std::string ColumnHeading;
   // 8. Each line, after a new page when the position is below page height - BottomMargin;
-  //    a new page starts with an empty line, BodyFont, the heading and an empty line.
+  //    a new page starts with an empty line, the heading in BodyFont and an empty line.
   std::vector<std::string> Lines;
-  int BottomMargin = 720;
+  double BottomMargin = 720;
   // 9. A new page after the last line.
 };
 StandingsPrintout MakeStandingsPrintout(const StandingsReport& report);
+// Prints one copy. Printer failures are thrown as PrinterError.
+void PrintStandingsCopy(Printer& printer, const StandingsPrintout& printout);
 
-// Web page "standing.htm": the frame's parameters and the lines of its preformatted block
-// (the four header lines, an empty line, the heading in the heading colour, an empty line,
-// the listed lines).
-inline constexpr const char* kStandingsWebPage = "standing.htm";
-inline constexpr const char* kStandingsWebTitle = "Pool Standings ";
-inline constexpr const char* kStandingsWebLightBody = "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>";
-inline constexpr const char* kStandingsWebDarkBody = "<BODY BGCOLOR=#2F2F4F TEXT=YELLOW>";
-inline constexpr const char* kStandingsWebFooterClose = " </STRONG></FONT></CENTER>";
+// Web page "standing.htm": its preformatted block holds the four header lines, an empty line,
+// the heading in the page's heading colour, an empty line and the listed lines.
+WebPage StandingsWebPage(const StandingsReport& report);
 inline constexpr const char* kStandingsWebMessageTitle = "Zovira Raza Standings Web Page";
-// The colour of the heading line: "WHITE" when WebColor is "BW", else "BLUE".
-std::string StandingsWebHeadingColor(const std::string& webColor);
-std::vector<std::string> StandingsWebBlockLines(const StandingsReport& report,
-                                                const std::string& webColor);
 std::string StandingsWebMessage();
 
 }  // namespace quarvell
