@@ -205,6 +205,7 @@ void frmPoolStn::ShowListing() {
   lines.reserve(static_cast<qsizetype>(l.Lines.size()));
   for (const std::string& line : l.Lines) lines << ToQString(line);
   lstPlayer->addItems(lines);
+  lstPlayer->setCurrentRow(-1);  // no line chosen until the user picks one
 }
 
 void frmPoolStn::WeekStepped(bool moved) {
