@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/window_openers.h"
 #include "platform/qt_printer_device.h"
+#include "standings/pool_standings_window.h"
 
 namespace quarvell {
 
@@ -12,6 +13,7 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.Register("PrinterSetup", [](ProgramState& state, QWidget* owner) {
     ShowPrinterSetup(state.Printer, owner);
   });
+  openers.RegisterDialog<frmPoolStn>("frmPoolStn");
 }
 
 }  // namespace quarvell

@@ -1,0 +1,85 @@
+#pragma once
+// The pool's scoring rules: one pick, one week and a range of weeks for every player, the
+// Monday-night tiebreaker difference and the winning percentage.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/player_record.h"
+#include "standings/standings_row.h"
+
+namespace quarvell {
+
+enum class GradingMode { StraightUp, AgainstSpread };
+
+// Exactly "Yes" grades against the spread; any other value (also "yes") straight up.
+GradingMode GradingModeFor(const std::string& pointSpreads);
+
+enum class PickGrade {
+  NoPick,     // nothing picked (or a byte that names no team): counts nothing
+  Undecided,  // a pick on a game without a result: the player has played, nothing more
+  Win,        // the winner: one win and the pick's confidence points
+  Loss,       // the loser: one loss, no points
+  Tie,        // a tied game, a push, or a team not in the game: one tie and half the points
+};
+
+// One pick on one game slot. Against the spread only the settled results SpreadWinner and
+// SpreadLoser are read (55 = not played, 0 and 0 = push); straight up a game is undecided
+// while both scores are 0.
+PickGrade GradePick(const GameRecord& game, std::uint8_t pick, GradingMode mode);
+
+// Counts of graded picks and whether any pick was made.
+struct PickTally {
+  int W = 0;
+  int L = 0;
+  int T = 0;
+  float Pts = 0;
+  bool Played = false;
+
+  void Add(PickGrade grade, std::uint8_t confidence);
+};
+
+// The actual Monday figure of a week: exactly "TotalPoints" adds the two scores of the
+// Monday-night game; any other value ("WinningMargin", "NotUsed", ...) takes WinScore -
+// LoseScore. 0 before the game is scored.
+int GetMondayFigure(const GameRecord& mondayGame, const std::string& mondayPts);
+
+// The distance between a player's Monday guess and the actual figure.
+int GetTiebreakDiff(std::uint8_t guess, int actualFigure);
+
+// (wins + ties / 2) / (wins + losses + ties) x 100 in single precision; `unchanged` when no
+// game counts.
+float GetWinPct(int wins, int losses, int ties, float unchanged = 0);
+
+// The grading of one recompute of the standings: rows built fresh, one per player, row r
+// holding player r.
+struct StandingsGrading {
+  std::vector<StandingsRow> Rows;
+  int PlayedWeekCount = 0;   // players with a pick in the shown week
+  int PlayedRangeCount = 0;  // players with a pick in the range
+};
+
+// Grades weeks wkStart..wkEnd (week indexes, inclusive; an empty range when wkStart > wkEnd)
+// into TW, TL, TT, TPts and PlayedRange of each row, and sets PlayedRangeCount.
+void GetRangeRecords(StandingsGrading& grading, const SeasonGames& games,
+                     const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
+                     GradingMode mode);
+
+// Grades week index `week` into W, L, T, Pts, PlayedWeek and TB of each row (TB only for a
+// player with a pick that week) and sets PlayedWeekCount. Each row grades its own Player.
+void GetWeekRecords(StandingsGrading& grading, const SeasonGames& games,
+                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
+                    const std::string& mondayPts);
+
+// Sets Pct and TPct of every row from its counts.
+void GetWinPct(std::vector<StandingsRow>& rows);
+
+// The whole grading of one recompute: fresh rows, the range wkStart..endWeek, the end week,
+// the percentages.
+StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                                int wkStart, int endWeek, GradingMode mode,
+                                const std::string& mondayPts);
+
+}  // namespace quarvell

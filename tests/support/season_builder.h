@@ -1,0 +1,62 @@
+#pragma once
+// Games and players for tests, filled in as the schedule, spreads, scores and player editors
+// fill them.
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_record.h"
+#include "core/player_record.h"
+
+namespace quarvell::test {
+
+// A scheduled game with the points credited to each side.
+inline GameRecord ScheduledGame(int home, int away, float homeSpread = 0, float awaySpread = 0) {
+  GameRecord g;
+  g.HomeTeam = static_cast<std::uint8_t>(home);
+  g.AwayTeam = static_cast<std::uint8_t>(away);
+  g.HomeSpread = homeSpread;
+  g.AwaySpread = awaySpread;
+  return g;
+}
+
+// Enters a final score: winner and loser with their scores; on a tie no winner, the home
+// score as WinScore and the away score as LoseScore.
+inline void EnterScore(GameRecord& g, int homeScore, int awayScore) {
+  g.HomeScore = static_cast<std::uint8_t>(homeScore);
+  g.AwayScore = static_cast<std::uint8_t>(awayScore);
+  if (homeScore > awayScore) {
+    g.Winner = g.HomeTeam, g.Loser = g.AwayTeam;
+    g.WinScore = g.HomeScore, g.LoseScore = g.AwayScore;
+  } else if (awayScore > homeScore) {
+    g.Winner = g.AwayTeam, g.Loser = g.HomeTeam;
+    g.WinScore = g.AwayScore, g.LoseScore = g.HomeScore;
+  } else {
+    g.Winner = 0, g.Loser = 0;
+    g.WinScore = g.HomeScore, g.LoseScore = g.AwayScore;
+  }
+}
+
+inline GameRecord PlayedGame(int home, int away, int homeScore, int awayScore,
+                             float homeSpread = 0, float awaySpread = 0) {
+  GameRecord g = ScheduledGame(home, away, homeSpread, awaySpread);
+  EnterScore(g, homeScore, awayScore);
+  return g;
+}
+
+inline PlayerRecord NamedPlayer(const std::string& name) {
+  PlayerRecord p;
+  p.Name = name.substr(0, kNameLength);
+  p.Name.resize(kNameLength, ' ');
+  return p;
+}
+
+// One pick of week index `week`, slot index `slot`.
+inline void Pick(PlayerRecord& p, int week, int slot, int team, int confidence = 0) {
+  p.Picks[static_cast<std::size_t>(week)][static_cast<std::size_t>(slot)] =
+      static_cast<std::uint8_t>(team);
+  p.ConfPts[static_cast<std::size_t>(week)][static_cast<std::size_t>(slot)] =
+      static_cast<std::uint8_t>(confidence);
+}
+
+}  // namespace quarvell::test
