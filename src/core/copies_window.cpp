@@ -57,17 +57,10 @@ void frmCopies::hsbNumCopies_Change(int value) {
 
 void frmCopies::CkNum_Click() {
   if (CkNum->isChecked()) {
-    lblNumCopies->setText(QString());
-    lblNumCopies->setVisible(false);
-    hsbNumCopies->setVisible(false);
-    lblNum->setVisible(false);
+    ShowCountControls(*lblNumCopies, *hsbNumCopies, *lblNum, false);
     request_.Copies = static_cast<std::int16_t>(std::min(state_.PoolSize(), 32767));
   } else {
-    lblNumCopies->setVisible(true);
-    hsbNumCopies->setVisible(true);
-    lblNum->setVisible(true);
-    hsbNumCopies->setValue(0);
-    lblNumCopies->setText(QStringLiteral("0"));
+    ShowCountControls(*lblNumCopies, *hsbNumCopies, *lblNum, true);
   }
 }
 

@@ -66,20 +66,9 @@ void frmPNFLResults::ShowCopiesControls(bool visible) {
 void frmPNFLResults::OpOutput_Click(int index) { ShowCopiesControls(index == 1); }
 
 void frmPNFLResults::CkNum_Click() {
-  if (CkNum->isChecked()) {
-    lblNumCopies->setText(QString());
-    lblNumCopies->setVisible(false);
-    hsbNumCopies->setVisible(false);
-    lblNum->setVisible(false);
-    state_.OnePerPlayer = true;
-  } else {
-    lblNumCopies->setVisible(true);
-    hsbNumCopies->setVisible(true);
-    lblNum->setVisible(true);
-    hsbNumCopies->setValue(0);
-    lblNumCopies->setText(QStringLiteral("0"));
-    state_.OnePerPlayer = false;
-  }
+  const bool onePerPlayer = CkNum->isChecked();
+  ShowCountControls(*lblNumCopies, *hsbNumCopies, *lblNum, !onePerPlayer);
+  state_.OnePerPlayer = onePerPlayer;
 }
 
 void frmPNFLResults::hsbNumCopies_Scroll(int value) { lblNumCopies->setText(QString::number(value)); }

@@ -85,6 +85,17 @@ CopiesControls MakeCopiesControls(QWidget& dialog, const QString& count, const Q
   return c;
 }
 
+void ShowCountControls(QLabel& lblNumCopies, QScrollBar& hsbNumCopies, QLabel& lblNum, bool shown) {
+  if (!shown) lblNumCopies.setText(QString());
+  lblNumCopies.setVisible(shown);
+  hsbNumCopies.setVisible(shown);
+  lblNum.setVisible(shown);
+  if (shown) {
+    hsbNumCopies.setValue(0);
+    lblNumCopies.setText(QStringLiteral("0"));
+  }
+}
+
 DialogButtons MakeDialogButtons(QWidget& dialog) {
   DialogButtons b;
   b.cmdCancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);

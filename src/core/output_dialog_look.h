@@ -46,6 +46,10 @@ struct CopiesControls {
 };
 CopiesControls MakeCopiesControls(QWidget& dialog, const QString& count, const QString& caption);
 
+// One Per Player checked hides the count, the scroll bar and its caption, the count emptied;
+// unchecked shows them again with the bar at 0 and the count "0".
+void ShowCountControls(QLabel& lblNumCopies, QScrollBar& hsbNumCopies, QLabel& lblNum, bool shown);
+
 // "&Cancel" (cmdCancel) and "&OK" (cmdOK) at the right of a row.
 struct DialogButtons {
   QPushButton* cmdCancel;
