@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "app/registered_windows.h"
-#include "core/program_icon.h"
-#include "core/program_start.h"
+#include "core/ui/program_icon.h"
+#include "core/ui/program_start.h"
 #include "core/program_state.h"
-#include "core/window_openers.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
-#include "platform/qt_printer_device.h"
+#include "core/ui/window_openers.h"
+#include "platform/qt/help.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_printer_device.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

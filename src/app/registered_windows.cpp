@@ -1,10 +1,10 @@
 #include "app/registered_windows.h"
 
-#include "core/background_dialog.h"
+#include "core/ui/background_dialog.h"
 #include "core/program_state.h"
-#include "core/window_openers.h"
-#include "platform/qt_printer_device.h"
-#include "standings/pool_standings_window.h"
+#include "core/ui/window_openers.h"
+#include "platform/qt/qt_printer_device.h"
+#include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
 

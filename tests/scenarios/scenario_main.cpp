@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "app/registered_windows.h"
-#include "platform/help.h"
-#include "platform/program_launcher.h"
+#include "platform/qt/help.h"
+#include "platform/qt/program_launcher.h"
 #include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "support/scenario_runner.h"

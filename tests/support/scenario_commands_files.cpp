@@ -1,6 +1,6 @@
 // Commands that compare what the program wrote or handed on with expected files and values.
-#include "platform/clipboard.h"
-#include "platform/qt_text.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/qt_text.h"
 #include "platform/safe_file.h"
 #include "support/scenario_commands.h"
 

@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "core/main_window.h"
-#include "core/program_start.h"
+#include "core/ui/main_window.h"
+#include "core/ui/program_start.h"
 #include "core/settings.h"
 #include "platform/cp1252.h"
-#include "platform/pointer_and_sound.h"
+#include "platform/qt/pointer_and_sound.h"
 #include "platform/random_source.h"
 #include "support/scenario_commands.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/window_openers.h"
+#include "core/ui/window_openers.h"
 #include "support/scenario_script.h"
 #include "support/window_driver.h"
 

@@ -22,10 +22,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/clipboard.h"
-#include "platform/folder_dialog.h"
-#include "platform/program_launcher.h"
-#include "platform/spin_button.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/folder_dialog.h"
+#include "platform/qt/program_launcher.h"
+#include "platform/qt/spin_button.h"
 
 namespace quarvell::test {
 

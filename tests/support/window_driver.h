@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/help.h"
-#include "platform/message_box.h"
+#include "platform/qt/help.h"
+#include "platform/qt/message_box.h"
 
 class QAction;
 class QEventLoop;

@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/message_box.h"
-#include "platform/spin_button.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/spin_button.h"
 
 namespace quarvell::test {
 namespace {

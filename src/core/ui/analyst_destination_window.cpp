@@ -1,0 +1,55 @@
+#include "core/ui/analyst_destination_window.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/ui/output_dialog_look.h"
+#include "core/ui/window_helpers.h"
+
+namespace quarvell {
+
+frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("frmAPrint"));
+  MakeBorderlessDialog(*this);
+
+  const OutputOptions options = MakeOutputOptions(
+      *this, {QStringLiteral("Text File"), QStringLiteral("Printer"), QStringLiteral("Clipboard")});
+  SSFrame3 = options.SSFrame3;
+  for (int i = 0; i < 3; ++i) OpOutput[i] = options.OpOutput[i];
+  const DialogButtons buttons = MakeDialogButtons(*this);
+  cmdCancel = buttons.cmdCancel;
+  cmdOK = buttons.cmdOK;
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SSFrame3);
+  layout->addLayout(buttons.layout);
+
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+  adjustSize();
+  CenterForm(this);
+}
+
+void frmAPrint::cmdOK_Click() {
+  if (OpOutput[0]->isChecked())
+    state_.ToTextFile = true;
+  else if (OpOutput[1]->isChecked())
+    state_.ToPrinter = true;
+  else if (OpOutput[2]->isChecked())
+    state_.ToClipboard = true;
+  accept();
+}
+
+void frmAPrint::cmdCancel_Click() {
+  state_.ToPrinter = false;
+  state_.ToTextFile = false;
+  state_.ToClipboard = false;
+  QDialog::reject();
+}
+
+void frmAPrint::reject() { cmdCancel_Click(); }
+
+}  // namespace quarvell

@@ -1,0 +1,95 @@
+#pragma once
+// The main window: the painted background with the title, and the menu bar that opens
+// every other window.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "core/menu_rules.h"
+#include "core/ui/window_openers.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace quarvell {
+
+struct ProgramState;
+
+// The client area below the menu bar: keeps what was painted on it, as the old persistent
+// drawing did.
+class BackgroundCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  void SetPicture(QPixmap picture);
+  const QPixmap& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* parent = nullptr);
+
+  // The load: start values and settings, team tables, placement, background; then the
+  // start-up window (when given) closes, the pointer is normal again and the folders
+  // "Webpages" and "TxtFiles" are created where missing.
+  void Load(QWidget* splash = nullptr);
+
+  // Paints the client area in the program's colour scheme and recolours the title.
+  void PaintBackground();
+
+  std::array<QLabel*, 2> Label1{};  // the title, (0) the shadow, (1) the front
+  std::array<QLabel*, 2> Label2{};  // the edition, (0) the shadow, (1) the front
+  QWidget* PicDisplay = nullptr;    // the hidden surface of the main window's marquee
+  BackgroundCanvas* Canvas = nullptr;
+
+ signals:
+  // The window has closed and saved the current week: the program ends.
+  void unloaded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // One menu item that opens a registered window.
+  struct WindowItem {
+    std::string window;                 // the name it is registered under
+    std::optional<GuardedItem> guard;   // the refusal it is tested against first
+    bool hourglass = true;
+    std::function<void()> afterClose;
+  };
+
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const QString& caption, std::function<void()> onClick);
+  QAction* AddWindowItem(QMenu* menu, const QString& caption, const std::string& window,
+                         std::optional<GuardedItem> guard = {}, bool hourglass = true,
+                         std::function<void()> afterClose = {});
+  void OpenWindowItem(const WindowItem& item);
+  void OpenSeasonItem(SeasonChoice choice);
+  void UpdateSpreadsItem();
+  void BackupDataFiles();
+  void StartAccessory(Accessory accessory);
+  void ShowClipboardViewer();
+  void Unload();
+
+  ProgramState& state_;
+  const WindowOpeners openers_;
+  QAction* spreadsItem_ = nullptr;  // Edits > NFL Point Spreads, off while a past season is open
+  std::filesystem::path lastBackupFolder_;
+  bool unloaded_ = false;
+};
+
+}  // namespace quarvell

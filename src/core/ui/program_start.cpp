@@ -1,0 +1,30 @@
+#include "core/ui/program_start.h"
+
+#include <QCoreApplication>
+
+#include "core/ui/main_window.h"
+#include "core/ui/splash_window.h"
+
+namespace quarvell {
+
+frmMain* OpenMainWindow(ProgramState& state, const WindowOpeners& openers, QWidget* splash) {
+  auto* main = new frmMain(state, openers);
+  main->setAttribute(Qt::WA_DeleteOnClose);
+  main->Load(splash);
+  main->show();
+  return main;
+}
+
+void StartQuarvell(ProgramState& state, const WindowOpeners& openers,
+                   const std::filesystem::path& programFolder, int splashMs) {
+  auto* splash = new frmSplash;
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(splash, &frmSplash::timer1Fired, splash, [&state, &openers, splash] {
+    frmMain* main = OpenMainWindow(state, openers, splash);
+    QObject::connect(main, &frmMain::unloaded, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+  });
+  splash->Load(state, programFolder, splashMs);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,200 @@
+#include "platform/qt/qt_printer_device.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPen>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <system_error>
+
+#include "platform/qt/qt_text.h"
+#include "platform/recording_printer.h"
+#include "platform/safe_file.h"
+
+namespace quarvell {
+namespace fs = std::filesystem;
+
+namespace {
+
+QFont ToQFont(const PrinterFont& font) {
+  QFont q(QString::fromStdString(font.name));
+  q.setPointSizeF(font.size > 0 ? font.size : 1);
+  q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  QString lower = q.family().toLower();
+  if (lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono")))
+    q.setStyleHint(QFont::TypeWriter);
+  return q;
+}
+
+QPageLayout::Orientation ToQt(PrinterOrientation orientation) {
+  return orientation == PrinterOrientation::Landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+QtPrinterDevice::QtPrinterDevice(fs::path printoutsFolder)
+    : printoutsFolder_(std::move(printoutsFolder)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) UsePdfOutput();
+}
+
+QtPrinterDevice::~QtPrinterDevice() { AbortDocument(); }
+
+void QtPrinterDevice::UsePdfOutput() {
+  toPdf_ = true;
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  // A quarter inch all round, as a printer's unprintable edge.
+  printer_->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+double QtPrinterDevice::ToDevice(double twips) const {
+  return twips * printer_->resolution() / 1440.0;
+}
+
+void QtPrinterDevice::ApplyOrientation(PrinterOrientation orientation) const {
+  printer_->setPageOrientation(ToQt(orientation));
+}
+
+PageExtent QtPrinterDevice::PrintableArea(PrinterOrientation orientation) const {
+  QPageLayout layout = printer_->pageLayout();
+  layout.setOrientation(ToQt(orientation));
+  const QRect paint = layout.paintRectPixels(printer_->resolution());
+  const double toTwips = 1440.0 / printer_->resolution();
+  return {paint.width() * toTwips, paint.height() * toTwips};
+}
+
+double QtPrinterDevice::TextWidth(const PrinterFont& font, std::string_view text) const {
+  const QFontMetricsF metrics(ToQFont(font), printer_.get());
+  return metrics.horizontalAdvance(ToQString(std::string(text))) * 1440.0 /
+         printer_->resolution();
+}
+
+double QtPrinterDevice::TextHeight(const PrinterFont& font) const {
+  const QFontMetricsF metrics(ToQFont(font), printer_.get());
+  return metrics.height() * 1440.0 / printer_->resolution();
+}
+
+fs::path QtPrinterDevice::NextPdfFile() const {
+  for (int n = 1;; ++n) {
+    const fs::path candidate = printoutsFolder_ / ("Printout " + std::to_string(n) + ".pdf");
+    std::error_code ec;
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+void QtPrinterDevice::BeginDocument(PrinterOrientation orientation) {
+  AbortDocument();
+  if (toPdf_) {
+    std::error_code ec;
+    fs::create_directories(printoutsFolder_, ec);
+    lastPdf_ = NextPdfFile();
+    printer_->setOutputFileName(QString::fromStdString(lastPdf_.string()));
+  }
+  ApplyOrientation(orientation);
+  painter_ = std::make_unique<QPainter>();
+  if ((toPdf_ && !CanWrite(printoutsFolder_)) || !painter_->begin(printer_.get())) {
+    painter_.reset();
+    if (toPdf_)
+      throw PrinterError("The printout file \"" + lastPdf_.filename().string() +
+                         "\" cannot be written in the folder \"" +
+                         printoutsFolder_.filename().string() + "\"");
+    throw PrinterError(kNoPrinterText);
+  }
+}
+
+void QtPrinterDevice::BeginPage(PrinterOrientation orientation) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  ApplyOrientation(orientation);
+  if (!printer_->newPage()) throw PrinterError(kPageRefusedText);
+}
+
+void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font,
+                               std::string_view text) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  const QFont qfont = ToQFont(font);
+  const QFontMetricsF metrics(qfont, printer_.get());
+  painter_->setFont(qfont);
+  painter_->setPen(QPen(Qt::black));
+  painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()),
+                     ToQString(std::string(text)));
+}
+
+void QtPrinterDevice::DrawLine(double x1, double y1, double x2, double y2, int width) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  // The width is in pixels of a 600 dots-per-inch printer.
+  QPen pen(Qt::black);
+  pen.setWidthF(std::max(1, width) * printer_->resolution() / 600.0);
+  painter_->setPen(pen);
+  painter_->drawLine(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+}
+
+void QtPrinterDevice::DrawBox(double x1, double y1, double x2, double y2, int width,
+                              bool filled) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  const QRectF rect(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+  if (filled) {
+    painter_->fillRect(rect.normalized(), Qt::black);
+    return;
+  }
+  QPen pen(Qt::black);
+  pen.setWidthF(std::max(1, width) * printer_->resolution() / 600.0);
+  painter_->setPen(pen);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(rect.normalized());
+}
+
+void QtPrinterDevice::EndDocument() {
+  if (!painter_) return;
+  const bool ended = painter_->end();
+  painter_.reset();
+  if (!ended || printer_->printerState() == QPrinter::Error) throw PrinterError(kPageRefusedText);
+}
+
+void QtPrinterDevice::AbortDocument() noexcept {
+  if (!painter_) return;
+  printer_->abort();
+  if (painter_->isActive()) painter_->end();
+  painter_.reset();
+  if (toPdf_ && !lastPdf_.empty()) {
+    std::error_code ec;
+    fs::remove(lastPdf_, ec);
+  }
+}
+
+bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
+  if (auto* recording = dynamic_cast<RecordingPrinterDevice*>(printer.Device())) {
+    recording->RecordSetup();
+    return true;
+  }
+  auto* device = dynamic_cast<QtPrinterDevice*>(printer.Device());
+  if (!device) return false;
+  QPrinter& qprinter = device->SystemPrinter();
+  qprinter.setPageOrientation(ToQt(printer.Orientation()));
+  bool accepted = false;
+  if (device->PrintsToPdf()) {
+    QPageSetupDialog dialog(&qprinter, parent);
+    accepted = dialog.exec() == QDialog::Accepted;
+  } else {
+    QPrintDialog dialog(&qprinter, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    accepted = dialog.exec() == QDialog::Accepted;
+    // The reports print their own copies, one after another.
+    qprinter.setCopyCount(1);
+    qprinter.setPrintRange(QPrinter::AllPages);
+  }
+  if (accepted)
+    printer.SetOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
+                               ? PrinterOrientation::Landscape
+                               : PrinterOrientation::Portrait);
+  return accepted;
+}
+
+}  // namespace quarvell
