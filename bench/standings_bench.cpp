@@ -20,7 +20,7 @@ namespace {
 // and `players` players who pick every game with confidence points and a Monday guess.
 ProgramState FullSeason(int players) {
   ProgramState s;
-  s.SeasonGames = LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data/1997.NFL");
+  s.SeasonGames = LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data/1997.NFL").games;
   std::mt19937 random(1997);
   auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
   for (int w = 0; w < kWeeks; ++w) {

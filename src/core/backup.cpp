@@ -39,12 +39,12 @@ BackupResult BackupDataFiles(const fs::path& programFolder, const fs::path& targ
   for (const BackupFile& file : kBackupFiles) {
     const auto source = FindIgnoringCase(programFolder, file.name);
     if (!source) continue;
-    const auto bytes = ReadWholeFile(*source);
-    if (!bytes) {
-      result.error = ErrorOf(EIO);
+    const ReadResult read = ReadFileBytes(*source);
+    if (read.status != ReadStatus::Read) {
+      result.error = ErrorOf(read.code != 0 ? read.code : EIO);
       return result;
     }
-    const FileResult written = WriteWholeFile(target / source->filename(), *bytes);
+    const FileResult written = WriteWholeFile(target / source->filename(), read.bytes);
     if (!written) {
       result.error = ErrorOf(written.code != 0 ? written.code : EIO);
       return result;

@@ -66,18 +66,18 @@ std::vector<PlayerRecord> DecodePool(const std::string& bytes) {
   return players;
 }
 
-std::vector<PlayerRecord> LoadPoolFile(const std::filesystem::path& programFolder) {
-  const auto file = programFolder / kPoolFile;
-  EnsureFileExists(file);
-  return DecodePool(ReadWholeFile(file).value_or(std::string{}));
+PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
+  LoadedBytes loaded = LoadFileBytes(programFolder / kPoolFile, true);
+  return {DecodePool(loaded.bytes), std::move(loaded.result)};
 }
 
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players) {
   const auto file = programFolder / kPoolFile;
   std::string bytes = EncodePlayers(players);
-  if (const auto old = ReadWholeFile(file); old && old->size() > bytes.size())
-    bytes += old->substr(bytes.size());
+  const ReadResult old = ReadFileBytes(file);
+  if (old.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, old);
+  if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
   return WriteWholeFile(file, bytes, kTempFile);
 }
 

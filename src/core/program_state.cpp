@@ -10,21 +10,35 @@ void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programF
   LoadStartupValues(state, colorCount);
 }
 
-void LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder) {
+std::vector<LoadResult> LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder) {
   state.ProgramFolder = programFolder;
-  state.PoolPlayers = LoadPoolFile(programFolder);
-  state.SeasonGames = LoadSeasonFile(programFolder / kCurrentSeasonFile);
+  PoolLoad pool = LoadPoolFile(programFolder);
+  state.PoolPlayers = std::move(pool.players);
+  state.Protected.Note(pool.result);
+  const LoadResult season = LoadSeason(state, kCurrentSeasonFile);
   state.CurrentSeasonOpen = true;
   state.IniFile = MakeIniFile(programFolder);
+  return {pool.result, season};
 }
 
-void LoadStartupValues(ProgramState& state, long colorCount) {
+LoadResult LoadStartupValues(ProgramState& state, long colorCount) {
   state.StatPakFromStandings = false;
   state.SelectedPlayer = 0;
   state.SeasonYear = "1997";
   state.SelectedTeam = 0;
+  // The settings are read key by key; an unreadable file gives each key its default.
+  const LoadResult settings = LoadFileBytes(state.IniFile, false).result;
+  state.Protected.Note(settings);
   static_cast<SettingsValues&>(state) = ReadStartupSettings(state.IniFile, colorCount);
   LoadTeamTables(state.IniFile, state);
+  return settings;
+}
+
+LoadResult LoadSeason(ProgramState& state, const std::string& fileName) {
+  SeasonLoad season = LoadSeasonFile(state.PathOf(fileName));
+  state.SeasonGames = season.games;
+  state.Protected.Note(season.result);
+  return season.result;
 }
 
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder) {

@@ -83,16 +83,17 @@ std::string EncodeSeason(const SeasonGames& games) {
   return bytes;
 }
 
-SeasonGames LoadSeasonFile(const std::filesystem::path& file) {
-  EnsureFileExists(file);
-  return DecodeSeason(ReadWholeFile(file).value_or(std::string{}));
+SeasonLoad LoadSeasonFile(const std::filesystem::path& file) {
+  LoadedBytes loaded = LoadFileBytes(file, true);
+  return {DecodeSeason(loaded.bytes), std::move(loaded.result)};
 }
 
 FileResult SaveSeasonFile(const std::filesystem::path& programFolder, const SeasonGames& games) {
   const auto file = programFolder / kCurrentSeasonFile;
   std::string bytes = EncodeSeason(games);
-  if (const auto old = ReadWholeFile(file); old && old->size() > bytes.size())
-    bytes += old->substr(bytes.size());
+  const ReadResult old = ReadFileBytes(file);
+  if (old.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, old);
+  if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
   return WriteWholeFile(file, bytes);
 }
 

@@ -160,18 +160,17 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
-  std::error_code ec;
-  const auto text = ReadWholeFile(file);
-  if (!text && std::filesystem::exists(file, ec))
-    return FileResult::Failure("Cannot read \"" + file.filename().string() + "\"");
-  return WriteWholeFile(file, SetProfileValue(text.value_or(std::string{}), section, key, value));
+  const ReadResult text = ReadFileBytes(file);
+  if (text.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, text);
+  return WriteWholeFile(file, SetProfileValue(text.bytes, section, key, value));
 }
 
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
-  const auto text = ReadWholeFile(file);
-  if (!text) return FileResult::Success();
-  const std::string changed = RemoveProfileSection(*text, section);
-  if (changed == *text) return FileResult::Success();
+  const ReadResult text = ReadFileBytes(file);
+  if (text.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, text);
+  if (text.status == ReadStatus::Missing) return FileResult::Success();
+  const std::string changed = RemoveProfileSection(text.bytes, section);
+  if (changed == text.bytes) return FileResult::Success();
   return WriteWholeFile(file, changed);
 }
 

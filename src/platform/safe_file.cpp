@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -15,6 +15,17 @@ namespace quarvell {
 namespace fs = std::filesystem;
 
 namespace {
+
+const char* const kFolderInTheWay = "a folder of that name is in the way";
+const char* const kNotAFile = "it is not a file";
+
+// The read fault that tests may set (SetReadFault); none when the name is empty.
+struct ReadFault {
+  std::string fileName;
+  std::size_t after = 0;
+  int error = 0;
+};
+ReadFault gReadFault;
 
 std::string Describe(const std::string& what, const fs::path& path, int err) {
   return what + " \"" + path.filename().string() + "\": " + std::strerror(err);
@@ -50,15 +61,76 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+ReadResult ReadFileBytes(const fs::path& path) {
+  ReadResult result;
+  const auto fail = [&result](int err, std::string reason = {}) {
+    result.status = ReadStatus::Unreadable;
+    result.bytes.clear();
+    result.code = err;
+    result.reason = reason.empty() ? std::string(std::strerror(err)) : std::move(reason);
+    return result;
+  };
+
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err != ENOENT) return fail(err);
+    result.status = ReadStatus::Missing;
+    result.code = err;
+    result.reason = std::strerror(err);
+    return result;
+  }
+  if (S_ISDIR(st.st_mode)) return fail(EISDIR, kFolderInTheWay);
+  if (!S_ISREG(st.st_mode)) return fail(EINVAL, kNotAFile);
+  if ((st.st_mode & 0444) == 0) return fail(EACCES);
+
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fail(errno);
+  // The name may have been replaced since it was looked at: judge what was opened.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? fail(EISDIR, kFolderInTheWay) : fail(EINVAL, kNotAFile);
+  }
+  result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  const bool faulty = !gReadFault.fileName.empty() && path.filename() == gReadFault.fileName;
+  char buffer[64 * 1024];
+  for (;;) {
+    std::size_t want = sizeof buffer;
+    if (faulty) {
+      if (result.bytes.size() >= gReadFault.after) {
+        ::close(fd);
+        return fail(gReadFault.error);
+      }
+      want = std::min(want, gReadFault.after - result.bytes.size());
+    }
+    const ssize_t n = ::read(fd, buffer, want);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return fail(err);
+    }
+    result.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return result;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(data).str();
+  ReadResult read = ReadFileBytes(path);
+  if (read.status != ReadStatus::Read) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+FileResult CannotReadBeforeWriting(const fs::path& path, const ReadResult& read) {
+  return FileResult::Failure("Cannot write \"" + path.filename().string() + "\": it could not be read (" +
+                                 read.reason + ")",
+                             read.code);
+}
+
+void SetReadFault(const std::string& fileName, std::size_t after, int error) {
+  gReadFault = {fileName, after, error};
 }
 
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
@@ -106,13 +178,15 @@ FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
 
 bool CanWrite(const fs::path& path) { return IsWritable(path); }
 
-bool EnsureFileExists(const fs::path& path) {
-  std::error_code ec;
-  if (fs::exists(path, ec)) return true;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+FileResult CreateEmptyFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EEXIST) return FileResult::Success();
+    return FileResult::Failure(Describe("Cannot create", path, err), err);
+  }
   ::close(fd);
-  return true;
+  return FileResult::Success();
 }
 
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {

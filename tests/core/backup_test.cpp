@@ -44,6 +44,14 @@ TEST(Backup, AFailedCopyStopsWithTheErrorOfTheOldRunTime) {
   ASSERT_TRUE(readOnly.error);
   EXPECT_EQ(CommandErrorText(*readOnly.error), "Error:70 Permission denied");
   EXPECT_FALSE(fs::exists(folder / "ro/Pool97.dat"));
+
+  // A data file that cannot be read is named by its real reason, and nothing of it is copied.
+  fs::create_directory(folder / "B");
+  ::chmod((folder / "Pool97.dat").c_str(), 0200);
+  const BackupResult unreadable = BackupDataFiles(folder.path(), folder / "B");
+  ASSERT_TRUE(unreadable.error);
+  EXPECT_EQ(CommandErrorText(*unreadable.error), "Error:70 Permission denied");
+  EXPECT_FALSE(fs::exists(folder / "B/Pool97.dat"));
 }
 
 }  // namespace quarvell

@@ -57,3 +57,37 @@ TEST(SafeFile, FindsNamesIgnoringCase) {
 }
 
 }  // namespace quarvell
+
+namespace quarvell {
+
+TEST(SafeFile, ReadSaysWhatItFound) {
+  test::TempFolder folder;
+  folder.Write("a.dat", "bytes");
+  folder.Write("locked.dat", "secret");
+  fs::permissions(folder / "locked.dat", fs::perms::owner_write);
+  fs::create_directory(folder / "dir.dat");
+  struct Case {
+    std::string name;
+    ReadStatus status;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a.dat", ReadStatus::Read, "bytes", ""},
+      {"none.dat", ReadStatus::Missing, "", "No such file or directory"},
+      // No read bit at all is unreadable even for the superuser.
+      {"locked.dat", ReadStatus::Unreadable, "", "Permission denied"},
+      {"dir.dat", ReadStatus::Unreadable, "", "a folder of that name is in the way"},
+  };
+  for (const Case& c : cases) {
+    const ReadResult r = ReadFileBytes(folder / c.name);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.bytes, c.bytes) << c.name;
+    EXPECT_EQ(r.reason, c.reason) << c.name;
+  }
+  EXPECT_TRUE(CreateEmptyFile(folder / "new.dat"));
+  EXPECT_TRUE(CreateEmptyFile(folder / "a.dat"));  // an existing file is left alone
+  EXPECT_EQ(folder.Read("a.dat"), "bytes");
+  EXPECT_EQ(folder.Read("new.dat"), "");
+}
+
+}  // namespace quarvell

@@ -12,10 +12,11 @@
 #include "core/ui/background_painter.h"
 #include "core/backup.h"
 #include "core/ui/clipboard_viewer_window.h"
+#include "core/ui/load_problem_boxes.h"
 #include "core/ui/program_icon.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
-#include "core/settings.h"
+#include "core/data_saves.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/help.h"
@@ -121,8 +122,7 @@ void frmMain::BuildMenus() {
   QMenu* edits = bar->addMenu(QStringLiteral("&Edits"));
   AddWindowItem(edits, QStringLiteral("NFL &Teams"), "frmNFLCity");
   AddWindowItem(edits, QStringLiteral("&NFL Schedule"), "frmSchedule", {}, true, [this] {
-                  if (state_.CurrentSeasonOpen)
-                    state_.SeasonGames = LoadSeasonFile(state_.PathOf(kCurrentSeasonFile));
+                  if (state_.CurrentSeasonOpen) ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
                 });
   spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), "frmSpreads");
   AddWindowItem(edits, QStringLiteral("NF&L Scores"), "frmScores");
@@ -242,9 +242,11 @@ void frmMain::OpenWindowItem(const WindowItem& item) {
 }
 
 void frmMain::OpenSeasonItem(SeasonChoice choice) {
-  const MenuBox box = OpenSeason(state_, choice);
+  const SeasonOpened opened = OpenSeason(state_, choice);
   UpdateSpreadsItem();
-  ShowMessage(ToQString(box.text), ToQString(box.title), MsgIcon::Information, MsgButtons::OK);
+  ShowLoadProblems({opened.load});
+  ShowMessage(ToQString(opened.box.text), ToQString(opened.box.title), MsgIcon::Information,
+              MsgButtons::OK);
 }
 
 void frmMain::UpdateSpreadsItem() {
@@ -323,7 +325,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  const FileResult saved = WriteSetting(state_.IniFile, "Quarvell", "CurrentWeek", state_.CurrentWeek);
+  const FileResult saved = SaveSetting(state_, "Quarvell", "CurrentWeek", state_.CurrentWeek);
   if (!saved) ShowWriteFailure(saved);
   // Every other window of the program closes with the main window, the last opened first.
   const QWidgetList windows = QApplication::topLevelWidgets();
