@@ -74,11 +74,15 @@ PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players) {
   const auto file = programFolder / kPoolFile;
-  std::string bytes = EncodePlayers(players);
-  const ReadResult old = ReadFileBytes(file);
-  if (old.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, old);
-  if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
-  return WriteWholeFile(file, bytes, kTempFile);
+  return UpdateWholeFile(
+      file,
+      [&](const ReadResult& old) {
+        if (old.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+        std::string bytes = EncodePlayers(players);
+        if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
+        return FileUpdate::Write(std::move(bytes));
+      },
+      kTempFile);
 }
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,

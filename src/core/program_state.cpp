@@ -12,6 +12,8 @@ void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programF
 
 std::vector<LoadResult> LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder) {
   state.ProgramFolder = programFolder;
+  RemoveStaleTempFiles(programFolder, {kTempFile});
+  for (const char* folder : {kTextFilesFolder, kWebpagesFolder}) RemoveStaleTempFiles(programFolder / folder);
   PoolLoad pool = LoadPoolFile(programFolder);
   state.PoolPlayers = std::move(pool.players);
   state.Protected.Note(pool.result);

@@ -79,8 +79,9 @@ struct FolderFailure {
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
-// The start-up window's part of the above: the pool file, the current season and the
-// settings file's path. Returns what each load found (the pool file first); a file that
+// The start-up window's part of the above: first the temporary files that saves killed
+// part-way left in the program folder, "TxtFiles" and "Webpages" are removed; then the pool
+// file, the current season and the settings file's path. Returns what each load found (the pool file first); a file that
 // could not be read is protected from saves for the rest of the run.
 std::vector<LoadResult> LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder);
 // The main window's part: the hand-over values' start values, every setting in the start-up

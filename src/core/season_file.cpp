@@ -90,11 +90,12 @@ SeasonLoad LoadSeasonFile(const std::filesystem::path& file) {
 
 FileResult SaveSeasonFile(const std::filesystem::path& programFolder, const SeasonGames& games) {
   const auto file = programFolder / kCurrentSeasonFile;
-  std::string bytes = EncodeSeason(games);
-  const ReadResult old = ReadFileBytes(file);
-  if (old.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, old);
-  if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
-  return WriteWholeFile(file, bytes);
+  return UpdateWholeFile(file, [&](const ReadResult& old) {
+    if (old.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+    std::string bytes = EncodeSeason(games);
+    if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
+    return FileUpdate::Write(std::move(bytes));
+  });
 }
 
 }  // namespace quarvell

@@ -101,6 +101,19 @@ std::string OneLine(std::string value) {
   return value;
 }
 
+// Why a section or key name cannot be stored: a key with "=", a line break or a leading "["
+// would read back as another key or a section header, a section name with "]" or a line
+// break as another section.
+std::optional<std::string> NameProblem(const std::string& section, const std::string& key) {
+  const auto hasBreak = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+  if (section.find(']') != std::string::npos || hasBreak(section))
+    return "the section name \"" + OneLine(section) + "\" cannot be stored (it holds \"]\" or a line break)";
+  const std::string trimmed = Trim(key);
+  if (key.find('=') != std::string::npos || hasBreak(key) || (!trimmed.empty() && trimmed.front() == '['))
+    return "the key \"" + OneLine(key) + "\" cannot be stored (it holds \"=\" or a line break, or starts with \"[\")";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
@@ -160,18 +173,22 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
-  const ReadResult text = ReadFileBytes(file);
-  if (text.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, text);
-  return WriteWholeFile(file, SetProfileValue(text.bytes, section, key, value));
+  if (const auto problem = NameProblem(section, key))
+    return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem, EINVAL);
+  return UpdateWholeFile(file, [&](const ReadResult& text) {
+    if (text.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    return FileUpdate::Write(SetProfileValue(text.bytes, section, key, value));
+  });
 }
 
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
-  const ReadResult text = ReadFileBytes(file);
-  if (text.status == ReadStatus::Unreadable) return CannotReadBeforeWriting(file, text);
-  if (text.status == ReadStatus::Missing) return FileResult::Success();
-  const std::string changed = RemoveProfileSection(text.bytes, section);
-  if (changed == text.bytes) return FileResult::Success();
-  return WriteWholeFile(file, changed);
+  return UpdateWholeFile(file, [&](const ReadResult& text) {
+    if (text.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    if (text.status == ReadStatus::Missing) return FileUpdate::Keep();
+    std::string changed = RemoveProfileSection(text.bytes, section);
+    if (changed == text.bytes) return FileUpdate::Keep();
+    return FileUpdate::Write(std::move(changed));
+  });
 }
 
 }  // namespace quarvell

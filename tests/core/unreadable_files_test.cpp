@@ -1,6 +1,8 @@
 // Data files that exist but cannot be read: never taken for empty ones, never saved over.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/data_saves.h"
 #include "core/menu_rules.h"
 #include "core/program_state.h"
@@ -142,6 +144,33 @@ TEST(UnreadableFiles, LoadSaysWhyAndEverySaveOverTheFileIsRefused) {
     if (c.file != "Vorn97.ini") {
       EXPECT_TRUE(SaveSetting(state, "Quarvell", "CurrentWeek", 2L));
     }
+  }
+}
+
+// A read that fails part-way (after 4,096 bytes here) is no end of the file: a pool of 14
+// players does not load as 5, a season does not load its first 178 games, and the next save
+// does not shrink the file to what was read.
+TEST(UnreadableFiles, AReadFailingPartWayLosesNothing) {
+  for (const std::string file : {"Pool97.dat", "1997.NFL", "Vorn97.ini"}) {
+    SCOPED_TRACE(file);
+    Folder folder;
+    folder.Write("Pool97.dat", PoolBytes(14));
+    folder.Write("Vorn97.ini", "[Quarvell]\r\nCurrentWeek=7\r\n" + std::string(5000, ';') + "\r\n");
+    const std::string before = folder.Read(file);
+    ProgramState state;
+    SetReadFault(file, 4096, EIO);
+    const auto loads = Start(state, folder);
+    SetReadFault("", 0, 0);
+    ASSERT_EQ(state.Protected.Loads().size(), 1u);
+    EXPECT_EQ(state.Protected.Loads()[0].file, folder / file);
+    EXPECT_EQ(state.Protected.Loads()[0].reason, "Input/output error");
+    EXPECT_EQ(state.PoolSize(), file == "Pool97.dat" ? 0 : 14);
+    EXPECT_EQ(state.SeasonGames == SeasonGames{}, file == "1997.NFL");
+    EXPECT_EQ(state.CurrentWeek, file == "Vorn97.ini" ? 1 : 7);
+    EXPECT_FALSE(SavePool(state, state.PoolPlayers).ok && file == "Pool97.dat");
+    EXPECT_FALSE(SaveCurrentSeason(state, state.SeasonGames).ok && file == "1997.NFL");
+    EXPECT_FALSE(SaveSetting(state, "Quarvell", "CurrentWeek", 1L).ok && file == "Vorn97.ini");
+    EXPECT_EQ(folder.Read(file), before);
   }
 }
 
