@@ -101,10 +101,9 @@ std::string OneLine(std::string value) {
   return value;
 }
 
-// Why a section or key name cannot be stored: a key with "=", a line break or a leading "["
-// would read back as another key or a section header, a section name with "]" or a line
-// break as another section.
-std::optional<std::string> NameProblem(const std::string& section, const std::string& key) {
+}  // namespace
+
+std::optional<std::string> ProfileNameProblem(const std::string& section, const std::string& key) {
   const auto hasBreak = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
   if (section.find(']') != std::string::npos || hasBreak(section))
     return "the section name \"" + OneLine(section) + "\" cannot be stored (it holds \"]\" or a line break)";
@@ -113,8 +112,6 @@ std::optional<std::string> NameProblem(const std::string& section, const std::st
     return "the key \"" + OneLine(key) + "\" cannot be stored (it holds \"=\" or a line break, or starts with \"[\")";
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
                                             const std::string& key) {
@@ -173,7 +170,7 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
-  if (const auto problem = NameProblem(section, key))
+  if (const auto problem = ProfileNameProblem(section, key))
     return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem, EINVAL);
   return UpdateWholeFile(file, [&](const ReadResult& text) {
     if (text.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, text));

@@ -12,6 +12,11 @@
 
 namespace quarvell {
 
+// Why a section or key name cannot be stored, or nothing when it can: a key with "=", a line
+// break or a leading "[" would read back as another key or a section header, a section name
+// with "]" or a line break as another section.
+std::optional<std::string> ProfileNameProblem(const std::string& section, const std::string& key);
+
 // Operations on the file's text (Windows-1252 bytes).
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
                                             const std::string& key);
