@@ -69,8 +69,8 @@ inline constexpr const char* kWebpagesFolder = "Webpages";
 // Creates "Webpages" and then "TxtFiles" in the program folder where missing. Returns each
 // folder that could not be created, with the reason.
 struct FolderFailure {
-  std::string name;
-  std::string reason;
+  std::string Name;
+  std::string Reason;
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 

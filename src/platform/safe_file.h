@@ -11,13 +11,13 @@
 namespace quarvell {
 
 struct FileResult {
-  bool ok = true;
-  std::string error;  // why it failed, for the message box; empty when ok
-  int code = 0;       // the system's error number of the failure, when known
+  bool Ok = true;
+  std::string Error;  // why it failed, for the message box; empty when ok
+  int Code = 0;       // the system's error number of the failure, when known
 
   static FileResult Success() { return {}; }
   static FileResult Failure(std::string why, int code = 0) { return {false, std::move(why), code}; }
-  explicit operator bool() const { return ok; }
+  explicit operator bool() const { return Ok; }
 };
 
 // The file's bytes, or nothing when it cannot be read (missing, a folder, no permission).

@@ -50,18 +50,18 @@ void PoolStandings::ShowCurrentView() {
 
 bool PoolStandings::StepEndWeek(int step) {
   const WeekStep next = StepWeek(endLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
-  if (!next.moved) return false;
-  endLabel_ = next.text;
-  state_.CurrentWeek = next.week;
+  if (!next.Moved) return false;
+  endLabel_ = next.Text;
+  state_.CurrentWeek = next.Week;
   Recompute();
   return true;
 }
 
 bool PoolStandings::StepStartWeek(int step) {
   const WeekStep next = StepWeek(startLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
-  if (!next.moved) return false;
-  startLabel_ = next.text;
-  startWeek_ = next.week - 1;
+  if (!next.Moved) return false;
+  startLabel_ = next.Text;
+  startWeek_ = next.Week - 1;
   Recompute();
   return true;
 }

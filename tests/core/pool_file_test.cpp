@@ -93,7 +93,7 @@ TEST(PoolFile, FailedSaveLeavesTheOldFile) {
   const std::string old(746 * 2, 'q');
   folder.Write("Pool97.dat", old);
   fs::permissions(folder / "Pool97.dat", fs::perms::owner_read);
-  EXPECT_FALSE(SavePoolFile(folder.path(), {Player("A", 1), Player("B", 2)}).ok);
+  EXPECT_FALSE(SavePoolFile(folder.path(), {Player("A", 1), Player("B", 2)}).Ok);
   EXPECT_EQ(folder.Read("Pool97.dat"), old);
   EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
 }

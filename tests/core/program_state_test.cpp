@@ -49,8 +49,8 @@ TEST(ProgramState, OutputFoldersAreMadeWhereMissing) {
   blocked.Write("TxtFiles", "a file in the way");
   const auto failures = CreateOutputFolders(blocked.path());
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].name, "TxtFiles");
-  EXPECT_EQ(failures[0].reason, "a file of that name is in the way");
+  EXPECT_EQ(failures[0].Name, "TxtFiles");
+  EXPECT_EQ(failures[0].Reason, "a file of that name is in the way");
   EXPECT_TRUE(fs::is_directory(blocked / "Webpages"));
 }
 

@@ -84,8 +84,8 @@ TEST(SeasonFile, FailedSaveLeavesTheOldFile) {
   folder.Write("1997.NFL", bytes);
   fs::permissions(folder / "1997.NFL", fs::perms::owner_read);
   const FileResult r = SaveSeasonFile(folder.path(), SeasonGames{});
-  EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.error.empty());
+  EXPECT_FALSE(r.Ok);
+  EXPECT_FALSE(r.Error.empty());
   EXPECT_EQ(folder.Read("1997.NFL"), bytes);
 }
 

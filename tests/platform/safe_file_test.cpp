@@ -26,8 +26,8 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
   folder.Write("ro.dat", "keep me");
   fs::permissions(folder / "ro.dat", fs::perms::owner_read | fs::perms::group_read);
   const FileResult r = WriteWholeFile(folder / "ro.dat", "lost");
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("ro.dat"), std::string::npos);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_NE(r.Error.find("ro.dat"), std::string::npos);
   EXPECT_EQ(folder.Read("ro.dat"), "keep me");
 
   fs::create_directory(folder / "locked");
@@ -35,8 +35,8 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
     std::ofstream(folder / "locked" / "f.dat") << "whole";
   }
   fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "f.dat", "x").ok);
-  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "new.dat", "x").ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "f.dat", "x").Ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "new.dat", "x").Ok);
   fs::permissions(folder / "locked", fs::perms::owner_all);
   EXPECT_EQ(folder.Read("locked/f.dat"), "whole");
   EXPECT_FALSE(fs::exists(folder / "locked" / "new.dat"));
@@ -45,7 +45,7 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
 TEST(SafeFile, FolderInPlaceOfTheFileFails) {
   test::TempFolder folder;
   fs::create_directory(folder / "dir.dat");
-  EXPECT_FALSE(WriteWholeFile(folder / "dir.dat", "x").ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "dir.dat", "x").Ok);
   EXPECT_FALSE(ReadWholeFile(folder / "dir.dat"));
 }
 

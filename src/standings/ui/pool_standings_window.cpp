@@ -43,9 +43,9 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
 void frmPoolStn::CreateControls() {
   const FormBuilder form(this);
   // The caption is the column heading, so it takes the list's fixed pitch.
-  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.family = "Courier New", .points = 10});
+  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.Family = "Courier New", .Points = 10});
   const FormBuilder inList = form.In(frStandings);
-  lstPlayer = inList.List("lstPlayer", {90, 630, 8910, 3750}, {.family = "Courier New", .points = 9.75});
+  lstPlayer = inList.List("lstPlayer", {90, 630, 8910, 3750}, {.Family = "Courier New", .Points = 9.75});
   lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lblLeft = inList.Label("lblLeft", {}, {});
   lblRight = inList.Label("lblRight", {}, {});
@@ -53,13 +53,13 @@ void frmPoolStn::CreateControls() {
   plain.setFamily(plain.family());  // set outright, or the label takes the caption's fixed pitch
   for (QLabel* l : {lblLeft, lblRight}) {
     l->setFont(plain);
-    ApplyLook(l, {.points = 8.25, .bold = true, .color = Qt::black, .background = Qt::white,
-                  .border = Border::Box});
+    ApplyLook(l, {.Points = 8.25, .Bold = true, .Color = Qt::black, .Background = Qt::white,
+                  .Border = Outline::Box});
   }
 
   SSFrame1 = form.Frame("SSFrame1", "Display  Standings", {120, 4590, 2520, 1095});
   const FormBuilder inRange = form.In(SSFrame1);
-  const Look weekLook{.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+  const Look weekLook{.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
   Label3 = inRange.Label("Label3", "Between Week", {90, 300, 1440, 300});
   lblStart = inRange.Label("lblStart", "1", {1560, 270, 450, 300}, weekLook);
   SpinButton2 = inRange.Spin("SpinButton2", {2100, 240, 255, 375});
@@ -68,7 +68,7 @@ void frmPoolStn::CreateControls() {
   SpinButton1 = inRange.Spin("SpinButton1", {2100, 630, 255, 375});
 
   SSFrame2 = form.Frame("SSFrame2", "Sort By", {2760, 4590, 1770, 675});
-  Combo1 = form.In(SSFrame2).Combo("Combo1", {120, 270, 1530, 315}, {.points = 8.25, .bold = true});
+  Combo1 = form.In(SSFrame2).Combo("Combo1", {120, 270, 1530, 315}, {.Points = 8.25, .Bold = true});
   Combo1->addItem(QStringLiteral("Wins"), kSortByWins);
   Combo1->addItem(QStringLiteral("Win Pct"), kSortByWinPct);
   Combo1->addItem(QStringLiteral("Con. Pts"), kSortByConfidence);
@@ -77,8 +77,8 @@ void frmPoolStn::CreateControls() {
   ckShowAll = form.Check("ckShowAll", "Show All Players", {2760, 5370, 1860, 300});
 
   // White, bordered counts.
-  const Look countLook{.align = Qt::AlignCenter, .color = Qt::black, .background = Qt::white,
-                       .border = Border::Box};
+  const Look countLook{.Align = Qt::AlignCenter, .Color = Qt::black, .Background = Qt::white,
+                       .Border = Outline::Box};
   lblPool = form.Label("lblPool", "Pool Size", {4680, 4650, 1680, 285});
   lblPoolNum = form.Label("lblPoolNum", {}, {6420, 4635, 630, 285}, countLook);
   lblActive = form.Label("lblActive", {}, {4680, 5010, 1680, 285});
@@ -173,20 +173,20 @@ void frmPoolStn::OpSeason_Click() {
 void frmPoolStn::cmdPrint_Click() {
   const StandingsReport report = MakeStandingsReport(standings_.Listing(), state_);
   ReportOutputs outputs;
-  outputs.textFile = [&] {
+  outputs.TextFile = [&] {
     return TextFileOutput{StandingsTextFileName(report), StandingsTextFileLines(report),
                           kStandingsTextFileTitle};
   };
-  outputs.clipboard = [&] {
+  outputs.Clipboard = [&] {
     return ClipboardOutput{StandingsClipboardText(report), kStandingsClipboardMessage,
                            kStandingsClipboardTitle};
   };
-  outputs.printer = [&] {
+  outputs.Printer = [&] {
     return PrinterOutput{[printout = MakeStandingsPrintout(report)](Printer& printer, int) {
       PrintStandingsCopy(printer, printout);
     }};
   };
-  outputs.webPage = [&] {
+  outputs.WebPage = [&] {
     return WebPageOutput{StandingsWebPage(report), {}, kStandingsWebMessageTitle,
                          StandingsWebMessage()};
   };
