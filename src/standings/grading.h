@@ -82,4 +82,14 @@ StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<Play
                                 int wkStart, int endWeek, GradingMode mode,
                                 const std::string& mondayPts);
 
+class WeekGrades;
+
+// The same rows from weeks graded before, into `grading` (its storage is reused): row r holds
+// player r; weeks wkStart..endWeek go into the range counts and week endWeek into the week
+// counts and TB, then the percentages. Every week of the range and the end week must be
+// graded in `grades`.
+void ComposeStandings(const WeekGrades& grades, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, int wkStart, int endWeek,
+                      const std::string& mondayPts, StandingsGrading& grading);
+
 }  // namespace quarvell
