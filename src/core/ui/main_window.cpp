@@ -12,10 +12,12 @@
 #include "core/ui/background_painter.h"
 #include "core/backup.h"
 #include "core/ui/clipboard_viewer_window.h"
+#include "core/ui/form_builder.h"
 #include "core/ui/program_icon.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
 #include "core/settings.h"
+#include "core/window_names.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/help.h"
@@ -34,19 +36,9 @@ constexpr int kResizeRepaintHeight = 6040;
 
 const QString kBackupTitle = QStringLiteral("Backup Quarvell Data Files");
 
-QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                       QColor color, int leftTwips, int topTwips) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
-  label->setPalette(p);
-  label->adjustSize();
-  label->move(TwipsToPixelsX(leftTwips, parent), TwipsToPixelsY(topTwips, parent));
-  return label;
+Look WithColor(Look look, QColor color) {
+  look.color = color;
+  return look;
 }
 
 void SetLabelColor(QLabel* label, Rgb color) {
@@ -68,8 +60,8 @@ void BackgroundCanvas::paintEvent(QPaintEvent*) {
 }
 
 frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* parent)
-    : QMainWindow(parent), state_(state), openers_(openers) {
-  setObjectName(QStringLiteral("frmMain"));
+    : QMainWindow(parent), state_(state), context_{state, openers} {
+  setObjectName(ToQString(windows::frmMain));
   setWindowTitle(QStringLiteral("Brellmont Office Football Pools "));
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -84,20 +76,16 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
   PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
   PicDisplay->hide();
 
-  QFont title(QStringLiteral("Times New Roman"));
-  title.setPointSizeF(24);
-  title.setBold(true);
-  title.setItalic(true);
-  const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
   // The shadow first, so that the front copy lies over it.
-  Label1[0] = MakeTitleLabel(Canvas, QStringLiteral("Label1(0)"), titleText, title, QColor(0, 0, 255), 1335, 4140);
-  Label1[1] = MakeTitleLabel(Canvas, QStringLiteral("Label1(1)"), titleText, title, Qt::white, 1305, 4110);
-  QFont edition(QStringLiteral("Times New Roman"));
-  edition.setPointSizeF(14.25);
-  edition.setBold(true);
+  const FormBuilder canvas(Canvas);
+  const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
+  const Look title{.family = "Times New Roman", .points = 24, .bold = true, .italic = true, .transparent = true};
+  Label1[0] = canvas.Label("Label1(0)", titleText, {1335, 4140}, WithColor(title, QColor(0, 0, 255)));
+  Label1[1] = canvas.Label("Label1(1)", titleText, {1305, 4110}, WithColor(title, Qt::white));
   const QString editionText = QStringLiteral("The Quarvell Edition");
-  Label2[0] = MakeTitleLabel(Canvas, QStringLiteral("Label2(0)"), editionText, edition, QColor(128, 128, 0), 3175, 4860);
-  Label2[1] = MakeTitleLabel(Canvas, QStringLiteral("Label2(1)"), editionText, edition, Qt::yellow, 3145, 4830);
+  const Look edition{.family = "Times New Roman", .points = 14.25, .bold = true, .transparent = true};
+  Label2[0] = canvas.Label("Label2(0)", editionText, {3175, 4860}, WithColor(edition, QColor(128, 128, 0)));
+  Label2[1] = canvas.Label("Label2(1)", editionText, {3145, 4830}, WithColor(edition, Qt::yellow));
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -107,7 +95,7 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
 // The menu bar. An item that opens a window names the window's registered name
 // (WindowOpeners): it stays present and disabled until a window is registered under that
 // name. A new window is hooked in by one line in RegisterWindows(), for example
-//   openers.RegisterDialog<frmPoolStn>("frmPoolStn");
+//   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
 // Commands that are not windows (the printer setup, the Quick Tour) are registered the
 // same way under "PrinterSetup" and "QuickTour".
 void frmMain::BuildMenus() {
@@ -119,60 +107,60 @@ void frmMain::BuildMenus() {
   AddItem(season, QStringLiteral("NFL Current"), [this] { OpenSeasonItem(SeasonChoice::Current); });
 
   QMenu* edits = bar->addMenu(QStringLiteral("&Edits"));
-  AddWindowItem(edits, QStringLiteral("NFL &Teams"), "frmNFLCity");
-  AddWindowItem(edits, QStringLiteral("&NFL Schedule"), "frmSchedule", {}, true, [this] {
+  AddWindowItem(edits, QStringLiteral("NFL &Teams"), windows::frmNFLCity);
+  AddWindowItem(edits, QStringLiteral("&NFL Schedule"), windows::frmSchedule, {}, true, [this] {
                   if (state_.CurrentSeasonOpen)
                     state_.SeasonGames = LoadSeasonFile(state_.PathOf(kCurrentSeasonFile));
                 });
-  spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), "frmSpreads");
-  AddWindowItem(edits, QStringLiteral("NF&L Scores"), "frmScores");
+  spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), windows::frmSpreads);
+  AddWindowItem(edits, QStringLiteral("NF&L Scores"), windows::frmScores);
   edits->addSeparator();
-  AddWindowItem(edits, QStringLiteral("Pool &Members"), "frmPlayer");
-  AddWindowItem(edits, QStringLiteral("Pool &Selections"), "frmPicks", GuardedItem::PicksEntry);
+  AddWindowItem(edits, QStringLiteral("Pool &Members"), windows::frmPlayer);
+  AddWindowItem(edits, QStringLiteral("Pool &Selections"), windows::frmPicks, GuardedItem::PicksEntry);
 
   QMenu* nfl = bar->addMenu(QStringLiteral("&NFL Displays"));
-  AddWindowItem(nfl, QStringLiteral("Weekly &Results"), "frmNFLResults");
-  AddWindowItem(nfl, QStringLiteral("&Team Results"), "frmTResults");
+  AddWindowItem(nfl, QStringLiteral("Weekly &Results"), windows::frmNFLResults);
+  AddWindowItem(nfl, QStringLiteral("&Team Results"), windows::frmTResults);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("&League Standings"), "frmLeague");
-  AddWindowItem(nfl, QStringLiteral("&Conference Standings"), "frmConference");
+  AddWindowItem(nfl, QStringLiteral("&League Standings"), windows::frmLeague);
+  AddWindowItem(nfl, QStringLiteral("&Conference Standings"), windows::frmConference);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("&Who's Hot Who's Not"), "frmWhosHot");
-  AddWindowItem(nfl, QStringLiteral("Favorite/&Underdog"), "frmFavUnd");
-  AddWindowItem(nfl, QStringLiteral("This Weeks &Matchups"), "frmThisWeek");
-  AddWindowItem(nfl, QStringLiteral("&Points For/ Points Against"), "frmPFPA");
+  AddWindowItem(nfl, QStringLiteral("&Who's Hot Who's Not"), windows::frmWhosHot);
+  AddWindowItem(nfl, QStringLiteral("Favorite/&Underdog"), windows::frmFavUnd);
+  AddWindowItem(nfl, QStringLiteral("This Weeks &Matchups"), windows::frmThisWeek);
+  AddWindowItem(nfl, QStringLiteral("&Points For/ Points Against"), windows::frmPFPA);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("NFL &Graphs"), "frmGraph");
-  AddWindowItem(nfl, QStringLiteral("NFL Marque&e"), "frmNFLDisp");
+  AddWindowItem(nfl, QStringLiteral("NFL &Graphs"), windows::frmGraph);
+  AddWindowItem(nfl, QStringLiteral("NFL Marque&e"), windows::frmNFLDisp);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("The NFL &Analyzer"), "frmAnalyze");
+  AddWindowItem(nfl, QStringLiteral("The NFL &Analyzer"), windows::frmAnalyze);
 
   QMenu* pool = bar->addMenu(QStringLiteral("&Pool Displays"));
-  AddWindowItem(pool, QStringLiteral("Player Matri&x"), "frmPMatrix");
+  AddWindowItem(pool, QStringLiteral("Player Matri&x"), windows::frmPMatrix);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Pool &Standings"), "frmPoolStn");
+  AddWindowItem(pool, QStringLiteral("Pool &Standings"), windows::frmPoolStn);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), "frmStats", GuardedItem::PlayerStatPak);
-  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), "frmPAnalyze", GuardedItem::PlayerAnalyst);
-  AddWindowItem(pool, QStringLiteral("Player &Graphs"), "frmPGraph", GuardedItem::PlayerGraphs);
+  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), windows::frmStats, GuardedItem::PlayerStatPak);
+  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), windows::frmPAnalyze, GuardedItem::PlayerAnalyst);
+  AddWindowItem(pool, QStringLiteral("Player &Graphs"), windows::frmPGraph, GuardedItem::PlayerGraphs);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("&The Pool Room"), "frmPoolRoom", GuardedItem::PoolRoom);
-  AddWindowItem(pool, QStringLiteral("The Pool &Marquee"), "frmPTape");
-  AddWindowItem(pool, QStringLiteral("The P&ool StatPak"), "frmPoolStat");
-  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), "frmOddEnd", GuardedItem::PoolAnalyst);
-  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), "frmExpert", GuardedItem::PoolExperts);
+  AddWindowItem(pool, QStringLiteral("&The Pool Room"), windows::frmPoolRoom, GuardedItem::PoolRoom);
+  AddWindowItem(pool, QStringLiteral("The Pool &Marquee"), windows::frmPTape);
+  AddWindowItem(pool, QStringLiteral("The P&ool StatPak"), windows::frmPoolStat);
+  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), windows::frmOddEnd, GuardedItem::PoolAnalyst);
+  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), windows::frmExpert, GuardedItem::PoolExperts);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Sports &Box"), "frmOffBar");
+  AddWindowItem(pool, QStringLiteral("Sports &Box"), windows::frmOffBar);
   QMenu* digital = pool->addMenu(QStringLiteral("&Digital Pool"));
-  AddWindowItem(digital, QStringLiteral("&Edit Players"), "frmDPlayer");
-  AddWindowItem(digital, QStringLiteral("&Open Digital Pool"), "frmDPool");
+  AddWindowItem(digital, QStringLiteral("&Edit Players"), windows::frmDPlayer);
+  AddWindowItem(digital, QStringLiteral("&Open Digital Pool"), windows::frmDPool);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  AddWindowItem(options, QStringLiteral("&Pool Options"), "frmOptions");
+  AddWindowItem(options, QStringLiteral("&Pool Options"), windows::frmOptions);
   options->addSeparator();
-  AddWindowItem(options, QStringLiteral("Printer &Setup"), "PrinterSetup", {}, false);
+  AddWindowItem(options, QStringLiteral("Printer &Setup"), windows::PrinterSetup, {}, false);
   options->addSeparator();
-  AddWindowItem(options, QStringLiteral("&Background Colors"), "frmBgColor", {}, true, [this] {
+  AddWindowItem(options, QStringLiteral("&Background Colors"), windows::frmBgColor, {}, true, [this] {
                   if (!state_.BgColorSaved) return;
                   SetHourglass(true);
                   PaintBackground();
@@ -188,25 +176,25 @@ void frmMain::BuildMenus() {
 
   QMenu* reports = bar->addMenu(QStringLiteral("&Reports"));
   QMenu* sheets = reports->addMenu(QStringLiteral("&Pick Sheets"));
-  AddWindowItem(sheets, QStringLiteral("&Standard"), "frmStandard");
-  AddWindowItem(sheets, QStringLiteral("&Compact"), "frmCompact");
-  AddWindowItem(sheets, QStringLiteral("&Tear-off"), "frmTearoff");
-  AddWindowItem(sheets, QStringLiteral("T&opTen"), "frmTopTen");
-  AddWindowItem(sheets, QStringLiteral("&No Excuse"), "frmNoExcuse");
+  AddWindowItem(sheets, QStringLiteral("&Standard"), windows::frmStandard);
+  AddWindowItem(sheets, QStringLiteral("&Compact"), windows::frmCompact);
+  AddWindowItem(sheets, QStringLiteral("&Tear-off"), windows::frmTearoff);
+  AddWindowItem(sheets, QStringLiteral("T&opTen"), windows::frmTopTen);
+  AddWindowItem(sheets, QStringLiteral("&No Excuse"), windows::frmNoExcuse);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&All-Picks Report"), "frmMatrix");
+  AddWindowItem(reports, QStringLiteral("&All-Picks Report"), windows::frmMatrix);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&Sport Box "), "frmSBPrint", {}, false);
+  AddWindowItem(reports, QStringLiteral("&Sport Box "), windows::frmSBPrint, {}, false);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&EZ Entry NFL Sheet"), "frmEzEntry");
+  AddWindowItem(reports, QStringLiteral("&EZ Entry NFL Sheet"), windows::frmEzEntry);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   AddItem(help, QStringLiteral("&Contents"), [this] { ShowHelp(HelpCommand::Contents, 0, this); });
   AddItem(help, QStringLiteral("&Search"), [this] { ShowHelp(HelpCommand::Search, 0, this); });
   help->addSeparator();
-  AddWindowItem(help, QStringLiteral("&About"), "frmAbout");
+  AddWindowItem(help, QStringLiteral("&About"), windows::frmAbout);
   help->addSeparator();
-  AddWindowItem(help, QStringLiteral("&Quick Tour"), "QuickTour", {}, false);
+  AddWindowItem(help, QStringLiteral("&Quick Tour"), windows::QuickTour, {}, false);
   help->addSeparator();
   AddItem(help, QStringLiteral("&Exit"), [this] { close(); });
 }
@@ -217,13 +205,13 @@ QAction* frmMain::AddItem(QMenu* menu, const QString& caption, std::function<voi
   return action;
 }
 
-QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, const std::string& window,
+QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, std::string_view window,
                                 std::optional<GuardedItem> guard, bool hourglass,
                                 std::function<void()> afterClose) {
   const WindowItem item{window, guard, hourglass, std::move(afterClose)};
-  const bool registered = openers_.Find(item.window) != nullptr;
   QAction* action = AddItem(menu, caption, [this, item] { OpenWindowItem(item); });
-  action->setEnabled(registered);
+  action->setEnabled(context_.CanOpen(window));
+  action->setProperty(kWindowProperty, ToQString(window));
   return action;
 }
 
@@ -234,10 +222,7 @@ void frmMain::OpenWindowItem(const WindowItem& item) {
       return;
     }
   }
-  const WindowOpener* open = openers_.Find(item.window);
-  if (!open) return;
-  if (item.hourglass) SetHourglass(true);
-  (*open)(state_, this);
+  if (!context_.Open(item.window, this, item.hourglass)) return;
   if (item.afterClose) item.afterClose();
 }
 
@@ -248,7 +233,7 @@ void frmMain::OpenSeasonItem(SeasonChoice choice) {
 }
 
 void frmMain::UpdateSpreadsItem() {
-  spreadsItem_->setEnabled(state_.CurrentSeasonOpen && openers_.Find("frmSpreads"));
+  spreadsItem_->setEnabled(state_.CurrentSeasonOpen && context_.CanOpen(windows::frmSpreads));
 }
 
 void frmMain::BackupDataFiles() {
