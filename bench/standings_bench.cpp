@@ -12,13 +12,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <random>
 #include <unistd.h>
 
-#include "core/game_rules.h"
+#include "bench/full_season.h"
 #include "core/program_state.h"
-#include "core/season_file.h"
 #include "platform/number_format.h"
 #include "platform/safe_file.h"
 #include "standings/grading.h"
@@ -29,49 +26,6 @@ namespace quarvell {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The shipped 1997 schedule with every game of the 21 weeks scored, spreads on each game,
-// and `players` players who pick every game with confidence points and a Monday guess.
-ProgramState FullSeason(int players) {
-  ProgramState s;
-  s.SeasonGames = LoadSeasonFile(fs::path(QUARVELL_SOURCE_DIR) / "data/1997.NFL");
-  std::mt19937 random(1997);
-  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
-  for (int w = 0; w < kWeeks; ++w) {
-    for (int g = 0; g < kSlots; ++g) {
-      GameRecord& game = s.SeasonGames[w][g];
-      if (!game.IsGame()) continue;
-      const int home = upTo(45), away = upTo(45);
-      game.HomeScore = static_cast<std::uint8_t>(home);
-      game.AwayScore = static_cast<std::uint8_t>(away);
-      game.Winner = home > away ? game.HomeTeam : (away > home ? game.AwayTeam : 0);
-      game.Loser = home > away ? game.AwayTeam : (away > home ? game.HomeTeam : 0);
-      game.WinScore = static_cast<std::uint8_t>(std::max(home, away));
-      game.LoseScore = static_cast<std::uint8_t>(std::min(home, away));
-      (upTo(1) ? game.HomeSpread : game.AwaySpread) = static_cast<float>(upTo(28)) / 2;
-    }
-  }
-  s.PoolPlayers.resize(static_cast<std::size_t>(players));
-  for (int p = 0; p < players; ++p) {
-    PlayerRecord& player = s.PoolPlayers[static_cast<std::size_t>(p)];
-    player.SetName("Player " + std::to_string(100000 + p));
-    for (int w = 0; w < kWeeks; ++w) {
-      for (int g = 0; g < kSlots; ++g) {
-        const GameRecord& game = s.SeasonGames[w][g];
-        if (!game.IsGame()) continue;
-        player.Picks[w][g] = upTo(1) ? game.HomeTeam : game.AwayTeam;
-        player.ConfPts[w][g] = static_cast<std::uint8_t>(1 + upTo(14));
-      }
-      player.Tiebreaker[w] = static_cast<std::uint8_t>(20 + upTo(40));
-    }
-  }
-  s.CurrentWeek = kWeeks;
-  s.PointSpreads = "Yes";
-  s.PoolSort = "Confidence";
-  s.StandingsSort = "Confidence";
-  ResolveSpreadResults(s.SeasonGames, kWeeks - 1);
-  return s;
-}
 
 // The pool files of the sizes measured, written once into a folder of this run and removed
 // at its end.
@@ -227,7 +181,7 @@ void BM_OpenStandings(benchmark::State& bench) {
   ProgramState s = FullSeason(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
     PoolStandings standings(s);
-    benchmark::DoNotOptimize(standings.Listing().LinePlayers.data());
+    benchmark::DoNotOptimize(standings.LineCount());
   }
   bench.SetComplexityN(bench.range(0));
 }
@@ -251,7 +205,7 @@ void BM_StandingsChanges(benchmark::State& bench) {
     standings.SetShowAll(false);
     standings.StepEndWeek(-1);
     standings.StepEndWeek(+1);
-    benchmark::DoNotOptimize(standings.Listing().LinePlayers.data());
+    benchmark::DoNotOptimize(standings.LineCount());
   }
 }
 BENCHMARK(BM_StandingsChanges)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);

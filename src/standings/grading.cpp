@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "standings/range_grades.h"
 #include "standings/week_grades.h"
 
 namespace quarvell {
@@ -180,13 +181,14 @@ StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<Play
   return grading;
 }
 
-void ComposeStandings(const WeekGrades& grades, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, int wkStart, int endWeek,
-                      const std::string& mondayPts, StandingsGrading& grading) {
+void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      StandingsGrading& grading) {
+  const int endWeek = grades.EndWeek();
   FillRows(
       grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
-      [&](std::size_t r) { return grades.Sum(r, wkStart, endWeek); },
-      [&](std::size_t r) { return grades.At(r, endWeek); });
+      [&](std::size_t r) { return grades.Range(r); },
+      [&](std::size_t r) { return grades.Week(r); });
 }
 
 }  // namespace quarvell

@@ -28,19 +28,16 @@ OrderSettings PoolStandings::Settings() const {
 }
 
 // The season and the pool stay as they are while the standings are shown (the window and
-// the player statpak over it are modal), so a week graded once keeps its grades.
+// the player statpak over it are modal), so the grades kept stay true.
 void PoolStandings::Grade() {
-  const int endWeek = state_.CurrentWeek - 1;
-  const GradingMode mode = GradingModeFor(state_.PointSpreads);
-  const auto& games = state_.SeasonGames;
-  const auto& players = state_.PoolPlayers;
-  weeksGraded_ += weekGrades_.Grade(games, players, mode, startWeek_, endWeek);
-  weeksGraded_ += weekGrades_.Grade(games, players, mode, endWeek, endWeek);
-  ComposeStandings(weekGrades_, games, players, startWeek_, endWeek, state_.MondayPts, graded_);
+  weeksGraded_ += grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers,
+                                 GradingModeFor(state_.PointSpreads), startWeek_,
+                                 state_.CurrentWeek - 1);
 }
 
+// Fresh rows in player order from the grades, then the season order.
 void PoolStandings::Order(Keying keying) {
-  grading_ = graded_;
+  ComposeStandings(grades_, state_.SeasonGames, state_.PoolPlayers, state_.MondayPts, grading_);
   OrderStandings(grading_.Rows, Settings(), keying);
 }
 

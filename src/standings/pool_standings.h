@@ -10,7 +10,7 @@
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/standings_lines.h"
-#include "standings/week_grades.h"
+#include "standings/range_grades.h"
 
 namespace quarvell {
 
@@ -65,12 +65,12 @@ class PoolStandings {
   // The week spinners (+1 up, -1 down). At a limit (1 or 21) nothing changes and the result
   // is false (the window beeps). The end week moves CurrentWeek; the start week is the
   // standings' own. Each step regrades and reorders (step keying) and shows the view again;
-  // a week's picks are graded once, the first time a step or the opening needs that week.
+  // only the week that enters or leaves the range is graded.
   bool StepEndWeek(int step);
   bool StepStartWeek(int step);
 
-  // A Sort By choice (item data 1..4); reorders the graded rows with the step keying, as a
-  // regrading would (the grades do not depend on the choice).
+  // A Sort By choice (item data 1..4); makes the rows again from the grades kept and orders
+  // them with the step keying, as a regrading would (the grades do not depend on the choice).
   void ChooseSortBy(int item);
   // Show All Players: lists the shown view again, without grading or ordering.
   void SetShowAll(bool showAll);
@@ -90,7 +90,8 @@ class PoolStandings {
   // The rows in their present order with the grading's counts.
   const StandingsGrading& Grading() const { return grading_; }
   const ProgramState& State() const { return state_; }
-  // How many weeks of picks the standings have graded since they opened: each week once.
+  // How many weeks of picks the standings have graded since they opened (the opening grades
+  // its range, a week step the one week that enters or leaves the range, Sort By none).
   int WeeksGraded() const { return weeksGraded_; }
   bool ShowAll() const { return showAll_; }
   bool NamesOrder() const { return namesOrder_; }
@@ -104,10 +105,9 @@ class PoolStandings {
   OrderSettings Settings() const;
 
   ProgramState& state_;
-  WeekGrades weekGrades_;     // every player's graded weeks, kept while the window is open
+  RangeGrades grades_;        // every player's graded range and end week
   int weeksGraded_ = 0;
-  StandingsGrading graded_;   // the rows of the present range in player order, before ordering
-  StandingsGrading grading_;  // the same rows in their present order
+  StandingsGrading grading_;  // the rows made from them, in their present order
   int startWeek_ = 0;  // week index of the first week of the range
   std::string startLabel_ = "1";
   std::string endLabel_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #define QUARVELL_GRADE_SSE2 1
@@ -164,38 +163,6 @@ Tally GradeWeeks(const PreparedWeeks& weeks, const PlayerRecord& player, int fir
     if (each) each[i] = week;
     sum += week;
   }
-  return sum;
-}
-
-int WeekGrades::Grade(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                      GradingMode mode, int first, int last) {
-  if (mode != mode_ || players.size() != players_) {
-    mode_ = mode;
-    players_ = players.size();
-    graded_ = {};
-    tallies_.assign(players_ * kWeeks, Tally{});
-  }
-  // The weeks not graded yet, as runs of consecutive weeks.
-  first = std::max(first, 0);
-  last = std::min(last, kWeeks - 1);
-  while (first <= last && graded_[static_cast<std::size_t>(first)]) ++first;
-  while (first <= last && graded_[static_cast<std::size_t>(last)]) --last;
-  if (first > last) return 0;
-  const PreparedWeeks prepared(games, mode, first, last);
-  // Player by player, so each record is read once for all its weeks. Weeks graded before
-  // inside first..last are graded again to the same tallies.
-  for (std::size_t p = 0; p < players_; ++p)
-    GradeWeeks(prepared, players[p], first, last, tallies_.data() + p * kWeeks);
-  int count = 0;
-  for (int w = first; w <= last; ++w)
-    count += !std::exchange(graded_[static_cast<std::size_t>(w)], true);
-  return count;
-}
-
-Tally WeekGrades::Sum(std::size_t player, int first, int last) const {
-  Tally sum;
-  const Tally* row = tallies_.data() + player * kWeeks;
-  for (int w = std::max(first, 0); w <= std::min(last, kWeeks - 1); ++w) sum += row[w];
   return sum;
 }
 

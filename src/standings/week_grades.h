@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/game_record.h"
 #include "core/player_record.h"
@@ -36,6 +35,11 @@ class Tally {
 
   Tally& operator+=(Tally other) {
     bits_ += other.bits_;
+    return *this;
+  }
+  // Takes away weeks that were added: no field goes below zero, so none borrows.
+  Tally& operator-=(Tally other) {
+    bits_ -= other.bits_;
     return *this;
   }
   friend bool operator==(Tally, Tally) = default;
@@ -80,31 +84,5 @@ Tally GradeWeekInWords(const PreparedWeek& week, const std::array<std::uint8_t, 
 // `each`, when given, receives each week's tally at its week index.
 Tally GradeWeeks(const PreparedWeeks& weeks, const PlayerRecord& player, int first, int last,
                  Tally* each = nullptr);
-
-// Every player's tally of every graded week of one season and pool. A week is graded the
-// first time it is asked for and kept; grading in another mode or for a pool of another
-// size starts the table afresh. A caller whose season or pool changed starts a new table.
-class WeekGrades {
- public:
-  // Grades the weeks first..last (week indexes, clamped to the season's 21) that are not
-  // graded yet. Returns how many weeks it graded.
-  int Grade(const SeasonGames& games, const std::vector<PlayerRecord>& players, GradingMode mode,
-            int first, int last);
-
-  bool Graded(int week) const { return week >= 0 && week < kWeeks && graded_[week]; }
-  // The tally of a graded week (week index 0..20).
-  Tally At(std::size_t player, int week) const {
-    return tallies_[player * kWeeks + static_cast<std::size_t>(week)];
-  }
-  // The sum of weeks first..last of one player, every one of them graded; weeks outside the
-  // season count nothing.
-  Tally Sum(std::size_t player, int first, int last) const;
-
- private:
-  GradingMode mode_ = GradingMode::StraightUp;
-  std::size_t players_ = 0;
-  std::array<bool, kWeeks> graded_{};
-  std::vector<Tally> tallies_;  // [player][week index]
-};
 
 }  // namespace quarvell

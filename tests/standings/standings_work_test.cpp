@@ -102,7 +102,7 @@ ProgramState EightWeeks() {
   return s;
 }
 
-TEST(PoolStandings, GradesEachWeekOnceAndSortByOnlyReorders) {
+TEST(PoolStandings, WeekStepsGradeOneWeekAndSortByNone) {
   ProgramState s = EightWeeks();
   PoolStandings st(s);
   EXPECT_EQ(st.WeeksGraded(), 5);  // weeks 1-5
@@ -118,16 +118,13 @@ TEST(PoolStandings, GradesEachWeekOnceAndSortByOnlyReorders) {
   EXPECT_EQ(st.WeeksGraded(), 5);
   EXPECT_EQ(st.Listing().Lines, before);  // back where it began: the same rows, the same order
 
-  st.StepEndWeek(-1);
+  st.StepEndWeek(-1);    // week 4 becomes the end week
+  st.StepEndWeek(+1);    // week 5 enters again
+  st.StepStartWeek(+1);  // week 1 leaves
   st.StepEndWeek(+1);
-  st.StepStartWeek(+1);
-  EXPECT_EQ(st.WeeksGraded(), 5);
   st.StepEndWeek(+1);
-  st.StepEndWeek(+1);
-  EXPECT_EQ(st.WeeksGraded(), 7);  // weeks 6 and 7, once each
-  st.StepEndWeek(-1);
-  st.StepEndWeek(+1);
-  EXPECT_EQ(st.WeeksGraded(), 7);
+  EXPECT_EQ(st.WeeksGraded(), 10);
+  EXPECT_EQ(s.CurrentWeek, 7);
 }
 
 TEST(PoolStandings, LinesMadeOneAtATimeAreTheLinesMadeWhole) {

@@ -6,6 +6,7 @@
 
 #include "core/game_rules.h"
 #include "standings/grading.h"
+#include "standings/range_grades.h"
 
 namespace quarvell {
 namespace {
@@ -154,9 +155,8 @@ TEST(GradeWeek, FullWeeksOfTheHighestPointsAddUpOverTheSeason) {
       p.ConfPts[w][s] = 255;
     }
   }
-  WeekGrades grades;
-  grades.Grade(season, {p}, GradingMode::StraightUp, 0, kWeeks - 1);
-  const Tally season21 = grades.Sum(0, 0, kWeeks - 1);
+  const PreparedWeeks prepared(season, GradingMode::StraightUp, 0, kWeeks - 1);
+  const Tally season21 = GradeWeeks(prepared, p, 0, kWeeks - 1);
   EXPECT_EQ(season21.W(), 315);
   EXPECT_EQ(season21.L() + season21.T(), 0);
   EXPECT_EQ(season21.WeeksPlayed(), 21);
@@ -189,31 +189,46 @@ TEST(GradeStandings, SameAsTheSimpleGradingOnRandomPools) {
   }
 }
 
-// The window's way: weeks graded a few at a time as the range moves, the rows composed from
-// them, equal to a fresh grading of the whole range.
-TEST(WeekGrades, KeepsEachWeekAndComposesTheSameRows) {
+// The window's way: the range moved a step at a time (and by leaps, and emptied), each move
+// grading only the weeks that enter or leave it, the rows made from the tallies equal to a
+// fresh grading of the range.
+TEST(RangeGrades, MovesGradeOnlyTheWeeksThatChange) {
   RandomSeason random(7);
   const SeasonGames season = random.Season();
   const std::vector<PlayerRecord> pool = random.Pool(season, 300);
-  WeekGrades grades;
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, 0, 4), 5);
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, 4, 4), 0);
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, 2, 6), 2);
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, 10, 10), 1);
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, 6, 11), 4);   // 7, 8, 9, 11
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::AgainstSpread, -3, 30), 9);  // 12..20
-  for (const RangeCase c : {RangeCase{0, 20}, {2, 11}, {11, 2}, {7, 7}}) {
-    StandingsGrading composed;
-    ComposeStandings(grades, season, pool, c.start, c.end, "TotalPoints", composed);
-    const StandingsGrading fresh =
-        GradeStandings(season, pool, c.start, c.end, GradingMode::AgainstSpread, "TotalPoints");
-    EXPECT_EQ(composed.Rows, fresh.Rows) << c.start << "-" << c.end;
-    EXPECT_EQ(composed.PlayedWeekCount, fresh.PlayedWeekCount);
-    EXPECT_EQ(composed.PlayedRangeCount, fresh.PlayedRangeCount);
+  struct Move {
+    int start, end, graded;
+  };
+  const Move moves[] = {
+      {0, 4, 5},     // the opening: weeks 1-5
+      {0, 5, 1},     // end week up: week 6 enters
+      {0, 4, 1},     // end week down: week 6 leaves (known), week 5 is the end week again
+      {1, 4, 1},     // start week up: week 1 leaves
+      {0, 4, 1},     // and comes back
+      {4, 4, 4},     // a leap: weeks 1-4 leave
+      {5, 4, 0},     // an empty range: week 5 leaves, its tallies at hand
+      {5, 5, 1},     // week 6 enters and ends the range
+      {5, 20, 15},   // to the end of the season
+      {21, 20, 15},  // empty again: weeks 6-21 leave, week 21's tallies at hand
+      {0, 20, 20},   // all 21 weeks enter, week 21 known
+  };
+  RangeGrades grades;
+  for (GradingMode mode : {GradingMode::AgainstSpread, GradingMode::StraightUp}) {
+    for (const Move& m : moves) {
+      // A new mode starts afresh: the first move grades its whole range.
+      const bool first = &m == &moves[0];
+      EXPECT_EQ(grades.MoveTo(season, pool, mode, m.start, m.end),
+                first ? m.end - m.start + 1 : m.graded)
+          << m.start << "-" << m.end;
+      StandingsGrading composed;
+      ComposeStandings(grades, season, pool, "TotalPoints", composed);
+      const StandingsGrading fresh =
+          GradeStandings(season, pool, m.start, m.end, mode, "TotalPoints");
+      ASSERT_EQ(composed.Rows, fresh.Rows) << m.start << "-" << m.end;
+      EXPECT_EQ(composed.PlayedWeekCount, fresh.PlayedWeekCount);
+      EXPECT_EQ(composed.PlayedRangeCount, fresh.PlayedRangeCount);
+    }
   }
-  // Another mode starts afresh.
-  EXPECT_EQ(grades.Grade(season, pool, GradingMode::StraightUp, 0, 1), 2);
-  EXPECT_FALSE(grades.Graded(2));
 }
 
 }  // namespace
