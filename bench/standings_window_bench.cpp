@@ -4,7 +4,8 @@
 //
 //   standings_window_bench [--screenshot=FILE.png] [benchmark options]
 //
-// --screenshot saves the window at 30,000 players, its list scrolled to the middle.
+// --screenshot saves the window at 30,000 players, its list scrolled to the middle, in both
+// views.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 #include <ctime>
@@ -134,18 +134,28 @@ BENCHMARK(BM_WindowChange)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// The window at 30,000 players with its list scrolled to the middle, as a picture.
-bool SaveScreenshot(const QString& file) {
+// The window at 30,000 players with its list scrolled to the middle, as a picture: the week
+// view into `file`, the season view (its lines the widest) beside it as "...-season.png".
+bool SaveScreenshots(const QString& file) {
   ProgramState& s = Season(30000);
   WindowOpeners openers;
   frmPoolStn window({s, openers});
   window.show();
   QApplication::processEvents();
-  QScrollBar* bar = window.lstPlayer->verticalScrollBar();
-  bar->setValue(bar->maximum() / 2);
-  window.lstPlayer->setCurrentRow(window.lstPlayer->indexAt({4, 4}).row() + 3);
-  QApplication::processEvents();
-  return window.grab().save(file);
+  auto middle = [&window] {
+    FastLineList* list = window.lstPlayer;
+    const int row = list->count() / 2;
+    list->scrollTo(list->model()->index(row, 0), QAbstractItemView::PositionAtCenter);
+    list->setCurrentRow(row);
+    QApplication::processEvents();
+  };
+  middle();
+  if (!window.grab().save(file)) return false;
+  window.OpSeason->click();
+  middle();
+  QString season = file;
+  season.replace(QStringLiteral(".png"), QStringLiteral("-season.png"));
+  return window.grab().save(season);
 }
 
 }  // namespace
@@ -164,7 +174,7 @@ int main(int argc, char** argv) {
     else
       args.push_back(argv[i]);
   }
-  if (!screenshot.isEmpty()) return quarvell::SaveScreenshot(screenshot) ? 0 : 1;
+  if (!screenshot.isEmpty()) return quarvell::SaveScreenshots(screenshot) ? 0 : 1;
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
