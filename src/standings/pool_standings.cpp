@@ -170,6 +170,7 @@ void PoolStandings::List() {
 }
 
 std::string PoolStandings::LineAt(int line) const {
+  if (line < 0 || line >= LineCount()) return {};
   const auto r = static_cast<std::size_t>(listedRows_[static_cast<std::size_t>(line)]);
   const StandingsRow& row = grading_.Rows[r];
   const std::string& name = state_.PoolPlayers[static_cast<std::size_t>(row.Player)].Name;

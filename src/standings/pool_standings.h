@@ -53,11 +53,15 @@ class PoolStandings {
   // the first call after a change.
   const StandingsListing& Listing() const;
   // What a list view asks for: the labels, the number of listed lines, one line and the
-  // pool index of its player (line 0 .. LineCount() - 1), each made when asked for.
+  // pool index of its player (line 0 .. LineCount() - 1), each made when asked for. A line
+  // not listed is empty, its player -1.
   const StandingsLabels& Labels() const { return listing_; }
   int LineCount() const { return static_cast<int>(listing_.LinePlayers.size()); }
   std::string LineAt(int line) const;
-  int LinePlayer(int line) const { return listing_.LinePlayers[static_cast<std::size_t>(line)]; }
+  int LinePlayer(int line) const {
+    return line >= 0 && line < LineCount() ? listing_.LinePlayers[static_cast<std::size_t>(line)]
+                                           : -1;
+  }
   // The Sort By item to select when the window opens: Con. Pts for "Confidence", Wins for
   // "Wins", Win Pct for any other value.
   int InitialSortByItem() const;

@@ -141,6 +141,8 @@ TEST(PoolStandings, LinesMadeOneAtATimeAreTheLinesMadeWhole) {
       EXPECT_EQ(st.LinePlayer(i), whole.LinePlayers[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(st.Labels().Caption, whole.Caption);
+    EXPECT_EQ(st.LineAt(st.LineCount()), "");  // a line not listed
+    EXPECT_EQ(st.LinePlayer(-1), -1);
   }
 }
 
