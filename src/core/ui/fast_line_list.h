@@ -2,9 +2,9 @@
 // The list of every window that lists players or games: fixed-pitch lines of one height,
 // each asked for from the domain when it is shown. Filling it with 30,000 lines costs no
 // more than filling it with 30: nothing is formatted, measured or stored per line, and a
-// redraw asks only for the lines in sight. Every line takes the height and width of the
-// first, so the lines of one list have one length (a wider list than its lines shows them
-// whole).
+// redraw asks only for the lines in sight. Every line is taken to be as high and as wide as
+// the first (the width sets the horizontal scroll bar), so the lines of one list should have
+// one length.
 //
 //   lstPlayer = form.In(frame).LineList("lstPlayer", {90, 630, 8910, 3750},
 //                                       {.family = "Courier New", .points = 9.75});
