@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ui/fast_line_list.h"
 #include "core/ui/printer_icon.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/qt_text.h"
@@ -137,6 +138,11 @@ QLineEdit* FormBuilder::TextBox(const QString& name, const TwipsRect& where, con
 
 QListWidget* FormBuilder::List(const QString& name, const TwipsRect& where, const Look& look) const {
   return Add(new QListWidget(parent_), name, where, look);
+}
+
+FastLineList* FormBuilder::LineList(const QString& name, const TwipsRect& where,
+                                    const Look& look) const {
+  return Add(new FastLineList(parent_), name, where, look);
 }
 
 SpinButton* FormBuilder::Spin(const QString& name, const TwipsRect& where) const {

@@ -27,6 +27,7 @@ class QWidget;
 
 namespace quarvell {
 
+class FastLineList;
 class SpinButton;
 
 // A control's place within its parent, in twips.
@@ -93,6 +94,9 @@ class FormBuilder {
   QComboBox* Combo(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   QLineEdit* TextBox(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   QListWidget* List(const QString& name, const TwipsRect& where, const Look& look = {}) const;
+  // The list of players or games: lines of one height, made when they are shown.
+  FastLineList* LineList(const QString& name, const TwipsRect& where,
+                         const Look& look = {}) const;
   SpinButton* Spin(const QString& name, const TwipsRect& where) const;
 
   // Any other control, made by the caller with this builder's parent: named, placed, styled.

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,7 +31,7 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
   CreateControls();
   CenterForm(this, 300);
 
-  lblPoolNum->setText(ToQString(standings_.Listing().PoolCount));
+  lblPoolNum->setText(ToQString(standings_.Labels().PoolCount));
   const int item = standings_.InitialSortByItem();
   Combo1->setCurrentIndex(Combo1->findData(item));  // the old Click did nothing while loading
   SetHourglass(false);
@@ -45,8 +44,7 @@ void frmPoolStn::CreateControls() {
   // The caption is the column heading, so it takes the list's fixed pitch.
   frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.Family = "Courier New", .Points = 10});
   const FormBuilder inList = form.In(frStandings);
-  lstPlayer = inList.List("lstPlayer", {90, 630, 8910, 3750}, {.Family = "Courier New", .Points = 9.75});
-  lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  lstPlayer = inList.LineList("lstPlayer", {90, 630, 8910, 3750}, {.Family = "Courier New", .Points = 9.75});
   lblLeft = inList.Label("lblLeft", {}, {});
   lblRight = inList.Label("lblRight", {}, {});
   QFont plain = font();
@@ -106,7 +104,7 @@ void frmPoolStn::CreateControls() {
 }
 
 void frmPoolStn::ShowListing() {
-  const StandingsListing& l = standings_.Listing();
+  const StandingsLabels& l = standings_.Labels();
   frStandings->setTitle(ToQString(l.Caption));
   lblStart->setText(ToQString(l.StartLabel));
   lblEnd->setText(ToQString(l.EndLabel));
@@ -119,12 +117,9 @@ void frmPoolStn::ShowListing() {
   lblLeft->move(TwipsToPixelsX(l.LeftLabelLeft, lblLeft), TwipsToPixelsY(330, lblLeft));
   lblRight->move(TwipsToPixelsX(l.RightLabelLeft, lblRight), TwipsToPixelsY(330, lblRight));
 
-  lstPlayer->clear();
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(l.Lines.size()));
-  for (const std::string& line : l.Lines) lines << ToQString(line);
-  lstPlayer->addItems(lines);
-  lstPlayer->setCurrentRow(-1);  // no line chosen until the user picks one
+  // Each line is made when it is shown; no line chosen until the user picks one.
+  lstPlayer->SetLines(standings_.LineCount(),
+                      [this](int line) { return ToQString(standings_.LineAt(line)); });
 }
 
 void frmPoolStn::WeekStepped(bool moved) {
