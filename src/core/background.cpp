@@ -58,14 +58,14 @@ std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to, G
 
   // Colour k (1..n) of the blend; red and green in double precision, blue in single.
   const int n = style == GradientStyle::Bands ? ny : nx;
-  const double stepR = from.r == to.r ? 0.0 : static_cast<double>(to.r - from.r) / n;
-  const double stepG = from.g == to.g ? 0.0 : static_cast<double>(to.g - from.g) / n;
-  const float stepB = from.b == to.b ? 0.0f : static_cast<float>(to.b - from.b) / n;
+  const double stepR = from.R == to.R ? 0.0 : static_cast<double>(to.R - from.R) / n;
+  const double stepG = from.G == to.G ? 0.0 : static_cast<double>(to.G - from.G) / n;
+  const float stepB = from.B == to.B ? 0.0f : static_cast<float>(to.B - from.B) / n;
   std::vector<double> red(n + 1), green(n + 1);
   std::vector<float> blue(n + 1);
-  red[1] = from.r;
-  green[1] = from.g;
-  blue[1] = static_cast<float>(from.b);
+  red[1] = from.R;
+  green[1] = from.G;
+  blue[1] = static_cast<float>(from.B);
   for (int k = 2; k <= n; ++k) {
     red[k] = std::max(0.0, red[k - 1] + stepR);
     green[k] = std::max(0.0, green[k - 1] + stepG);

@@ -8,7 +8,7 @@
 namespace quarvell {
 
 struct Rgb {
-  int r = 0, g = 0, b = 0;
+  int R = 0, G = 0, B = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
@@ -21,13 +21,13 @@ constexpr int kLastScheme = 12;
 constexpr int kLastPlainScheme = 6;  // schemes 1..6 serve every display
 
 struct BackgroundScheme {
-  const char* name;      // the background dialog's caption of the scheme
-  bool banded;           // 256 horizontal bands; otherwise the gradient painter
-  Rgb gradientFrom;      // gradient schemes only
-  Rgb gradientTo;
-  GradientStyle style;
-  Rgb titleFront;        // Label1(1)
-  Rgb titleShadow;       // Label1(0)
+  const char* Name;      // the background dialog's caption of the scheme
+  bool Banded;           // 256 horizontal bands; otherwise the gradient painter
+  Rgb GradientFrom;      // gradient schemes only
+  Rgb GradientTo;
+  GradientStyle Style;
+  Rgb TitleFront;        // Label1(1)
+  Rgb TitleShadow;       // Label1(0)
 };
 
 // The scheme 1..12, or nullptr for any other number (which paints nothing).
@@ -38,9 +38,9 @@ Rgb BandColor(int scheme, int band);
 
 // One box of the gradient painter, in the target's scale units.
 struct GradientBox {
-  double x1, y1, x2, y2;
-  bool filled;  // otherwise an outline in the target's pen
-  Rgb color;
+  double X1, Y1, X2, Y2;
+  bool Filled;  // otherwise an outline in the target's pen
+  Rgb Color;
 };
 
 // The boxes, in drawing order, that fill a target of scale width `sw` and height `sh` with

@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct BackupFile {
-  const char* name;         // as the program spells it; found ignoring letter case
-  const char* displayName;  // as the closing box names it
+  const char* Name;         // as the program spells it; found ignoring letter case
+  const char* DisplayName;  // as the closing box names it
 };
 
 constexpr BackupFile kBackupFiles[] = {
@@ -37,19 +37,19 @@ CommandError ErrorOf(int err) {
 BackupResult BackupDataFiles(const fs::path& programFolder, const fs::path& target) {
   BackupResult result;
   for (const BackupFile& file : kBackupFiles) {
-    const auto source = FindIgnoringCase(programFolder, file.name);
+    const auto source = FindIgnoringCase(programFolder, file.Name);
     if (!source) continue;
     const ReadResult read = ReadFileBytes(*source);
-    if (read.status != ReadStatus::Read) {
-      result.error = ErrorOf(read.code != 0 ? read.code : EIO);
+    if (read.Status != ReadStatus::Read) {
+      result.Error = ErrorOf(read.Code != 0 ? read.Code : EIO);
       return result;
     }
-    const FileResult written = WriteWholeFile(target / source->filename(), read.bytes);
+    const FileResult written = WriteWholeFile(target / source->filename(), read.Bytes);
     if (!written) {
-      result.error = ErrorOf(written.code != 0 ? written.code : EIO);
+      result.Error = ErrorOf(written.Code != 0 ? written.Code : EIO);
       return result;
     }
-    result.copied.emplace_back(file.displayName);
+    result.Copied.emplace_back(file.DisplayName);
   }
   return result;
 }

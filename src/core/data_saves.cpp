@@ -21,14 +21,14 @@ FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord
   return RewritePoolFile(state.ProgramFolder, players);
 }
 
-FileResult SaveSetting(const ProgramState& state, const std::string& section, const std::string& key,
-                       const std::string& value) {
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, const std::string& value) {
   if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
   return WriteSetting(state.IniFile, section, key, value);
 }
 
-FileResult SaveSetting(const ProgramState& state, const std::string& section, const std::string& key,
-                       long value) {
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, long value) {
   if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
   return WriteSetting(state.IniFile, section, key, value);
 }

@@ -39,12 +39,12 @@ const std::array<HomePageLink, 14>& HomePageLinks() {
 HomePage BuildHomePage(const std::function<bool(const std::string& page)>& pageExists,
                        const std::string& webTitle) {
   HomePage home;
-  auto line = [&home](const std::string& text) { home.bytes += text + "\r\n"; };
+  auto line = [&home](const std::string& text) { home.Bytes += text + "\r\n"; };
   auto group = [&](bool nfl) {
     for (const HomePageLink& link : HomePageLinks()) {
-      if (link.nflGroup != nfl || !pageExists(link.page)) continue;
-      line(link.line);
-      home.linkedNames.emplace_back(link.name);
+      if (link.NflGroup != nfl || !pageExists(link.Page)) continue;
+      line(link.Line);
+      home.LinkedNames.emplace_back(link.Name);
     }
   };
 

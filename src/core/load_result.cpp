@@ -6,34 +6,35 @@ namespace quarvell {
 
 LoadedBytes LoadFileBytes(const std::filesystem::path& file, bool createWhenMissing) {
   LoadedBytes loaded;
-  loaded.result.file = file;
+  loaded.Result.File = file;
   ReadResult read = ReadFileBytes(file);
-  switch (read.status) {
+  switch (read.Status) {
     case ReadStatus::Read:
-      loaded.bytes = std::move(read.bytes);
-      loaded.result.status = LoadStatus::Loaded;
+      loaded.Bytes = std::move(read.Bytes);
+      loaded.Result.Status = LoadStatus::Loaded;
       break;
     case ReadStatus::Missing:
-      loaded.result.status = LoadStatus::Missing;
+      loaded.Result.Status = LoadStatus::Missing;
       if (createWhenMissing) {
         const FileResult created = CreateEmptyFile(file);
         if (created) {
-          loaded.result.status = LoadStatus::CreatedEmpty;
+          loaded.Result.Status = LoadStatus::CreatedEmpty;
         } else {
-          loaded.result.reason = created.error;
+          loaded.Result.Reason = created.Error;
         }
       }
       break;
     case ReadStatus::Unreadable:
-      loaded.result.status = LoadStatus::Unreadable;
-      loaded.result.reason = read.reason;
+      loaded.Result.Status = LoadStatus::Unreadable;
+      loaded.Result.Reason = read.Reason;
       break;
   }
   return loaded;
 }
 
 std::string LoadProblemText(const LoadResult& result) {
-  return "The file \"" + result.file.filename().string() + "\" could not be read (" + result.reason +
+  return "The file \"" + result.File.filename().string() + "\" could not be read (" +
+         result.Reason +
          ").\r\nThe program goes on without its data, and will not save over the file until it "
          "is started again.";
 }

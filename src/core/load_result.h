@@ -15,17 +15,17 @@ enum class LoadStatus {
 };
 
 struct LoadResult {
-  std::filesystem::path file;
-  LoadStatus status = LoadStatus::Loaded;
-  std::string reason;  // why it could not be read or created; empty otherwise
+  std::filesystem::path File;
+  LoadStatus Status = LoadStatus::Loaded;
+  std::string Reason;  // why it could not be read or created; empty otherwise
 
-  bool Unreadable() const { return status == LoadStatus::Unreadable; }
+  bool Unreadable() const { return Status == LoadStatus::Unreadable; }
 };
 
 // A file's bytes and what reading them found.
 struct LoadedBytes {
-  std::string bytes;
-  LoadResult result;
+  std::string Bytes;
+  LoadResult Result;
 };
 
 // Reads a whole data file. A missing file is created empty when `createWhenMissing` says so.

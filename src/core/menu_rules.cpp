@@ -84,7 +84,7 @@ SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice) {
 }
 
 std::string CommandErrorText(const CommandError& error) {
-  return "Error:" + std::to_string(error.number) + " " + error.description;
+  return "Error:" + std::to_string(error.Number) + " " + error.Description;
 }
 
 const std::vector<std::string>& AccessoryPrograms(Accessory accessory) {

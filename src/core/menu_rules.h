@@ -14,8 +14,8 @@ struct ProgramState;
 
 // A box of the main menu: an exclamation box (refusals) or an information box (seasons).
 struct MenuBox {
-  std::string title;
-  std::string text;  // lines joined by CR LF
+  std::string Title;
+  std::string Text;  // lines joined by CR LF
 };
 
 // Menu items that refuse to open their window in some states.
@@ -37,8 +37,8 @@ enum class SeasonChoice { Nfl1995, Nfl1996, Current };
 
 // What opening a season did: the season file's load and the box that confirms the switch.
 struct SeasonOpened {
-  LoadResult load;
-  MenuBox box;
+  LoadResult Load;
+  MenuBox Box;
 };
 
 // Loads the chosen season into the state, patches or reloads the team tables, and returns
@@ -49,8 +49,8 @@ SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice);
 // A failure inside an Options menu command, as its box reports it: an error number and its
 // description.
 struct CommandError {
-  int number = 0;
-  std::string description;
+  int Number = 0;
+  std::string Description;
 };
 
 // The text of the Options menu's error box: "Error:" & number & " " & description.

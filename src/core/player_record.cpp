@@ -68,7 +68,7 @@ std::vector<PlayerRecord> DecodePool(const std::string& bytes) {
 
 PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
   LoadedBytes loaded = LoadFileBytes(programFolder / kPoolFile, true);
-  return {DecodePool(loaded.bytes), std::move(loaded.result)};
+  return {DecodePool(loaded.Bytes), std::move(loaded.Result)};
 }
 
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
@@ -77,9 +77,10 @@ FileResult SavePoolFile(const std::filesystem::path& programFolder,
   return UpdateWholeFile(
       file,
       [&](const ReadResult& old) {
-        if (old.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+        if (old.Status == ReadStatus::Unreadable)
+          return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
         std::string bytes = EncodePlayers(players);
-        if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
+        if (old.Bytes.size() > bytes.size()) bytes += old.Bytes.substr(bytes.size());
         return FileUpdate::Write(std::move(bytes));
       },
       kTempFile);

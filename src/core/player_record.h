@@ -42,8 +42,8 @@ std::vector<PlayerRecord> DecodePool(const std::string& bytes);
 
 // The pool file's players and what reading it found.
 struct PoolLoad {
-  std::vector<PlayerRecord> players;
-  LoadResult result;
+  std::vector<PlayerRecord> Players;
+  LoadResult Result;
 };
 
 // Reads the pool file, creating it empty when it does not exist. A file that cannot be read

@@ -10,17 +10,19 @@ void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programF
   LoadStartupValues(state, colorCount);
 }
 
-std::vector<LoadResult> LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder) {
+std::vector<LoadResult> LoadDataFiles(ProgramState& state,
+                                      const std::filesystem::path& programFolder) {
   state.ProgramFolder = programFolder;
   RemoveStaleTempFiles(programFolder, {kTempFile});
-  for (const char* folder : {kTextFilesFolder, kWebpagesFolder}) RemoveStaleTempFiles(programFolder / folder);
+  for (const char* folder : {kTextFilesFolder, kWebpagesFolder})
+    RemoveStaleTempFiles(programFolder / folder);
   PoolLoad pool = LoadPoolFile(programFolder);
-  state.PoolPlayers = std::move(pool.players);
-  state.Protected.Note(pool.result);
+  state.PoolPlayers = std::move(pool.Players);
+  state.Protected.Note(pool.Result);
   const LoadResult season = LoadSeason(state, kCurrentSeasonFile);
   state.CurrentSeasonOpen = true;
   state.IniFile = MakeIniFile(programFolder);
-  return {pool.result, season};
+  return {pool.Result, season};
 }
 
 LoadResult LoadStartupValues(ProgramState& state, long colorCount) {
@@ -29,7 +31,7 @@ LoadResult LoadStartupValues(ProgramState& state, long colorCount) {
   state.SeasonYear = "1997";
   state.SelectedTeam = 0;
   // The settings are read key by key; an unreadable file gives each key its default.
-  const LoadResult settings = LoadFileBytes(state.IniFile, false).result;
+  const LoadResult settings = LoadFileBytes(state.IniFile, false).Result;
   state.Protected.Note(settings);
   static_cast<SettingsValues&>(state) = ReadStartupSettings(state.IniFile, colorCount);
   LoadTeamTables(state.IniFile, state);
@@ -38,9 +40,9 @@ LoadResult LoadStartupValues(ProgramState& state, long colorCount) {
 
 LoadResult LoadSeason(ProgramState& state, const std::string& fileName) {
   SeasonLoad season = LoadSeasonFile(state.PathOf(fileName));
-  state.SeasonGames = season.games;
-  state.Protected.Note(season.result);
-  return season.result;
+  state.SeasonGames = season.Games;
+  state.Protected.Note(season.Result);
+  return season.Result;
 }
 
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder) {

@@ -74,16 +74,17 @@ inline constexpr const char* kWebpagesFolder = "Webpages";
 // Creates "Webpages" and then "TxtFiles" in the program folder where missing. Returns each
 // folder that could not be created, with the reason.
 struct FolderFailure {
-  std::string name;
-  std::string reason;
+  std::string Name;
+  std::string Reason;
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
 // The start-up window's part of the above: first the temporary files that saves killed
 // part-way left in the program folder, "TxtFiles" and "Webpages" are removed; then the pool
-// file, the current season and the settings file's path. Returns what each load found (the pool file first); a file that
-// could not be read is protected from saves for the rest of the run.
-std::vector<LoadResult> LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder);
+// file, the current season and the settings file's path. Returns what each load found (the pool
+// file first); a file that could not be read is protected from saves for the rest of the run.
+std::vector<LoadResult> LoadDataFiles(ProgramState& state,
+                                      const std::filesystem::path& programFolder);
 // The main window's part: the hand-over values' start values, every setting in the start-up
 // order and the four team tables. Returns what reading the settings file found; a settings
 // file that cannot be read gives every default and is protected from saves.

@@ -28,19 +28,19 @@ void PrintCentred(Printer& printer, std::string_view text) {
 void PrintReportCopy(Printer& printer, const PrinterReport& report) {
   printer.Print();
   printer.CurrentX = 0;
-  printer.CurrentY = report.top;
-  printer.Font = report.titleFont;
-  for (const std::string& title : report.titleLines) {
-    if (report.centreTitles)
+  printer.CurrentY = report.Top;
+  printer.Font = report.TitleFont;
+  for (const std::string& title : report.TitleLines) {
+    if (report.CentreTitles)
       PrintCentred(printer, title);
     else
       printer.Print(title);
   }
   printer.Print();
-  for (const PrintedLine& line : report.bodyLines) {
-    printer.Font = line.font ? *line.font : report.bodyFont;
-    printer.CurrentX = report.left;
-    printer.Print(line.text);
+  for (const PrintedLine& line : report.BodyLines) {
+    printer.Font = line.Font ? *line.Font : report.BodyFont;
+    printer.CurrentX = report.Left;
+    printer.Print(line.Text);
   }
 }
 

@@ -6,9 +6,9 @@
 //
 // Usage:
 //   PrinterReport report;
-//   report.titleFont = {"Arial", 20, 700, false, true};
-//   report.titleLines = {"NFL Standings: Week 3", "Overall   Regular Standings"};
-//   report.bodyFont = {"Courier New", 12, 500};
+//   report.TitleFont = {"Arial", 20, 700, false, true};
+//   report.TitleLines = {"NFL Standings: Week 3", "Overall   Regular Standings"};
+//   report.BodyFont = {"Courier New", 12, 500};
 //   report.AddBodyLine(header, PrinterFont{"Courier New", 12, 700, false, true});
 //   for (auto& l : lines) report.AddBodyLine(l);
 //   PrintOutcome outcome = PrintCopies(printer, copies, PrintCopyOf(report));
@@ -35,8 +35,8 @@ int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);
 using PrintCopyFunction = std::function<void(Printer& printer, int copy)>;
 
 struct PrintOutcome {
-  bool ok = true;
-  std::string error;  // the failure's description when not ok
+  bool Ok = true;
+  std::string Error;  // the failure's description when not ok
 };
 
 // Prints `copies` copies, a new page after each, then ends the document (0 copies: no job).
@@ -48,22 +48,22 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
 void PrintCentred(Printer& printer, std::string_view text);
 
 struct PrintedLine {
-  std::string text{};
-  std::optional<PrinterFont> font{};  // this line's own font; the body font when empty
+  std::string Text{};
+  std::optional<PrinterFont> Font{};  // this line's own font; the body font when empty
 };
 
 // One copy of a common report.
 struct PrinterReport {
-  double top = 0;  // where the title starts, twips from the top
-  PrinterFont titleFont{"Arial", 16, 600, false, true};
-  std::vector<std::string> titleLines;  // each centred
-  bool centreTitles = true;             // false: titles start at the left edge
-  double left = 0;                      // where the body lines start
-  PrinterFont bodyFont{"Courier New", 12, 400, false, false};
-  std::vector<PrintedLine> bodyLines;
+  double Top = 0;  // where the title starts, twips from the top
+  PrinterFont TitleFont{"Arial", 16, 600, false, true};
+  std::vector<std::string> TitleLines;  // each centred
+  bool CentreTitles = true;             // false: titles start at the left edge
+  double Left = 0;                      // where the body lines start
+  PrinterFont BodyFont{"Courier New", 12, 400, false, false};
+  std::vector<PrintedLine> BodyLines;
 
   PrinterReport& AddBodyLine(std::string text, std::optional<PrinterFont> font = {}) {
-    bodyLines.push_back({std::move(text), std::move(font)});
+    BodyLines.push_back({std::move(text), std::move(font)});
     return *this;
   }
 };

@@ -85,15 +85,16 @@ std::string EncodeSeason(const SeasonGames& games) {
 
 SeasonLoad LoadSeasonFile(const std::filesystem::path& file) {
   LoadedBytes loaded = LoadFileBytes(file, true);
-  return {DecodeSeason(loaded.bytes), std::move(loaded.result)};
+  return {DecodeSeason(loaded.Bytes), std::move(loaded.Result)};
 }
 
 FileResult SaveSeasonFile(const std::filesystem::path& programFolder, const SeasonGames& games) {
   const auto file = programFolder / kCurrentSeasonFile;
   return UpdateWholeFile(file, [&](const ReadResult& old) {
-    if (old.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+    if (old.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
     std::string bytes = EncodeSeason(games);
-    if (old.bytes.size() > bytes.size()) bytes += old.bytes.substr(bytes.size());
+    if (old.Bytes.size() > bytes.size()) bytes += old.Bytes.substr(bytes.size());
     return FileUpdate::Write(std::move(bytes));
   });
 }

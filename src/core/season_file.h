@@ -23,8 +23,8 @@ std::string EncodeSeason(const SeasonGames& games);
 
 // A season file's games and what reading it found.
 struct SeasonLoad {
-  SeasonGames games{};
-  LoadResult result;
+  SeasonGames Games{};
+  LoadResult Result;
 };
 
 // Reads a season file, creating it empty when it does not exist. A file that cannot be read

@@ -6,10 +6,10 @@ namespace quarvell {
 namespace {
 
 struct DefaultTeam {
-  const char* location;
-  const char* name;
-  const char* cityAbr;
-  const char* nameAbr;
+  const char* Location;
+  const char* Name;
+  const char* CityAbr;
+  const char* NameAbr;
 };
 
 constexpr DefaultTeam kDefaults[31] = {
@@ -49,10 +49,10 @@ constexpr DefaultTeam kDefaults[31] = {
 TeamTables MakeDefaults() {
   TeamTables t;
   for (int i = 0; i <= 30; ++i) {
-    t.TeamLocation[i] = kDefaults[i].location;
-    t.TeamNames[i] = kDefaults[i].name;
-    t.TeamCityAbr[i] = kDefaults[i].cityAbr;
-    t.TeamNameAbr[i] = kDefaults[i].nameAbr;
+    t.TeamLocation[i] = kDefaults[i].Location;
+    t.TeamNames[i] = kDefaults[i].Name;
+    t.TeamCityAbr[i] = kDefaults[i].CityAbr;
+    t.TeamNameAbr[i] = kDefaults[i].NameAbr;
   }
   return t;
 }

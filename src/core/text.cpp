@@ -17,6 +17,31 @@ std::string RightAlign(long number, std::size_t width) {
   return RightAlign(std::to_string(number), width);
 }
 
+void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width) {
+  const std::string_view kept = text.substr(0, width);
+  out += kept;
+  out.append(width - kept.size(), ' ');
+}
+
+void AppendRightAligned(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
+}
+
+void AppendRightAligned(std::string& out, long number, std::size_t width) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  unsigned long magnitude = number < 0 ? 0UL - static_cast<unsigned long>(number)
+                                       : static_cast<unsigned long>(number);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (number < 0) *--p = '-';
+  AppendRightAligned(out, std::string_view(p, static_cast<std::size_t>(end - p)), width);
+}
+
 std::string TrimBlanks(std::string_view text) {
   const std::size_t b = text.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};

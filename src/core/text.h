@@ -11,6 +11,10 @@ std::string LeftAlign(std::string_view text, std::size_t width);
 // Right-aligned in `width` columns: leading blanks; a longer text is kept whole.
 std::string RightAlign(std::string_view text, std::size_t width);
 std::string RightAlign(long number, std::size_t width);
+// The same, appended to a line being built (no temporaries).
+void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width);
+void AppendRightAligned(std::string& out, std::string_view text, std::size_t width);
+void AppendRightAligned(std::string& out, long number, std::size_t width);
 // Without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
 

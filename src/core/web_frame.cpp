@@ -86,37 +86,37 @@ std::string AccentColour(const std::string& webColor) {
 }
 
 std::string LineColour(WebPageKind kind, const std::string& webColor) {
-  return IsDarkScheme(webColor) ? FrameOf(kind).darkLineColour : "BLUE";
+  return IsDarkScheme(webColor) ? FrameOf(kind).DarkLineColour : "BLUE";
 }
 
 std::string BuildWebPage(const WebPage& page, const std::string& webTitle,
                          const std::string& webColor) {
-  const WebFrame& frame = FrameOf(page.kind);
+  const WebFrame& frame = FrameOf(page.Kind);
   const bool dark = IsDarkScheme(webColor);
   const std::string accent = AccentColour(webColor);
-  const std::string lineColour = LineColour(page.kind, webColor);
+  const std::string lineColour = LineColour(page.Kind, webColor);
 
   std::string out;
   auto line = [&out](const std::string& text) { out += text + "\r\n"; };
 
   line("<HTML>");
-  line(std::string("<HEAD><TITLE>") + frame.title + "</TITLE></HEAD>");
-  line(dark ? frame.darkBody : frame.lightBody);
-  if (frame.accentHeading)
+  line(std::string("<HEAD><TITLE>") + frame.Title + "</TITLE></HEAD>");
+  line(dark ? frame.DarkBody : frame.LightBody);
+  if (frame.AccentHeading)
     line("<CENTER><H2><FONT COLOR=" + accent + ">" + webTitle + " </FONT></H2></CENTER>");
   else
     line("<CENTER><H2><FONT COLOR=RED> " + webTitle + " </FONT></H2></CENTER>");
   line("<P></P><HR><P></P>");
-  for (const std::string& text : page.beforeBlock) line(text);
-  line(BlockOpening(frame.block, lineColour));
-  for (const WebLine& l : page.lines)
-    line(l.heading ? "<FONT COLOR=" + lineColour + ">" + l.text + "</FONT>" : l.text);
-  line(BlockClosing(frame.block));
-  for (const std::string& text : page.afterBlock) line(text);
-  const std::string footerColour = frame.accentHeading ? accent : std::string("RED");
+  for (const std::string& text : page.BeforeBlock) line(text);
+  line(BlockOpening(frame.Block, lineColour));
+  for (const WebLine& l : page.Lines)
+    line(l.Heading ? "<FONT COLOR=" + lineColour + ">" + l.Text + "</FONT>" : l.Text);
+  line(BlockClosing(frame.Block));
+  for (const std::string& text : page.AfterBlock) line(text);
+  const std::string footerColour = frame.AccentHeading ? accent : std::string("RED");
   line("<CENTER><STRONG><FONT COLOR=" + footerColour + ">" +
-       (frame.blankAfterFooterTag ? " " : "") + kWebNotice + "<BR>");
-  line(webTitle + frame.footerClosing);
+       (frame.BlankAfterFooterTag ? " " : "") + kWebNotice + "<BR>");
+  line(webTitle + frame.FooterClosing);
   line("<P></P></BODY>");
   line("</HTML>");
   return out;

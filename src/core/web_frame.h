@@ -47,15 +47,15 @@ enum class WebBlock {
 };
 
 struct WebFrame {
-  const char* fileName;  // nullptr for the team and matchup pages
-  const char* title;
-  const char* lightBody;
-  const char* darkBody;
-  bool accentHeading;  // accent form of the pool title heading, else the fixed red form
-  const char* footerClosing;
-  WebBlock block;
-  const char* darkLineColour;  // heading lines in the dark scheme ("BLUE" in the light one)
-  bool blankAfterFooterTag;    // "<CENTER><STRONG><FONT COLOR=RED> " on the footer's first line
+  const char* FileName;  // nullptr for the team and matchup pages
+  const char* Title;
+  const char* LightBody;
+  const char* DarkBody;
+  bool AccentHeading;  // accent form of the pool title heading, else the fixed red form
+  const char* FooterClosing;
+  WebBlock Block;
+  const char* DarkLineColour;  // heading lines in the dark scheme ("BLUE" in the light one)
+  bool BlankAfterFooterTag;    // "<CENTER><STRONG><FONT COLOR=RED> " on the footer's first line
 };
 
 const WebFrame& FrameOf(WebPageKind kind);
@@ -70,24 +70,24 @@ std::string AccentColour(const std::string& webColor);
 std::string LineColour(WebPageKind kind, const std::string& webColor);
 
 struct WebLine {
-  std::string text;
-  bool heading = false;  // wrapped as "<FONT COLOR=" & line colour & ">" & text & "</FONT>"
+  std::string Text;
+  bool Heading = false;  // wrapped as "<FONT COLOR=" & line colour & ">" & text & "</FONT>"
 };
 
 struct WebPage {
-  explicit WebPage(WebPageKind pageKind = WebPageKind::Standings) : kind(pageKind) {}
+  explicit WebPage(WebPageKind pageKind = WebPageKind::Standings) : Kind(pageKind) {}
 
-  WebPageKind kind;
-  std::vector<WebLine> lines{};             // inside the preformatted block
-  std::vector<std::string> beforeBlock{};   // between the rule and the block's opening
-  std::vector<std::string> afterBlock{};    // between the block's closing and the footer
+  WebPageKind Kind;
+  std::vector<WebLine> Lines{};             // inside the preformatted block
+  std::vector<std::string> BeforeBlock{};   // between the rule and the block's opening
+  std::vector<std::string> AfterBlock{};    // between the block's closing and the footer
 
   WebPage& Add(std::string text) {
-    lines.push_back({std::move(text), false});
+    Lines.push_back({std::move(text), false});
     return *this;
   }
   WebPage& AddHeading(std::string text) {
-    lines.push_back({std::move(text), true});
+    Lines.push_back({std::move(text), true});
     return *this;
   }
   WebPage& AddLines(const std::vector<std::string>& texts) {

@@ -18,12 +18,12 @@ std::optional<int> WeekOfText(const std::string& text);
 std::string WeekText(int week, WeekTextForm form);
 
 struct WeekStep {
-  bool moved = false;  // false: at a limit (or no valid week shown), nothing changes
-  int week = 0;        // the new week when moved
-  std::string text;    // the control's new text when moved
+  bool Moved = false;  // false: at a limit (or no valid week shown), nothing changes
+  int Week = 0;        // the new week when moved
+  std::string Text;    // the control's new text when moved
 };
 
-// Steps the week shown as `shown` by `delta` (+1 up, -1 down) within low..high. A text that
+// Steps the week shown as `shown` by `delta` (+1 up, -1 down) within low..High. A text that
 // is not a whole week within the limits does not step.
 WeekStep StepWeek(const std::string& shown, int delta, WeekTextForm form, int low = 1, int high = 21);
 

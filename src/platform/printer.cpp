@@ -14,9 +14,9 @@ PrinterDevice& Printer::RequireDevice() const {
 
 void Printer::SetOrientation(PrinterOrientation orientation) { orientation_ = orientation; }
 
-double Printer::ScaleWidth() const { return RequireDevice().PrintableArea(orientation_).width; }
+double Printer::ScaleWidth() const { return RequireDevice().PrintableArea(orientation_).Width; }
 
-double Printer::ScaleHeight() const { return RequireDevice().PrintableArea(orientation_).height; }
+double Printer::ScaleHeight() const { return RequireDevice().PrintableArea(orientation_).Height; }
 
 double Printer::TextWidth(std::string_view text) const {
   return RequireDevice().TextWidth(Font, text);

@@ -21,13 +21,13 @@ namespace quarvell {
 enum class PrinterOrientation { Portrait = 1, Landscape = 2 };
 
 struct PrinterFont {
-  std::string name = "Arial";
-  double size = 10;  // points
-  int weight = 400;  // 100..900; 400 normal, 700 bold
-  bool italic = false;
-  bool underline = false;
+  std::string Name = "Arial";
+  double Size = 10;  // points
+  int Weight = 400;  // 100..900; 400 normal, 700 bold
+  bool Italic = false;
+  bool Underline = false;
 
-  bool bold() const { return weight >= 600; }
+  bool bold() const { return Weight >= 600; }
   bool operator==(const PrinterFont&) const = default;
 };
 
@@ -41,8 +41,8 @@ inline constexpr const char* kNoPrinterText = "No printer is available";
 inline constexpr const char* kPageRefusedText = "The printer did not accept the page";
 
 struct PageExtent {
-  double width = 0;   // twips
-  double height = 0;  // twips
+  double Width = 0;   // twips
+  double Height = 0;  // twips
 };
 
 // What a printer stand-in provides. Positions are twips from the printable area's top-left
@@ -79,7 +79,7 @@ class Printer {
   PrinterFont Font;
   int DrawWidth = 1;  // pen width of lines and boxes, in printer pixels
 
-  void SetFontBold(bool on) { Font.weight = on ? 700 : 400; }
+  void SetFontBold(bool on) { Font.Weight = on ? 700 : 400; }
 
   PrinterOrientation Orientation() const { return orientation_; }
   void SetOrientation(PrinterOrientation orientation);

@@ -104,12 +104,17 @@ std::string OneLine(std::string value) {
 }  // namespace
 
 std::optional<std::string> ProfileNameProblem(const std::string& section, const std::string& key) {
-  const auto hasBreak = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+  const auto hasBreak = [](const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+  };
   if (section.find(']') != std::string::npos || hasBreak(section))
-    return "the section name \"" + OneLine(section) + "\" cannot be stored (it holds \"]\" or a line break)";
+    return "the section name \"" + OneLine(section) +
+           "\" cannot be stored (it holds \"]\" or a line break)";
   const std::string trimmed = Trim(key);
-  if (key.find('=') != std::string::npos || hasBreak(key) || (!trimmed.empty() && trimmed.front() == '['))
-    return "the key \"" + OneLine(key) + "\" cannot be stored (it holds \"=\" or a line break, or starts with \"[\")";
+  if (key.find('=') != std::string::npos || hasBreak(key) ||
+      (!trimmed.empty() && trimmed.front() == '['))
+    return "the key \"" + OneLine(key) +
+           "\" cannot be stored (it holds \"=\" or a line break, or starts with \"[\")";
   return std::nullopt;
 }
 
@@ -171,19 +176,22 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
   if (const auto problem = ProfileNameProblem(section, key))
-    return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem, EINVAL);
+    return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem,
+                               EINVAL);
   return UpdateWholeFile(file, [&](const ReadResult& text) {
-    if (text.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
-    return FileUpdate::Write(SetProfileValue(text.bytes, section, key, value));
+    if (text.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    return FileUpdate::Write(SetProfileValue(text.Bytes, section, key, value));
   });
 }
 
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
   return UpdateWholeFile(file, [&](const ReadResult& text) {
-    if (text.status == ReadStatus::Unreadable) return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
-    if (text.status == ReadStatus::Missing) return FileUpdate::Keep();
-    std::string changed = RemoveProfileSection(text.bytes, section);
-    if (changed == text.bytes) return FileUpdate::Keep();
+    if (text.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    if (text.Status == ReadStatus::Missing) return FileUpdate::Keep();
+    std::string changed = RemoveProfileSection(text.Bytes, section);
+    if (changed == text.Bytes) return FileUpdate::Keep();
     return FileUpdate::Write(std::move(changed));
   });
 }

@@ -7,7 +7,7 @@
 namespace quarvell {
 
 void SeedRandom(std::uint32_t seed);
-// A whole number in low..high, both included.
+// A whole number in low..High, both included.
 int RandomBetween(int low, int high);
 
 }  // namespace quarvell

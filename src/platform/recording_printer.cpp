@@ -38,12 +38,12 @@ std::string Point(double x, double y) {
 PageExtent RecordingPrinterDevice::PrintableArea(PrinterOrientation orientation) const {
   // Letter, 8.5 by 11 inches, less a quarter inch on every side.
   const PageExtent portrait{8.0 * 1440, 10.5 * 1440};
-  if (orientation == PrinterOrientation::Landscape) return {portrait.height, portrait.width};
+  if (orientation == PrinterOrientation::Landscape) return {portrait.Height, portrait.Width};
   return portrait;
 }
 
 double RecordingPrinterDevice::TextWidth(const PrinterFont& font, std::string_view text) const {
-  const bool fixed = IsFixedPitch(font.name);
+  const bool fixed = IsFixedPitch(font.Name);
   long units = 0;
   for (unsigned char c : text) {
     if (fixed)
@@ -53,11 +53,11 @@ double RecordingPrinterDevice::TextWidth(const PrinterFont& font, std::string_vi
     else
       units += 556;
   }
-  return units * font.size * 20.0 / 1000.0;
+  return units * font.Size * 20.0 / 1000.0;
 }
 
 double RecordingPrinterDevice::TextHeight(const PrinterFont& font) const {
-  return font.size * 20.0 * 1.15;
+  return font.Size * 20.0 * 1.15;
 }
 
 void RecordingPrinterDevice::BeginDocument(PrinterOrientation orientation) {
@@ -65,7 +65,7 @@ void RecordingPrinterDevice::BeginDocument(PrinterOrientation orientation) {
   page_ = 1;
   const PageExtent area = PrintableArea(orientation);
   log_.push_back(std::string("begin ") + OrientationWord(orientation) + " " +
-                 std::to_string(Twips(area.width)) + "x" + std::to_string(Twips(area.height)));
+                 std::to_string(Twips(area.Width)) + "x" + std::to_string(Twips(area.Height)));
 }
 
 void RecordingPrinterDevice::BeginPage(PrinterOrientation orientation) {
@@ -73,20 +73,20 @@ void RecordingPrinterDevice::BeginPage(PrinterOrientation orientation) {
   if (failPage_ != 0 && page_ == failPage_) throw PrinterError(pageFailure_);
   const PageExtent area = PrintableArea(orientation);
   log_.push_back("page " + std::to_string(page_) + " " + OrientationWord(orientation) + " " +
-                 std::to_string(Twips(area.width)) + "x" + std::to_string(Twips(area.height)));
+                 std::to_string(Twips(area.Width)) + "x" + std::to_string(Twips(area.Height)));
 }
 
 void RecordingPrinterDevice::DrawText(double x, double y, const PrinterFont& font,
                                       std::string_view text) {
   std::ostringstream line;
   std::ostringstream size;
-  size << font.size;
+  size << font.Size;
   std::string flags;
-  if (font.italic) flags += 'i';
-  if (font.underline) flags += 'u';
+  if (font.Italic) flags += 'i';
+  if (font.Underline) flags += 'u';
   if (flags.empty()) flags = "-";
-  line << "text " << Point(x, y) << " \"" << font.name << "\" " << size.str() << " w"
-       << font.weight << " " << flags << " \"" << text << "\"";
+  line << "text " << Point(x, y) << " \"" << font.Name << "\" " << size.str() << " w"
+       << font.Weight << " " << flags << " \"" << text << "\"";
   log_.push_back(line.str());
 }
 

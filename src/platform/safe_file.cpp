@@ -23,9 +23,9 @@ const char* const kNotAFile = "it is not a file";
 
 // The read fault that tests may set (SetReadFault); none when the name is empty.
 struct ReadFault {
-  std::string fileName;
-  std::size_t after = 0;
-  int error = 0;
+  std::string FileName;
+  std::size_t After = 0;
+  int Error = 0;
 };
 ReadFault gReadFault;
 
@@ -88,7 +88,8 @@ FileResult WriteLocked(const SaveLock& lock, const fs::path& path, const std::st
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) return FileResult::Failure(Describe(path, EISDIR), EISDIR);
-  if (const int err = WriteError(FolderOf(path))) return FileResult::Failure(Describe(path, err), err);
+  if (const int err = WriteError(FolderOf(path)))
+    return FileResult::Failure(Describe(path, err), err);
   if (const int err = WriteError(path)) return FileResult::Failure(Describe(path, err), err);
 
   const bool named = !tempName.empty();
@@ -142,10 +143,10 @@ FileResult LockFailure(const fs::path& path, const SaveLock& lock) {
 ReadResult ReadFileBytes(const fs::path& path) {
   ReadResult result;
   const auto fail = [&result](int err, std::string reason = {}) {
-    result.status = ReadStatus::Unreadable;
-    result.bytes.clear();
-    result.code = err;
-    result.reason = reason.empty() ? std::string(std::strerror(err)) : std::move(reason);
+    result.Status = ReadStatus::Unreadable;
+    result.Bytes.clear();
+    result.Code = err;
+    result.Reason = reason.empty() ? std::string(std::strerror(err)) : std::move(reason);
     return result;
   };
 
@@ -153,9 +154,9 @@ ReadResult ReadFileBytes(const fs::path& path) {
   if (::stat(path.c_str(), &st) != 0) {
     const int err = errno;
     if (err != ENOENT) return fail(err);
-    result.status = ReadStatus::Missing;
-    result.code = err;
-    result.reason = std::strerror(err);
+    result.Status = ReadStatus::Missing;
+    result.Code = err;
+    result.Reason = std::strerror(err);
     return result;
   }
   if (S_ISDIR(st.st_mode)) return fail(EISDIR, kFolderInTheWay);
@@ -169,17 +170,17 @@ ReadResult ReadFileBytes(const fs::path& path) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? fail(EISDIR, kFolderInTheWay) : fail(EINVAL, kNotAFile);
   }
-  result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-  const bool faulty = !gReadFault.fileName.empty() && path.filename() == gReadFault.fileName;
+  result.Bytes.reserve(static_cast<std::size_t>(st.st_size));
+  const bool faulty = !gReadFault.FileName.empty() && path.filename() == gReadFault.FileName;
   char buffer[64 * 1024];
   for (;;) {
     std::size_t want = sizeof buffer;
     if (faulty) {
-      if (result.bytes.size() >= gReadFault.after) {
+      if (result.Bytes.size() >= gReadFault.After) {
         ::close(fd);
-        return fail(gReadFault.error);
+        return fail(gReadFault.Error);
       }
-      want = std::min(want, gReadFault.after - result.bytes.size());
+      want = std::min(want, gReadFault.After - result.Bytes.size());
     }
     const ssize_t n = ::read(fd, buffer, want);
     if (n == 0) break;
@@ -189,7 +190,7 @@ ReadResult ReadFileBytes(const fs::path& path) {
       ::close(fd);
       return fail(err);
     }
-    result.bytes.append(buffer, static_cast<std::size_t>(n));
+    result.Bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return result;
@@ -197,33 +198,35 @@ ReadResult ReadFileBytes(const fs::path& path) {
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   ReadResult read = ReadFileBytes(path);
-  if (read.status != ReadStatus::Read) return std::nullopt;
-  return std::move(read.bytes);
+  if (read.Status != ReadStatus::Read) return std::nullopt;
+  return std::move(read.Bytes);
 }
 
 FileResult CannotReadBeforeWriting(const fs::path& path, const ReadResult& read) {
-  return FileResult::Failure("Cannot write \"" + path.filename().string() + "\": it could not be read (" +
-                                 read.reason + ")",
-                             read.code);
+  return FileResult::Failure("Cannot write \"" + path.filename().string() +
+                                 "\": it could not be read (" + read.Reason + ")",
+                             read.Code);
 }
 
 void SetReadFault(const std::string& fileName, std::size_t after, int error) {
   gReadFault = {fileName, after, error};
 }
 
-FileResult WriteWholeFile(const fs::path& path, const std::string& bytes, const std::string& tempName) {
+FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
+                          const std::string& tempName) {
   const SaveLock lock(FolderOf(path));
   if (!lock.Held()) return LockFailure(path, lock);
   return WriteLocked(lock, path, bytes, tempName);
 }
 
-FileResult UpdateWholeFile(const fs::path& path, const std::function<FileUpdate(const ReadResult&)>& change,
+FileResult UpdateWholeFile(const fs::path& path,
+                           const std::function<FileUpdate(const ReadResult&)>& change,
                            const std::string& tempName) {
   const SaveLock lock(FolderOf(path));
   if (!lock.Held()) return LockFailure(path, lock);
   FileUpdate update = change(ReadFileBytes(path));
-  if (!update.bytes) return update.result;
-  return WriteLocked(lock, path, *update.bytes, tempName);
+  if (!update.Bytes) return update.Result;
+  return WriteLocked(lock, path, *update.Bytes, tempName);
 }
 
 bool IsOwnTempFileName(const std::string& name) {
@@ -232,26 +235,28 @@ bool IsOwnTempFileName(const std::string& name) {
   if (name.size() < 2 + kTail || name.front() != '.') return false;
   const std::string tail = name.substr(name.size() - kTail);
   if (tail.front() != '.' || tail.substr(9) != ".tmp") return false;
-  return std::all_of(tail.begin() + 1, tail.begin() + 9, [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-  });
+  return std::all_of(tail.begin() + 1, tail.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::vector<std::string> RemoveStaleTempFiles(const fs::path& folder, const std::vector<std::string>& alsoNames) {
+std::vector<std::string> RemoveStaleTempFiles(const fs::path& folder,
+                                              const std::vector<std::string>& alsoNames) {
   std::vector<std::string> removed;
   const SaveLock lock(folder);
   if (!lock.Held()) return removed;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!IsOwnTempFileName(name) && std::find(alsoNames.begin(), alsoNames.end(), name) == alsoNames.end())
+    if (!IsOwnTempFileName(name) &&
+        std::find(alsoNames.begin(), alsoNames.end(), name) == alsoNames.end())
       continue;
     std::error_code typeError;
     if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) continue;
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     // A save of a copy of the program that keeps no save lock may still be writing it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) removed.push_back(name);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0)
+      removed.push_back(name);
     ::close(fd);
   }
   return removed;
@@ -264,7 +269,8 @@ FileResult CreateEmptyFile(const fs::path& path) {
   if (fd < 0) {
     const int err = errno;
     if (err == EEXIST) return FileResult::Success();
-    return FileResult::Failure("Cannot create \"" + path.filename().string() + "\": " + Reason(err), err);
+    return FileResult::Failure("Cannot create \"" + path.filename().string() + "\": " + Reason(err),
+                               err);
   }
   ::close(fd);
   return FileResult::Success();

@@ -15,13 +15,13 @@
 namespace quarvell {
 
 struct FileResult {
-  bool ok = true;
-  std::string error;  // why it failed, for the message box; empty when ok
-  int code = 0;       // the system's error number of the failure, when known
+  bool Ok = true;
+  std::string Error;  // why it failed, for the message box; empty when ok
+  int Code = 0;       // the system's error number of the failure, when known
 
   static FileResult Success() { return {}; }
   static FileResult Failure(std::string why, int code = 0) { return {false, std::move(why), code}; }
-  explicit operator bool() const { return ok; }
+  explicit operator bool() const { return Ok; }
 };
 
 // What reading a whole file found.
@@ -32,10 +32,10 @@ enum class ReadStatus {
 };
 
 struct ReadResult {
-  ReadStatus status = ReadStatus::Read;
-  std::string bytes;   // the whole file when read; empty otherwise
-  std::string reason;  // why it could not be read, for a message box; empty when read
-  int code = 0;        // the system's error number of the failure, when known
+  ReadStatus Status = ReadStatus::Read;
+  std::string Bytes;   // the whole file when read; empty otherwise
+  std::string Reason;  // why it could not be read, for a message box; empty when read
+  int Code = 0;        // the system's error number of the failure, when known
 };
 
 // Reads the whole file. A file without any read permission bit counts as unreadable even for
@@ -55,8 +55,8 @@ FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& 
 // What a change makes of a file's old content: its new bytes, or, to write nothing, the
 // save's outcome (a failure, or success when nothing is to change).
 struct FileUpdate {
-  std::optional<std::string> bytes;
-  FileResult result;
+  std::optional<std::string> Bytes;
+  FileResult Result;
 
   static FileUpdate Write(std::string newBytes) { return {std::move(newBytes), {}}; }
   static FileUpdate Keep(FileResult outcome = {}) { return {std::nullopt, std::move(outcome)}; }

@@ -1,13 +1,66 @@
 #include "standings/grading.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+
+#include "standings/range_grades.h"
+#include "standings/week_grades.h"
 
 namespace quarvell {
 namespace {
 
 // Week indexes outside the season's 21 weeks hold nothing to grade.
 int ClampWeek(int week) { return std::clamp(week, 0, kWeeks - 1); }
+
+// Adds a range's counts to the row.
+void AddRange(StandingsRow& row, Tally range) {
+  row.TW += range.W();
+  row.TL += range.L();
+  row.TT += range.T();
+  row.TPts += range.Pts();
+  row.PlayedRange = range.Played();
+}
+
+// Adds the end week's counts to the row; a player with a pick that week gets the Monday
+// difference of `guess` from the actual figure.
+void AddWeek(StandingsRow& row, Tally week, std::uint8_t guess, int actual) {
+  row.W += week.W();
+  row.L += week.L();
+  row.T += week.T();
+  row.Pts += week.Pts();
+  row.PlayedWeek = week.Played();
+  if (row.PlayedWeek) row.TB = GetTiebreakDiff(guess, actual);
+}
+
+bool InSeason(int week) { return week >= 0 && week < kWeeks; }
+
+int ActualFigure(const SeasonGames& games, int week, const std::string& mondayPts) {
+  return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], mondayPts);
+}
+
+// Fresh rows from each player's range and end week, and the counts of players who played.
+template <class RangeOf, class WeekOf>
+void FillRows(StandingsGrading& grading, const std::vector<PlayerRecord>& players, int endWeek,
+              int actual, RangeOf rangeOf, WeekOf weekOf) {
+  grading.Rows.assign(players.size(), StandingsRow{});
+  grading.PlayedWeekCount = 0;
+  grading.PlayedRangeCount = 0;
+  const bool weekInSeason = InSeason(endWeek);
+  for (std::size_t r = 0; r < players.size(); ++r) {
+    StandingsRow& row = grading.Rows[r];
+    row.Player = static_cast<int>(r);
+    const Tally range = rangeOf(r);
+    AddRange(row, range);
+    if (weekInSeason)
+      AddWeek(row, weekOf(r),
+              players[r].Tiebreaker[static_cast<std::size_t>(endWeek)], actual);
+    grading.PlayedRangeCount += row.PlayedRange;
+    grading.PlayedWeekCount += row.PlayedWeek;
+    row.Pct = GetWinPct(row.W, row.L, row.T, row.Pct);
+    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
+  }
+}
 
 }  // namespace
 
@@ -70,67 +123,35 @@ float GetWinPct(int wins, int losses, int ties, float unchanged) {
   return static_cast<float>(static_cast<double>(won) / games * 100.0);
 }
 
-namespace {
-
-// Grades weeks first..last of one player into `tally`.
-void GradeWeeks(PickTally& tally, const SeasonGames& games, const PlayerRecord& player,
-                int first, int last, GradingMode mode) {
-  for (int w = first; w <= last; ++w) {
-    const auto& week = games[static_cast<std::size_t>(w)];
-    const auto& picks = player.Picks[static_cast<std::size_t>(w)];
-    const auto& points = player.ConfPts[static_cast<std::size_t>(w)];
-    for (int s = 0; s < kSlots; ++s) {
-      const std::uint8_t pick = picks[static_cast<std::size_t>(s)];
-      if (pick == 0) continue;
-      tally.Add(GradePick(week[static_cast<std::size_t>(s)], pick, mode),
-                points[static_cast<std::size_t>(s)]);
-    }
-  }
-}
-
-}  // namespace
-
 void GetRangeRecords(StandingsGrading& grading, const SeasonGames& games,
                      const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
                      GradingMode mode) {
+  const PreparedWeeks prepared(games, mode, wkStart, wkEnd);
   grading.PlayedRangeCount = 0;
-  const int first = std::max(wkStart, 0);
-  const int last = std::min(wkEnd, kWeeks - 1);
   for (std::size_t r = 0; r < grading.Rows.size() && r < players.size(); ++r) {
     StandingsRow& row = grading.Rows[r];
     row.Player = static_cast<int>(r);
-    PickTally tally;
-    GradeWeeks(tally, games, players[r], first, last, mode);
-    row.TW += tally.W;
-    row.TL += tally.L;
-    row.TT += tally.T;
-    row.TPts += tally.Pts;
-    row.PlayedRange = tally.Played;
-    if (tally.Played) ++grading.PlayedRangeCount;
+    AddRange(row, GradeWeeks(prepared, players[r], wkStart, wkEnd));
+    if (row.PlayedRange) ++grading.PlayedRangeCount;
   }
 }
 
 void GetWeekRecords(StandingsGrading& grading, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int week, GradingMode mode,
                     const std::string& mondayPts) {
+  const PreparedWeeks prepared(games, mode, week, week);
+  const int actual = ActualFigure(games, week, mondayPts);
   grading.PlayedWeekCount = 0;
-  const int w = ClampWeek(week);
-  const int actual =
-      GetMondayFigure(games[static_cast<std::size_t>(w)][kMondaySlot], mondayPts);
   for (StandingsRow& row : grading.Rows) {
     if (row.Player < 0 || static_cast<std::size_t>(row.Player) >= players.size()) continue;
     const PlayerRecord& player = players[static_cast<std::size_t>(row.Player)];
-    PickTally tally;
-    if (week >= 0 && week < kWeeks) GradeWeeks(tally, games, player, w, w, mode);
-    row.W += tally.W;
-    row.L += tally.L;
-    row.T += tally.T;
-    row.Pts += tally.Pts;
-    row.PlayedWeek = tally.Played;
-    if (tally.Played) {
-      row.TB = GetTiebreakDiff(player.Tiebreaker[static_cast<std::size_t>(w)], actual);
-      ++grading.PlayedWeekCount;
+    if (!InSeason(week)) {
+      row.PlayedWeek = false;
+      continue;
     }
+    AddWeek(row, GradeWeeks(prepared, player, week, week),
+            player.Tiebreaker[static_cast<std::size_t>(week)], actual);
+    if (row.PlayedWeek) ++grading.PlayedWeekCount;
   }
 }
 
@@ -144,12 +165,30 @@ void GetWinPct(std::vector<StandingsRow>& rows) {
 StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                                 int wkStart, int endWeek, GradingMode mode,
                                 const std::string& mondayPts) {
+  // Each player's weeks are graded in one go, the end week once even when it closes the range.
+  const int first = std::max(wkStart, 0), last = std::min(endWeek, kWeeks - 1);
+  const bool endInRange = first <= endWeek && endWeek <= last;
+  const PreparedWeeks prepared(games, mode, std::min(first, endWeek), std::max(last, endWeek));
   StandingsGrading grading;
-  grading.Rows.resize(players.size());
-  GetRangeRecords(grading, games, players, wkStart, endWeek, mode);
-  GetWeekRecords(grading, games, players, endWeek, mode, mondayPts);
-  GetWinPct(grading.Rows);
+  std::array<Tally, kWeeks> weeks{};
+  FillRows(
+      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
+      [&](std::size_t r) { return GradeWeeks(prepared, players[r], first, last, weeks.data()); },
+      [&](std::size_t r) {
+        return endInRange ? weeks[static_cast<std::size_t>(endWeek)]
+                          : GradeWeeks(prepared, players[r], endWeek, endWeek);
+      });
   return grading;
+}
+
+void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      StandingsGrading& grading) {
+  const int endWeek = grades.EndWeek();
+  FillRows(
+      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
+      [&](std::size_t r) { return grades.Range(r); },
+      [&](std::size_t r) { return grades.Week(r); });
 }
 
 }  // namespace quarvell

@@ -82,4 +82,13 @@ StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<Play
                                 int wkStart, int endWeek, GradingMode mode,
                                 const std::string& mondayPts);
 
+class RangeGrades;
+
+// The same rows from the tallies of a graded range, into `grading` (its storage is reused):
+// row r holds player r; the range's tallies go into the range counts and the end week's into
+// the week counts and TB, then the percentages.
+void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      StandingsGrading& grading);
+
 }  // namespace quarvell

@@ -27,16 +27,22 @@ OrderSettings PoolStandings::Settings() const {
   return {state_.TBMethod, state_.SecondaryTB, state_.StandingsSort};
 }
 
+// The season and the pool stay as they are while the standings are shown (the window and
+// the player statpak over it are modal), so the grades kept stay true.
 void PoolStandings::Grade() {
-  grading_ = GradeStandings(state_.SeasonGames, state_.PoolPlayers, startWeek_,
-                            state_.CurrentWeek - 1, GradingModeFor(state_.PointSpreads),
-                            state_.MondayPts);
+  weeksGraded_ += grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers,
+                                 GradingModeFor(state_.PointSpreads), startWeek_,
+                                 state_.CurrentWeek - 1);
 }
 
-void PoolStandings::Order(Keying keying) { OrderStandings(grading_.Rows, Settings(), keying); }
+// Fresh rows in player order from the grades, then the season order.
+void PoolStandings::Order(Keying keying) {
+  ComposeStandings(grades_, state_.SeasonGames, state_.PoolPlayers, state_.MondayPts, grading_);
+  OrderStandings(grading_.Rows, Settings(), keying);
+}
 
-void PoolStandings::Recompute() {
-  Grade();
+void PoolStandings::Recompute(bool regrade) {
+  if (regrade) Grade();
   Order(Keying::Step);
   ShowCurrentView();
 }
@@ -50,19 +56,19 @@ void PoolStandings::ShowCurrentView() {
 
 bool PoolStandings::StepEndWeek(int step) {
   const WeekStep next = StepWeek(endLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
-  if (!next.moved) return false;
-  endLabel_ = next.text;
-  state_.CurrentWeek = next.week;
-  Recompute();
+  if (!next.Moved) return false;
+  endLabel_ = next.Text;
+  state_.CurrentWeek = next.Week;
+  Recompute(true);
   return true;
 }
 
 bool PoolStandings::StepStartWeek(int step) {
   const WeekStep next = StepWeek(startLabel_, step < 0 ? -1 : 1, WeekTextForm::BlankLed);
-  if (!next.moved) return false;
-  startLabel_ = next.text;
-  startWeek_ = next.week - 1;
-  Recompute();
+  if (!next.Moved) return false;
+  startLabel_ = next.Text;
+  startWeek_ = next.Week - 1;
+  Recompute(true);
   return true;
 }
 
@@ -79,7 +85,7 @@ void PoolStandings::ChooseSortBy(int item) {
     weekHeading_ = WeekHeading(state_.StandingsSort);
     seasonHeading_ = SeasonHeading(state_.StandingsSort);
   }
-  Recompute();
+  Recompute(false);
 }
 
 void PoolStandings::SetShowAll(bool showAll) {
@@ -149,16 +155,37 @@ void PoolStandings::List() {
     l.RightLabelLeft = 5530;
   }
 
-  const LineStyle style = LineStyleFor(state_.StandingsSort, state_.SecondaryTB);
-  l.Lines.clear();
+  // The lines themselves are made when they are asked for.
+  lineStyle_ = LineStyleFor(state_.StandingsSort, state_.SecondaryTB);
+  listedRows_.clear();
   l.LinePlayers.clear();
-  for (const StandingsRow& row : grading_.Rows) {
-    if (!showAll_ && !(season ? row.PlayedRange : row.PlayedWeek)) continue;
-    const std::string& name = state_.PoolPlayers[static_cast<std::size_t>(row.Player)].Name;
-    l.Lines.push_back(season ? FormatSeasonLine(row, name, style)
-                             : FormatWeekLine(row, name, style));
-    l.LinePlayers.push_back(row.Player);
+  l.Lines.clear();
+  linesMade_ = false;
+  const std::vector<StandingsRow>& rows = grading_.Rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (!showAll_ && !(season ? rows[r].PlayedRange : rows[r].PlayedWeek)) continue;
+    listedRows_.push_back(static_cast<int>(r));
+    l.LinePlayers.push_back(rows[r].Player);
   }
+}
+
+std::string PoolStandings::LineAt(int line) const {
+  if (line < 0 || line >= LineCount()) return {};
+  const auto r = static_cast<std::size_t>(listedRows_[static_cast<std::size_t>(line)]);
+  const StandingsRow& row = grading_.Rows[r];
+  const std::string& name = state_.PoolPlayers[static_cast<std::size_t>(row.Player)].Name;
+  return listing_.View == StandingsView::Season ? FormatSeasonLine(row, name, lineStyle_)
+                                                : FormatWeekLine(row, name, lineStyle_);
+}
+
+const StandingsListing& PoolStandings::Listing() const {
+  if (!linesMade_) {
+    listing_.Lines.clear();
+    listing_.Lines.reserve(listedRows_.size());
+    for (int i = 0; i < LineCount(); ++i) listing_.Lines.push_back(LineAt(i));
+    linesMade_ = true;
+  }
+  return listing_;
 }
 
 }  // namespace quarvell

@@ -9,6 +9,8 @@
 #include "core/program_state.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
+#include "standings/standings_lines.h"
+#include "standings/range_grades.h"
 
 namespace quarvell {
 
@@ -17,8 +19,8 @@ enum class StandingsView { OneWeek, Season };
 // Sort By choices, as the item data of the window's list.
 enum SortByItem { kSortByWins = 1, kSortByWinPct = 2, kSortByConfidence = 3, kSortByNames = 4 };
 
-// Everything the window shows besides its fixed captions.
-struct StandingsListing {
+// Everything the window shows besides its fixed captions and the lines.
+struct StandingsLabels {
   StandingsView View = StandingsView::OneWeek;
   std::string Caption;         // frame caption: the shown view's column heading
   std::string LeftLabel;       // column-group caption over the left columns
@@ -32,6 +34,10 @@ struct StandingsListing {
   std::string EndLabel;        // end week as its label shows it
   int StartWeek = 1;           // first week of the range, 1..21
   int EndWeek = 1;             // the shown week (CurrentWeek), 1..21
+};
+
+// The labels with every listed line made.
+struct StandingsListing : StandingsLabels {
   std::vector<std::string> Lines;  // the listed lines, in list order
   std::vector<int> LinePlayers;    // the pool index of each listed line's player
 };
@@ -43,18 +49,32 @@ class PoolStandings {
   // orders with the load keying, and shows the one-week view with Show All off.
   explicit PoolStandings(ProgramState& state);
 
-  const StandingsListing& Listing() const { return listing_; }
+  // The labels and every listed line, made whole (for the reports). The lines are made on
+  // the first call after a change.
+  const StandingsListing& Listing() const;
+  // What a list view asks for: the labels, the number of listed lines, one line and the
+  // pool index of its player (line 0 .. LineCount() - 1), each made when asked for. A line
+  // not listed is empty, its player -1.
+  const StandingsLabels& Labels() const { return listing_; }
+  int LineCount() const { return static_cast<int>(listing_.LinePlayers.size()); }
+  std::string LineAt(int line) const;
+  int LinePlayer(int line) const {
+    return line >= 0 && line < LineCount() ? listing_.LinePlayers[static_cast<std::size_t>(line)]
+                                           : -1;
+  }
   // The Sort By item to select when the window opens: Con. Pts for "Confidence", Wins for
   // "Wins", Win Pct for any other value.
   int InitialSortByItem() const;
 
   // The week spinners (+1 up, -1 down). At a limit (1 or 21) nothing changes and the result
   // is false (the window beeps). The end week moves CurrentWeek; the start week is the
-  // standings' own. Each step regrades and reorders (step keying) and shows the view again.
+  // standings' own. Each step regrades and reorders (step keying) and shows the view again;
+  // only the week that enters or leaves the range is graded.
   bool StepEndWeek(int step);
   bool StepStartWeek(int step);
 
-  // A Sort By choice (item data 1..4); regrades and reorders with the step keying.
+  // A Sort By choice (item data 1..4); makes the rows again from the grades kept and orders
+  // them with the step keying, as a regrading would (the grades do not depend on the choice).
   void ChooseSortBy(int item);
   // Show All Players: lists the shown view again, without grading or ordering.
   void SetShowAll(bool showAll);
@@ -74,19 +94,24 @@ class PoolStandings {
   // The rows in their present order with the grading's counts.
   const StandingsGrading& Grading() const { return grading_; }
   const ProgramState& State() const { return state_; }
+  // How many weeks of picks the standings have graded since they opened (the opening grades
+  // its range, a week step the one week that enters or leaves the range, Sort By none).
+  int WeeksGraded() const { return weeksGraded_; }
   bool ShowAll() const { return showAll_; }
   bool NamesOrder() const { return namesOrder_; }
 
  private:
   void Grade();
   void Order(Keying keying);
-  void Recompute();
+  void Recompute(bool regrade);
   void ShowCurrentView();
   void List();
   OrderSettings Settings() const;
 
   ProgramState& state_;
-  StandingsGrading grading_;
+  RangeGrades grades_;        // every player's graded range and end week
+  int weeksGraded_ = 0;
+  StandingsGrading grading_;  // the rows made from them, in their present order
   int startWeek_ = 0;  // week index of the first week of the range
   std::string startLabel_ = "1";
   std::string endLabel_;
@@ -96,7 +121,10 @@ class PoolStandings {
   std::string weekHeading_;
   std::string seasonHeading_;
   int weekBeforeStatPak_ = 0;
-  StandingsListing listing_;
+  LineStyle lineStyle_;
+  std::vector<int> listedRows_;  // the row of each listed line
+  mutable StandingsListing listing_;
+  mutable bool linesMade_ = false;
 };
 
 }  // namespace quarvell

@@ -7,14 +7,23 @@
 namespace quarvell {
 namespace {
 
-std::string Value(float value, std::size_t width) {
-  return RightAlign(FormatNumber(value, "#0.0"), width);
+// A value "#0.0", right-aligned in `width` columns.
+void AppendValue(std::string& line, float value, std::size_t width) {
+  const std::size_t at = line.size();
+  AppendNumber(line, value, "#0.0");
+  const std::size_t written = line.size() - at;
+  if (written < width) line.insert(at, width - written, ' ');
 }
 
 // T/B: the Monday difference in 4 columns, or two blanks and "N/A".
-std::string Tiebreak(const StandingsRow& row, LineStyle style) {
-  return style.MondayTB ? RightAlign(row.TB, 4) : std::string("  N/A");
+void AppendTiebreak(std::string& line, const StandingsRow& row, LineStyle style) {
+  if (style.MondayTB)
+    AppendRightAligned(line, row.TB, 4);
+  else
+    line += "  N/A";
 }
+
+constexpr std::size_t kLineCapacity = 72;
 
 }  // namespace
 
@@ -35,24 +44,42 @@ LineStyle LineStyleFor(const std::string& standingsSort, const std::string& seco
 }
 
 std::string FormatWeekLine(const StandingsRow& row, const std::string& name, LineStyle style) {
-  std::string line = LeftAlign(name, kNameLength) + " ";
-  line += RightAlign(row.W, 3) + RightAlign(row.L, 3) + RightAlign(row.T, 3);
-  line += Value(style.Confidence ? row.Pts : row.Pct, 8);
-  line += Tiebreak(row, style);
-  line += RightAlign(row.TW, style.MondayTB ? 6 : 5);
-  line += RightAlign(row.TL, 5) + RightAlign(row.TT, 4);
-  line += style.Confidence ? Value(row.TPts, 9) : Value(row.TPct, 8);
-  line += RightAlign(row.SRank, style.Confidence ? 5 : 6);
+  std::string line;
+  line.reserve(kLineCapacity);
+  AppendLeftAligned(line, name, kNameLength);
+  line += ' ';
+  AppendRightAligned(line, row.W, 3);
+  AppendRightAligned(line, row.L, 3);
+  AppendRightAligned(line, row.T, 3);
+  AppendValue(line, style.Confidence ? row.Pts : row.Pct, 8);
+  AppendTiebreak(line, row, style);
+  AppendRightAligned(line, row.TW, style.MondayTB ? 6 : 5);
+  AppendRightAligned(line, row.TL, 5);
+  AppendRightAligned(line, row.TT, 4);
+  if (style.Confidence)
+    AppendValue(line, row.TPts, 9);
+  else
+    AppendValue(line, row.TPct, 8);
+  AppendRightAligned(line, row.SRank, style.Confidence ? 5 : 6);
   return line;
 }
 
 std::string FormatSeasonLine(const StandingsRow& row, const std::string& name, LineStyle style) {
-  std::string line = RightAlign(row.SRank, 3) + " " + LeftAlign(name, kNameLength) + " ";
-  line += RightAlign(row.TW, 5) + RightAlign(row.TL, 5) + RightAlign(row.TT, 4);
-  line += Value(style.Confidence ? row.TPts : row.TPct, 9);
-  line += RightAlign(row.W, 5) + RightAlign(row.L, 3) + RightAlign(row.T, 3);
-  line += Value(style.Confidence ? row.Pts : row.Pct, 8);
-  line += Tiebreak(row, style);
+  std::string line;
+  line.reserve(kLineCapacity);
+  AppendRightAligned(line, row.SRank, 3);
+  line += ' ';
+  AppendLeftAligned(line, name, kNameLength);
+  line += ' ';
+  AppendRightAligned(line, row.TW, 5);
+  AppendRightAligned(line, row.TL, 5);
+  AppendRightAligned(line, row.TT, 4);
+  AppendValue(line, style.Confidence ? row.TPts : row.TPct, 9);
+  AppendRightAligned(line, row.W, 5);
+  AppendRightAligned(line, row.L, 3);
+  AppendRightAligned(line, row.T, 3);
+  AppendValue(line, style.Confidence ? row.Pts : row.Pct, 8);
+  AppendTiebreak(line, row, style);
   return line;
 }
 

@@ -111,7 +111,7 @@ WebPage StandingsWebPage(const StandingsReport& report) {
 }
 
 std::string StandingsWebMessage() {
-  return std::string("An Zovira Raza Standings Web Page Named ") + FrameOf(WebPageKind::Standings).fileName +
+  return std::string("An Zovira Raza Standings Web Page Named ") + FrameOf(WebPageKind::Standings).FileName +
          " was created.\r\n\r\nDon't forget to update your Zovira Raza Index Page.";
 }
 

@@ -1,11 +1,10 @@
 // Saves in more than one process: two copies of the program saving into one folder, and a
 // copy killed in the middle of its saves. The saving is done by the program save_loop.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -79,9 +78,10 @@ TEST(ConcurrentSaves, TwoCopiesSavingThePoolFollowOneAnother) {
     if (runningA) runningA = Running(a, &exitA);
     if (runningB) runningB = Running(b, &exitB);
     const ReadResult read = ReadFileBytes(folder / "Pool97.dat");
-    ASSERT_EQ(read.status, ReadStatus::Read) << read.reason;
+    ASSERT_EQ(read.Status, ReadStatus::Read) << read.Reason;
     ++reads;
-    if (std::find(std::begin(versions), std::end(versions), read.bytes) == std::end(versions)) ++torn;
+    if (std::find(std::begin(versions), std::end(versions), read.Bytes) == std::end(versions))
+      ++torn;
   }
   EXPECT_EQ(exitA, 0);
   EXPECT_EQ(exitB, 0);
@@ -136,16 +136,17 @@ TEST(KillDuringSave, EveryFileHoldsTheOldOrTheNewVersion) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "save_loop ended by itself in run " << run;
 
     const PoolLoad pool = LoadPoolFile(folder.path());
-    ASSERT_EQ(pool.result.status, LoadStatus::Loaded) << "run " << run;
+    ASSERT_EQ(pool.Result.Status, LoadStatus::Loaded) << "run " << run;
     ASSERT_TRUE(isOneOf(folder.Read("Pool97.dat"), pools)) << "run " << run;
     const SeasonLoad season = LoadSeasonFile(folder / "1997.NFL");
-    ASSERT_EQ(season.result.status, LoadStatus::Loaded) << "run " << run;
+    ASSERT_EQ(season.Result.Status, LoadStatus::Loaded) << "run " << run;
     ASSERT_TRUE(isOneOf(folder.Read("1997.NFL"), seasons)) << "run " << run;
     ASSERT_TRUE(isOneOf(folder.Read("Vorn97.ini"), settings)) << "run " << run;
   }
   const std::vector<std::string> left = Leftovers(folder.path());
   std::printf("%d kills left %zu temporary files\n", runs, left.size());
-  for (const std::string& name : left) EXPECT_TRUE(name == "Temp.dat" || IsOwnTempFileName(name)) << name;
+  for (const std::string& name : left)
+    EXPECT_TRUE(name == "Temp.dat" || IsOwnTempFileName(name)) << name;
   folder.Write("notes.tmp", "kept");
   RemoveStaleTempFiles(folder.path(), {"Temp.dat"});
   EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{"notes.tmp"});

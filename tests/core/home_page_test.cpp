@@ -29,31 +29,31 @@ HomePage Build(const std::set<std::string>& present) {
 
 TEST(HomePage, NoPagesGivesTheFrameWithTwoEmptyLists) {
   const HomePage home = Build({});
-  EXPECT_EQ(home.bytes, std::string(kHead) + kMiddle + kTail);
-  EXPECT_TRUE(home.linkedNames.empty());
-  EXPECT_EQ(HomePageBoxText(home.linkedNames),
+  EXPECT_EQ(home.Bytes, std::string(kHead) + kMiddle + kTail);
+  EXPECT_TRUE(home.LinkedNames.empty());
+  EXPECT_EQ(HomePageBoxText(home.LinkedNames),
             "An Zovira Raza Home Page named index.htm was created\r\n"
             "with the following links:\r\n\r\nThere were no links created.");
 }
 
 TEST(HomePage, OnlyPointsPage) {
   const HomePage home = Build({"points.htm", "statpak.htm", "CHI.htm"});
-  EXPECT_EQ(home.bytes, std::string(kHead) +
+  EXPECT_EQ(home.Bytes, std::string(kHead) +
                             "<LI><a href=points.htm> NFL PF/PA Statistics </a><P>\r\n" + kMiddle +
                             kTail);
-  EXPECT_EQ(HomePageBoxText(home.linkedNames),
+  EXPECT_EQ(HomePageBoxText(home.LinkedNames),
             "An Zovira Raza Home Page named index.htm was created\r\n"
             "with the following links:\r\n\r\nNFL Statistics (points.htm)");
 }
 
 TEST(HomePage, AllFourteenInTableOrder) {
   std::set<std::string> all;
-  for (const auto& link : HomePageLinks()) all.insert(link.page);
+  for (const auto& link : HomePageLinks()) all.insert(link.Page);
   const HomePage home = Build(all);
-  ASSERT_EQ(home.linkedNames.size(), 14u);
-  EXPECT_EQ(home.linkedNames.front(), "NFL Weekly Results (nfl.htm)");
-  EXPECT_EQ(home.linkedNames[7], "Weekly Player Picks (picks.htm)");
-  EXPECT_EQ(home.linkedNames.back(), "The Pool Experts (experts.htm)");
+  ASSERT_EQ(home.LinkedNames.size(), 14u);
+  EXPECT_EQ(home.LinkedNames.front(), "NFL Weekly Results (nfl.htm)");
+  EXPECT_EQ(home.LinkedNames[7], "Weekly Player Picks (picks.htm)");
+  EXPECT_EQ(home.LinkedNames.back(), "The Pool Experts (experts.htm)");
   const std::string nfl =
       "<LI><a href=nfl.htm> NFL Weekly Results </a><P>\r\n"
       "<LI><a href=nflconf.htm> NFL Conference Standings </a><P>\r\n"
@@ -70,7 +70,7 @@ TEST(HomePage, AllFourteenInTableOrder) {
       "<LI><a href=digital.htm>The Digital Pool </a><P>\r\n"
       "<LI><a href=poolpros.htm>The Pool Analyst</a><P>\r\n"
       "<LI><a href=experts.htm> The Pool Experts </a><P>\r\n";
-  EXPECT_EQ(home.bytes, std::string(kHead) + nfl + kMiddle + pool + kTail);
+  EXPECT_EQ(home.Bytes, std::string(kHead) + nfl + kMiddle + pool + kTail);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST(MenuRefusal, NoPlayersRefusesTheSevenGuardedItems) {
   for (const auto& [item, secondLine] : cases) {
     const auto box = MenuRefusal(item, state);
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->title, "Insufficient # of Players");
-    EXPECT_EQ(box->text, std::string("You need to have at least one player in pool\r\n") + secondLine);
+    EXPECT_EQ(box->Title, "Insufficient # of Players");
+    EXPECT_EQ(box->Text, std::string("You need to have at least one player in pool\r\n") + secondLine);
   }
 }
 
@@ -34,16 +34,16 @@ TEST(MenuRefusal, PastSeasonAndEarlyWeeks) {
   EXPECT_FALSE(MenuRefusal(GuardedItem::PoolRoom, state));
   const auto experts = MenuRefusal(GuardedItem::PoolExperts, state);
   ASSERT_TRUE(experts);
-  EXPECT_EQ(experts->title, "Insufficient Data");
-  EXPECT_EQ(experts->text,
+  EXPECT_EQ(experts->Title, "Insufficient Data");
+  EXPECT_EQ(experts->Text,
             "The Pool Experts cannot be considered Experts\r\nuntil the start of the 4th NFL week.");
   state.CurrentWeek = 4;
   EXPECT_FALSE(MenuRefusal(GuardedItem::PoolExperts, state));
   state.CurrentSeasonOpen = false;
   const auto picks = MenuRefusal(GuardedItem::PicksEntry, state);
   ASSERT_TRUE(picks);
-  EXPECT_EQ(picks->title, "Incorrect NFL Season");
-  EXPECT_EQ(picks->text, "You need to have the 1997 NFL season opened\r\nto enter player selections. ");
+  EXPECT_EQ(picks->Title, "Incorrect NFL Season");
+  EXPECT_EQ(picks->Text, "You need to have the 1997 NFL season opened\r\nto enter player selections. ");
 }
 
 TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
@@ -57,8 +57,8 @@ TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
   const SeasonGames current = state.SeasonGames;
   EXPECT_EQ(state.TeamLocation[3], "Charm City");
 
-  MenuBox box = OpenSeason(state, SeasonChoice::Nfl1995).box;
-  EXPECT_EQ(box.title, "View Previous NFL Season");
+  MenuBox box = OpenSeason(state, SeasonChoice::Nfl1995).Box;
+  EXPECT_EQ(box.Title, "View Previous NFL Season");
   EXPECT_FALSE(state.CurrentSeasonOpen);
   EXPECT_EQ(state.SeasonYear, "1995");
   EXPECT_NE(state.SeasonGames, current);
@@ -66,13 +66,13 @@ TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
   EXPECT_EQ(state.TeamLocation[3], "Cleveland");
   EXPECT_EQ(state.TeamNameAbr[12], "Oil");
 
-  box = OpenSeason(state, SeasonChoice::Nfl1996).box;
-  EXPECT_EQ(box.text, "The 1996 NFL Season is now opened.");
+  box = OpenSeason(state, SeasonChoice::Nfl1996).Box;
+  EXPECT_EQ(box.Text, "The 1996 NFL Season is now opened.");
   EXPECT_EQ(state.TeamLocation[3], "Baltimore");
   EXPECT_EQ(state.TeamCityAbr[12], "Hou");
 
-  box = OpenSeason(state, SeasonChoice::Current).box;
-  EXPECT_EQ(box.title, "Open 1997 NFL Season");
+  box = OpenSeason(state, SeasonChoice::Current).Box;
+  EXPECT_EQ(box.Title, "Open 1997 NFL Season");
   EXPECT_TRUE(state.CurrentSeasonOpen);
   EXPECT_EQ(state.SeasonYear, "1997");
   EXPECT_EQ(state.SeasonGames, current);

@@ -49,8 +49,8 @@ TEST(ProgramState, OutputFoldersAreMadeWhereMissing) {
   blocked.Write("TxtFiles", "a file in the way");
   const auto failures = CreateOutputFolders(blocked.path());
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].name, "TxtFiles");
-  EXPECT_EQ(failures[0].reason, "a file of that name is in the way");
+  EXPECT_EQ(failures[0].Name, "TxtFiles");
+  EXPECT_EQ(failures[0].Reason, "a file of that name is in the way");
   EXPECT_TRUE(fs::is_directory(blocked / "Webpages"));
 }
 
@@ -64,14 +64,15 @@ TEST(ProgramState, StartUpRemovesStaleTemporaryFiles) {
   test::TempFolder folder;
   fs::create_directory(folder / "TxtFiles");
   fs::create_directory(folder / "Webpages");
-  for (const char* name : {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
-                           "Webpages/.standing.htm.9abcdef0.tmp", "TxtFiles/Temp.dat", "notes.txt",
-                           ".Pool97.dat.tmp"})
+  for (const char* name :
+       {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
+        "Webpages/.standing.htm.9abcdef0.tmp", "TxtFiles/Temp.dat", "notes.txt", ".Pool97.dat.tmp"})
     folder.Write(name, "left");
   ProgramState state;
   LoadDataFiles(state, folder.path());
-  for (const char* gone : {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
-                           "Webpages/.standing.htm.9abcdef0.tmp"})
+  for (const char* gone :
+       {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
+        "Webpages/.standing.htm.9abcdef0.tmp"})
     EXPECT_FALSE(fs::exists(folder / gone)) << gone;
   // "Temp.dat" is the player files' temporary file only in the program folder.
   for (const char* kept : {"TxtFiles/Temp.dat", "notes.txt", ".Pool97.dat.tmp"})

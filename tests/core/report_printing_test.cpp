@@ -11,9 +11,9 @@ namespace {
 
 PrinterReport ThreeLineReport() {
   PrinterReport report;
-  report.titleFont = {"Arial", 16, 600, false, true};
-  report.titleLines = {"Standings"};
-  report.bodyFont = {"Courier New", 12, 400};
+  report.TitleFont = {"Arial", 16, 600, false, true};
+  report.TitleLines = {"Standings"};
+  report.BodyFont = {"Courier New", 12, 400};
   report.AddBodyLine("Adams      3  1");
   report.AddBodyLine("Baker      2  2");
   report.AddBodyLine("Clark      1  3");
@@ -28,7 +28,7 @@ class ReportPrinting : public ::testing::Test {
 
 TEST_F(ReportPrinting, TwoCopiesGiveTwoPagesWithCentredTitleAndBody) {
   const PrintOutcome outcome = PrintCopies(printer, 2, PrintCopyOf(ThreeLineReport()));
-  EXPECT_TRUE(outcome.ok);
+  EXPECT_TRUE(outcome.Ok);
   // "Standings" in the sans face at 16 pt is 1,423 twips wide: its left edge at
   // 11,520 / 2 - 711.5. The body starts two title-font lines down (368 twips each).
   const std::string copy =
@@ -41,16 +41,16 @@ TEST_F(ReportPrinting, TwoCopiesGiveTwoPagesWithCentredTitleAndBody) {
 }
 
 TEST_F(ReportPrinting, ZeroCopiesOpenNoJob) {
-  EXPECT_TRUE(PrintCopies(printer, 0, PrintCopyOf(ThreeLineReport())).ok);
+  EXPECT_TRUE(PrintCopies(printer, 0, PrintCopyOf(ThreeLineReport())).Ok);
   EXPECT_TRUE(device->Lines().empty());
 }
 
 TEST_F(ReportPrinting, PlacementLeftAndTop) {
   PrinterReport report = ThreeLineReport();
-  report.top = 720;
-  report.left = 720;
-  report.centreTitles = false;
-  report.bodyLines[0].font = PrinterFont{"Courier New", 12, 700, false, true};
+  report.Top = 720;
+  report.Left = 720;
+  report.CentreTitles = false;
+  report.BodyLines[0].Font = PrinterFont{"Courier New", 12, 700, false, true};
   PrintCopies(printer, 1, PrintCopyOf(report));
   EXPECT_EQ(device->Lines()[1], "text 0,720 \"Arial\" 16 w600 u \"Standings\"");
   EXPECT_EQ(device->Lines()[2], "text 720,1456 \"Courier New\" 12 w700 u \"Adams      3  1\"");
@@ -65,8 +65,8 @@ TEST_F(ReportPrinting, AFailureAbandonsTheJobAndReportsItsText) {
     PrintReportCopy(p, ThreeLineReport());
     (void)copy;
   });
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.error, "The printer did not accept the page");
+  EXPECT_FALSE(outcome.Ok);
+  EXPECT_EQ(outcome.Error, "The printer did not accept the page");
   EXPECT_EQ(copiesStarted, 2);
   EXPECT_EQ(device->Lines().back(), "abort");
   EXPECT_FALSE(printer.JobStarted());

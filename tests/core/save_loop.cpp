@@ -13,17 +13,17 @@
 #include <string>
 
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "core/season_file.h"
 #include "core/settings.h"
-#include "core/save_versions.h"
 
 using namespace quarvell;
 
 namespace {
 
 bool Check(const FileResult& result) {
-  if (!result) std::fprintf(stderr, "save_loop: %s\n", result.error.c_str());
-  return result.ok;
+  if (!result) std::fprintf(stderr, "save_loop: %s\n", result.Error.c_str());
+  return result.Ok;
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   if (mode == "pool" && argc == 5) {
     const auto players = test::PoolVersion(argv[3][0]);
     for (int i = 0, n = std::atoi(argv[4]); i < n; ++i) {
-      if (!Check(i % 2 ? RewritePoolFile(folder, players) : SavePoolFile(folder, players))) return 1;
+      if (!Check(i % 2 ? RewritePoolFile(folder, players) : SavePoolFile(folder, players)))
+        return 1;
     }
     return 0;
   }

@@ -27,7 +27,8 @@ inline std::vector<PlayerRecord> PoolVersion(char tag) {
 inline std::string PoolVersionBytes(char tag) {
   const auto players = PoolVersion(tag);
   std::string bytes(players.size() * kPlayerRecordSize, '\0');
-  for (std::size_t i = 0; i < players.size(); ++i) EncodePlayer(players[i], bytes.data() + i * kPlayerRecordSize);
+  for (std::size_t i = 0; i < players.size(); ++i)
+    EncodePlayer(players[i], bytes.data() + i * kPlayerRecordSize);
   return bytes;
 }
 

@@ -103,7 +103,7 @@ TEST(Settings, FailedWriteReportsAndKeepsTheFile) {
   test::TempFolder folder;
   folder.Write("Vorn97.ini", kIni);
   std::filesystem::permissions(folder / "Vorn97.ini", std::filesystem::perms::owner_read);
-  EXPECT_FALSE(WriteSetting(MakeIniFile(folder.path()), "Quarvell", "CurrentWeek", 3L).ok);
+  EXPECT_FALSE(WriteSetting(MakeIniFile(folder.path()), "Quarvell", "CurrentWeek", 3L).Ok);
   EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
 }
 

@@ -58,10 +58,10 @@ TEST(UnreadableFiles, ReadableAndMissingFilesLoadAsBefore) {
   ProgramState state;
   const auto loads = Start(state, folder);
   ASSERT_EQ(loads.size(), 3u);
-  EXPECT_EQ(loads[0].status, LoadStatus::Loaded);
-  EXPECT_EQ(loads[0].file, folder / "Pool97.dat");
-  EXPECT_EQ(loads[1].status, LoadStatus::CreatedEmpty);
-  EXPECT_EQ(loads[2].status, LoadStatus::Missing);  // the settings file is made by its first write
+  EXPECT_EQ(loads[0].Status, LoadStatus::Loaded);
+  EXPECT_EQ(loads[0].File, folder / "Pool97.dat");
+  EXPECT_EQ(loads[1].Status, LoadStatus::CreatedEmpty);
+  EXPECT_EQ(loads[2].Status, LoadStatus::Missing);  // the settings file is made by its first write
   EXPECT_EQ(state.PoolSize(), 3);
   EXPECT_TRUE(fs::exists(folder / "1997.NFL"));
   EXPECT_TRUE(state.Protected.Loads().empty());
@@ -95,16 +95,17 @@ TEST(UnreadableFiles, LoadSaysWhyAndEverySaveOverTheFileIsRefused) {
     ProgramState state;
     const auto loads = Start(state, folder);
     const LoadResult& load = loads[c.load];
-    EXPECT_EQ(load.status, LoadStatus::Unreadable);
-    EXPECT_EQ(load.reason, c.folderInPlace ? "a folder of that name is in the way" : "Permission denied");
+    EXPECT_EQ(load.Status, LoadStatus::Unreadable);
+    EXPECT_EQ(load.Reason,
+              c.folderInPlace ? "a folder of that name is in the way" : "Permission denied");
     EXPECT_EQ(LoadProblemText(load),
-              "The file \"" + c.file + "\" could not be read (" + load.reason +
+              "The file \"" + c.file + "\" could not be read (" + load.Reason +
                   ").\r\nThe program goes on without its data, and will not save over the file "
                   "until it is started again.");
     ASSERT_EQ(state.Protected.Loads().size(), 1u);
     for (std::size_t i = 0; i < loads.size(); ++i) {
       if (i != c.load) {
-        EXPECT_EQ(loads[i].status, LoadStatus::Loaded);
+        EXPECT_EQ(loads[i].Status, LoadStatus::Loaded);
       }
     }
 
@@ -128,9 +129,9 @@ TEST(UnreadableFiles, LoadSaysWhyAndEverySaveOverTheFileIsRefused) {
                SaveSetting(state, "Colors", "Color", "4")};
     }
     for (const FileResult& saved : saves) {
-      EXPECT_FALSE(saved.ok);
-      EXPECT_EQ(saved.error, "\"" + c.file + "\" was not saved: the file could not be read (" +
-                                 load.reason +
+      EXPECT_FALSE(saved.Ok);
+      EXPECT_EQ(saved.Error, "\"" + c.file + "\" was not saved: the file could not be read (" +
+                                 load.Reason +
                                  "), and saving would replace what it holds.\r\n"
                                  "Make the file readable and start the program again.");
     }
@@ -162,14 +163,14 @@ TEST(UnreadableFiles, AReadFailingPartWayLosesNothing) {
     const auto loads = Start(state, folder);
     SetReadFault("", 0, 0);
     ASSERT_EQ(state.Protected.Loads().size(), 1u);
-    EXPECT_EQ(state.Protected.Loads()[0].file, folder / file);
-    EXPECT_EQ(state.Protected.Loads()[0].reason, "Input/output error");
+    EXPECT_EQ(state.Protected.Loads()[0].File, folder / file);
+    EXPECT_EQ(state.Protected.Loads()[0].Reason, "Input/output error");
     EXPECT_EQ(state.PoolSize(), file == "Pool97.dat" ? 0 : 14);
     EXPECT_EQ(state.SeasonGames == SeasonGames{}, file == "1997.NFL");
     EXPECT_EQ(state.CurrentWeek, file == "Vorn97.ini" ? 1 : 7);
-    EXPECT_FALSE(SavePool(state, state.PoolPlayers).ok && file == "Pool97.dat");
-    EXPECT_FALSE(SaveCurrentSeason(state, state.SeasonGames).ok && file == "1997.NFL");
-    EXPECT_FALSE(SaveSetting(state, "Quarvell", "CurrentWeek", 1L).ok && file == "Vorn97.ini");
+    EXPECT_FALSE(SavePool(state, state.PoolPlayers).Ok && file == "Pool97.dat");
+    EXPECT_FALSE(SaveCurrentSeason(state, state.SeasonGames).Ok && file == "1997.NFL");
+    EXPECT_FALSE(SaveSetting(state, "Quarvell", "CurrentWeek", 1L).Ok && file == "Vorn97.ini");
     EXPECT_EQ(folder.Read(file), before);
   }
 }
@@ -183,19 +184,19 @@ TEST(UnreadableFiles, SeasonsOpenedFromTheMenuAreProtectedToo) {
   folder.NoReadBits("1997.NFL");
 
   const SeasonOpened past = OpenSeason(state, SeasonChoice::Nfl1995);
-  EXPECT_EQ(past.load.status, LoadStatus::Unreadable);
-  EXPECT_EQ(past.load.file, folder / "1995.NFL");
+  EXPECT_EQ(past.Load.Status, LoadStatus::Unreadable);
+  EXPECT_EQ(past.Load.File, folder / "1995.NFL");
   EXPECT_EQ(state.SeasonGames, SeasonGames{});
-  EXPECT_EQ(past.box.title, "View Previous NFL Season");
+  EXPECT_EQ(past.Box.Title, "View Previous NFL Season");
 
   // The current season was read whole at start; once it has failed to load it is protected.
   EXPECT_TRUE(state.Protected.Refusal(folder / "1995.NFL"));
   EXPECT_FALSE(state.Protected.Refusal(folder / "1997.NFL"));
   const SeasonOpened reopened = OpenSeason(state, SeasonChoice::Current);
-  EXPECT_TRUE(reopened.load.Unreadable());
-  EXPECT_EQ(reopened.box.title, "Open 1997 NFL Season");
+  EXPECT_TRUE(reopened.Load.Unreadable());
+  EXPECT_EQ(reopened.Box.Title, "Open 1997 NFL Season");
   folder.Readable("1997.NFL");
-  EXPECT_FALSE(SaveCurrentSeason(state, state.SeasonGames).ok);
+  EXPECT_FALSE(SaveCurrentSeason(state, state.SeasonGames).Ok);
   EXPECT_EQ(folder.Read("1997.NFL"), current);
 }
 
@@ -208,10 +209,11 @@ TEST(UnreadableFiles, SavesThatKeepTrailingBytesDoNotWriteAFileTheyCannotRead) {
   const std::string ini = folder.Read("Vorn97.ini");
   for (const char* name : {"Pool97.dat", "1997.NFL", "Vorn97.ini"}) folder.NoReadBits(name);
   const FileResult poolSave = SavePoolFile(folder.path(), {Player("Lost")});
-  EXPECT_FALSE(poolSave.ok);
-  EXPECT_EQ(poolSave.error, "Cannot write \"Pool97.dat\": it could not be read (Permission denied)");
-  EXPECT_FALSE(SaveSeasonFile(folder.path(), SeasonGames{}).ok);
-  EXPECT_FALSE(WriteSetting(folder / "Vorn97.ini", "Quarvell", "CurrentWeek", 2L).ok);
+  EXPECT_FALSE(poolSave.Ok);
+  EXPECT_EQ(poolSave.Error,
+            "Cannot write \"Pool97.dat\": it could not be read (Permission denied)");
+  EXPECT_FALSE(SaveSeasonFile(folder.path(), SeasonGames{}).Ok);
+  EXPECT_FALSE(WriteSetting(folder / "Vorn97.ini", "Quarvell", "CurrentWeek", 2L).Ok);
   for (const char* name : {"Pool97.dat", "1997.NFL", "Vorn97.ini"}) folder.Readable(name);
   EXPECT_EQ(folder.Read("Pool97.dat"), pool);
   EXPECT_EQ(folder.Read("1997.NFL"), season);

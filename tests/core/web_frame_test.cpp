@@ -122,9 +122,9 @@ TEST(WebFrame, EveryPageMatchesItsFrameInTheLightScheme) {
     });
     EXPECT_EQ(BuildWebPage(TwoLineBody(v.kind), "Acme Pool", "WB"), expected);
     if (v.fileName)
-      EXPECT_STREQ(FrameOf(v.kind).fileName, v.fileName);
+      EXPECT_STREQ(FrameOf(v.kind).FileName, v.fileName);
     else
-      EXPECT_EQ(FrameOf(v.kind).fileName, nullptr);
+      EXPECT_EQ(FrameOf(v.kind).FileName, nullptr);
   }
 }
 
@@ -175,9 +175,9 @@ TEST(WebFrame, DarkPagesWholeByteForByte) {
 
 TEST(WebFrame, LinesBeforeAndAfterTheBlockAndBytesAsTheyAre) {
   WebPage page{WebPageKind::PoolAnalyst};
-  page.beforeBlock = {"<H3>heading</H3>", "<FONT SIZE=4>"};
+  page.BeforeBlock = {"<H3>heading</H3>", "<FONT SIZE=4>"};
   page.Add("caf\xe9 & <b>");  // no translation of the report's bytes
-  page.afterBlock = {"</FONT>"};
+  page.AfterBlock = {"</FONT>"};
   const std::string html = BuildWebPage(page, "P", "WB");
   EXPECT_NE(html.find("<P></P><HR><P></P>\r\n<H3>heading</H3>\r\n<FONT SIZE=4>\r\n<PRE>\r\n"
                       "caf\xe9 & <b>\r\n</PRE><P></P><HR><P></P>\r\n</FONT>\r\n<CENTER>"),

@@ -6,13 +6,13 @@ namespace quarvell {
 
 TEST(WeekStep, StepsWithTheSignPositionBlank) {
   const WeekStep down = StepWeek("6", -1, WeekTextForm::BlankLed);
-  ASSERT_TRUE(down.moved);
-  EXPECT_EQ(down.week, 5);
-  EXPECT_EQ(down.text, " 5");
-  const WeekStep up = StepWeek(down.text, +1, WeekTextForm::BlankLed);
-  EXPECT_EQ(up.week, 6);
-  EXPECT_EQ(up.text, " 6");
-  EXPECT_EQ(StepWeek("9", +1, WeekTextForm::Plain).text, "10");
+  ASSERT_TRUE(down.Moved);
+  EXPECT_EQ(down.Week, 5);
+  EXPECT_EQ(down.Text, " 5");
+  const WeekStep up = StepWeek(down.Text, +1, WeekTextForm::BlankLed);
+  EXPECT_EQ(up.Week, 6);
+  EXPECT_EQ(up.Text, " 6");
+  EXPECT_EQ(StepWeek("9", +1, WeekTextForm::Plain).Text, "10");
 }
 
 TEST(WeekStep, LimitsAndTextsThatAreNoWeek) {
@@ -27,7 +27,7 @@ TEST(WeekStep, LimitsAndTextsThatAreNoWeek) {
       {"22", -1, 1, 21, false}, {"-3", +1, 1, 21, false},  {" 7 ", -1, 1, 21, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(StepWeek(c.shown, c.delta, WeekTextForm::BlankLed, c.low, c.high).moved, c.moves)
+    EXPECT_EQ(StepWeek(c.shown, c.delta, WeekTextForm::BlankLed, c.low, c.high).Moved, c.moves)
         << '"' << c.shown << '"' << c.delta;
 }
 

@@ -40,7 +40,8 @@ std::string Bytes(const std::uint8_t* data, std::size_t size) {
 int Input::Number(int low, int high) {
   const unsigned range = static_cast<unsigned>(high - low) + 1;
   unsigned value = 0;
-  for (unsigned span = 1; span < range && size_ > 0; span <<= 8) value = (value << 8) | data_[--size_];
+  for (unsigned span = 1; span < range && size_ > 0; span <<= 8)
+    value = (value << 8) | data_[--size_];
   return low + static_cast<int>(value % range);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 // Ends the run (a crash for the fuzzer, which keeps the input) when `cond` does not hold.
-#define FUZZ_CHECK(cond)                                                    \
-  do {                                                                      \
-    if (!(cond)) ::quarvell::fuzz::Fail(#cond, __FILE__, __LINE__);         \
+#define FUZZ_CHECK(cond)                                            \
+  do {                                                              \
+    if (!(cond)) ::quarvell::fuzz::Fail(#cond, __FILE__, __LINE__); \
   } while (false)
 
 namespace quarvell::fuzz {

@@ -28,7 +28,8 @@ std::string Reference(double value, const ReportPattern& p) {
   if (!std::isfinite(value)) value = 0;
   // 15 significant digits as d.dddddddddddddde±x.
   char buf[64];
-  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
   const std::string sci(buf, end);
   const std::size_t e = sci.find('e');
   std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
@@ -47,18 +48,23 @@ std::string Reference(double value, const ReportPattern& p) {
   if (value == 0 || units.empty()) units = "0";
   if (roundUp) {
     int i = static_cast<int>(units.size()) - 1;
-    for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i) units[static_cast<std::size_t>(i)] = '0';
-    if (i < 0) units.insert(units.begin(), '1');
-    else ++units[static_cast<std::size_t>(i)];
+    for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i)
+      units[static_cast<std::size_t>(i)] = '0';
+    if (i < 0)
+      units.insert(units.begin(), '1');
+    else
+      ++units[static_cast<std::size_t>(i)];
   }
   const bool zero = units.find_first_not_of('0') == std::string::npos;
   if (units.size() < static_cast<std::size_t>(p.decimals + p.minIntDigits))
     units.insert(0, static_cast<std::size_t>(p.decimals + p.minIntDigits) - units.size(), '0');
   std::string whole = units.substr(0, units.size() - static_cast<std::size_t>(p.decimals));
-  while (whole.size() > static_cast<std::size_t>(p.minIntDigits) && whole.front() == '0') whole.erase(0, 1);
+  while (whole.size() > static_cast<std::size_t>(p.minIntDigits) && whole.front() == '0')
+    whole.erase(0, 1);
   std::string out = (value < 0 && !zero) ? "-" : "";
   out += whole;
-  if (p.decimals > 0) out += "." + units.substr(units.size() - static_cast<std::size_t>(p.decimals));
+  if (p.decimals > 0)
+    out += "." + units.substr(units.size() - static_cast<std::size_t>(p.decimals));
   return out;
 }
 
@@ -73,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string any = FormatNumber(value, pattern);
   FUZZ_CHECK(any.find_first_not_of("-.0123456789") == std::string::npos);
-  for (const ReportPattern& p : kReportPatterns) FUZZ_CHECK(FormatNumber(value, p.text) == Reference(value, p));
+  for (const ReportPattern& p : kReportPatterns)
+    FUZZ_CHECK(FormatNumber(value, p.text) == Reference(value, p));
   return 0;
 }

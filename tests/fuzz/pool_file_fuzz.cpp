@@ -21,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto folder = fuzz::Folder();
   fuzz::WriteFile(folder / kPoolFile, bytes);
   const PoolLoad loaded = LoadPoolFile(folder);
-  FUZZ_CHECK(loaded.result.status == LoadStatus::Loaded);
-  FUZZ_CHECK(loaded.players == players);
-  FUZZ_CHECK(SavePoolFile(folder, loaded.players).ok);
+  FUZZ_CHECK(loaded.Result.Status == LoadStatus::Loaded);
+  FUZZ_CHECK(loaded.Players == players);
+  FUZZ_CHECK(SavePoolFile(folder, loaded.Players).Ok);
   FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) == bytes);
-  FUZZ_CHECK(RewritePoolFile(folder, loaded.players).ok);
-  FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) == bytes.substr(0, players.size() * kPlayerRecordSize));
-  FUZZ_CHECK(LoadPoolFile(folder).players == players);
+  FUZZ_CHECK(RewritePoolFile(folder, loaded.Players).Ok);
+  FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) ==
+             bytes.substr(0, players.size() * kPlayerRecordSize));
+  FUZZ_CHECK(LoadPoolFile(folder).Players == players);
   return 0;
 }

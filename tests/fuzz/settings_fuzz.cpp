@@ -47,14 +47,16 @@ std::string AsRead(std::string value) {
   for (char& c : value)
     if (c == '\r' || c == '\n') c = ' ';
   value = Trimmed(value);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return value;
 }
 
 bool SameName(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -124,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto file = fuzz::Folder() / "Vorn97.ini";
   fuzz::WriteFile(file, text);
   const FileResult write = WriteProfileString(file, section, key, value);
-  FUZZ_CHECK(write.ok == storable);
+  FUZZ_CHECK(write.Ok == storable);
   if (storable) {
     FUZZ_CHECK(fuzz::ReadFile(file) == SetProfileValue(text, section, key, value));
     FUZZ_CHECK(ReadProfileString(file, section, key) == AsRead(value));
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::ReadFile(file) == text);
   }
   fuzz::WriteFile(file, text);
-  FUZZ_CHECK(DeleteProfileSection(file, section).ok);
+  FUZZ_CHECK(DeleteProfileSection(file, section).Ok);
   FUZZ_CHECK(fuzz::ReadFile(file) == removed);
   return 0;
 }

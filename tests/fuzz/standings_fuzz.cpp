@@ -32,7 +32,8 @@ void CheckReports(const PoolStandings& standings, const ProgramState& state) {
   FUZZ_CHECK(listing.Lines.size() == listing.LinePlayers.size());
   for (int player : listing.LinePlayers) FUZZ_CHECK(player >= 0 && player < state.PoolSize());
   for (const std::string& line : listing.Lines) FUZZ_CHECK(line.size() == 69 || line.size() == 70);
-  FUZZ_CHECK(listing.StartWeek >= 1 && listing.StartWeek <= 21 && listing.EndWeek >= 1 && listing.EndWeek <= 21);
+  FUZZ_CHECK(listing.StartWeek >= 1 && listing.StartWeek <= 21 && listing.EndWeek >= 1 &&
+             listing.EndWeek <= 21);
 
   const StandingsReport report = MakeStandingsReport(listing, state);
   FUZZ_CHECK(report.Lines == listing.Lines);
@@ -42,7 +43,7 @@ void CheckReports(const PoolStandings& standings, const ProgramState& state) {
   BuildWebPage(StandingsWebPage(report), state.WebTitle, state.WebColor);
   Printer printer(std::make_shared<RecordingPrinterDevice>());
   const StandingsPrintout printout = MakeStandingsPrintout(report);
-  FUZZ_CHECK(PrintCopies(printer, 1, [&](Printer& p, int) { PrintStandingsCopy(p, printout); }).ok);
+  FUZZ_CHECK(PrintCopies(printer, 1, [&](Printer& p, int) { PrintStandingsCopy(p, printout); }).Ok);
 }
 
 }  // namespace
@@ -74,14 +75,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReports(standings, state);
   for (int code : eventCodes) {
     switch (code) {
-      case 0: standings.ShowOneWeek(); break;
-      case 1: standings.ShowSeason(); break;
-      case 2: case 3: case 4: case 5: standings.ChooseSortBy(code - 1); break;
-      case 6: standings.SetShowAll(!standings.ShowAll()); break;
-      case 7: standings.StepEndWeek(1); break;
-      case 8: standings.StepEndWeek(-1); break;
-      case 9: standings.StepStartWeek(1); break;
-      case 10: standings.StepStartWeek(-1); break;
+      case 0:
+        standings.ShowOneWeek();
+        break;
+      case 1:
+        standings.ShowSeason();
+        break;
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+        standings.ChooseSortBy(code - 1);
+        break;
+      case 6:
+        standings.SetShowAll(!standings.ShowAll());
+        break;
+      case 7:
+        standings.StepEndWeek(1);
+        break;
+      case 8:
+        standings.StepEndWeek(-1);
+        break;
+      case 9:
+        standings.StepStartWeek(1);
+        break;
+      case 10:
+        standings.StepStartWeek(-1);
+        break;
       case 11:
         if (standings.BeginStatPak(0)) standings.EndStatPak();
         break;

@@ -86,21 +86,21 @@ TEST(ProfileFile, WritesRefuseNamesThatWouldNotReadBack) {
   const struct {
     const char* section;
     const char* key;
-  } refused[] = {{"Options", "a=b"},   {"Options", "[Colors"}, {"Options", " [x"},
+  } refused[] = {{"Options", "a=b"},    {"Options", "[Colors"}, {"Options", " [x"},
                  {"Options", "a\r\nb"}, {"Options", "a\nb"},    {"Opt]ions", "Key"},
                  {"Opt\r\nions", "Key"}};
   for (const auto& r : refused) {
     const FileResult written = WriteProfileString(ini, r.section, r.key, "1");
-    EXPECT_FALSE(written.ok) << r.section << " " << r.key;
-    EXPECT_EQ(written.error.rfind("Cannot write \"Vorn97.ini\": the ", 0), 0u) << written.error;
+    EXPECT_FALSE(written.Ok) << r.section << " " << r.key;
+    EXPECT_EQ(written.Error.rfind("Cannot write \"Vorn97.ini\": the ", 0), 0u) << written.Error;
   }
   EXPECT_EQ(folder.Read("Vorn97.ini"), text);
   ASSERT_TRUE(WriteProfileString(ini, "Team Names", "12", "Titans"));  // ordinary names pass
 
   fs::permissions(ini, fs::perms::owner_write);
   const FileResult removed = DeleteProfileSection(ini, "Options");
-  EXPECT_FALSE(removed.ok);
-  EXPECT_EQ(removed.error, "Cannot write \"Vorn97.ini\": it could not be read (Permission denied)");
+  EXPECT_FALSE(removed.Ok);
+  EXPECT_EQ(removed.Error, "Cannot write \"Vorn97.ini\": it could not be read (Permission denied)");
   fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(FindProfileValue(folder.Read("Vorn97.ini"), "Options", "PoolSort"), "Wins");
 }

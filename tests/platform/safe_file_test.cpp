@@ -1,13 +1,12 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +16,6 @@
 #include <thread>
 
 #include "platform/save_lock.h"
-
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -40,8 +38,8 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
   folder.Write("ro.dat", "keep me");
   fs::permissions(folder / "ro.dat", fs::perms::owner_read | fs::perms::group_read);
   const FileResult r = WriteWholeFile(folder / "ro.dat", "lost");
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("ro.dat"), std::string::npos);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_NE(r.Error.find("ro.dat"), std::string::npos);
   EXPECT_EQ(folder.Read("ro.dat"), "keep me");
 
   fs::create_directory(folder / "locked");
@@ -49,8 +47,8 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
     std::ofstream(folder / "locked" / "f.dat") << "whole";
   }
   fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "f.dat", "x").ok);
-  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "new.dat", "x").ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "f.dat", "x").Ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "locked" / "new.dat", "x").Ok);
   fs::permissions(folder / "locked", fs::perms::owner_all);
   EXPECT_EQ(folder.Read("locked/f.dat"), "whole");
   EXPECT_FALSE(fs::exists(folder / "locked" / "new.dat"));
@@ -59,7 +57,7 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
 TEST(SafeFile, FolderInPlaceOfTheFileFails) {
   test::TempFolder folder;
   fs::create_directory(folder / "dir.dat");
-  EXPECT_FALSE(WriteWholeFile(folder / "dir.dat", "x").ok);
+  EXPECT_FALSE(WriteWholeFile(folder / "dir.dat", "x").Ok);
   EXPECT_FALSE(ReadWholeFile(folder / "dir.dat"));
 }
 
@@ -94,9 +92,9 @@ TEST(SafeFile, ReadSaysWhatItFound) {
   };
   for (const Case& c : cases) {
     const ReadResult r = ReadFileBytes(folder / c.name);
-    EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(r.bytes, c.bytes) << c.name;
-    EXPECT_EQ(r.reason, c.reason) << c.name;
+    EXPECT_EQ(r.Status, c.status) << c.name;
+    EXPECT_EQ(r.Bytes, c.bytes) << c.name;
+    EXPECT_EQ(r.Reason, c.reason) << c.name;
   }
   EXPECT_TRUE(CreateEmptyFile(folder / "new.dat"));
   EXPECT_TRUE(CreateEmptyFile(folder / "a.dat"));  // an existing file is left alone
@@ -111,7 +109,8 @@ namespace quarvell {
 // Only the program's own temporary names: a dot, the target's name, a dot, eight hex digits,
 // ".tmp".
 TEST(StaleTempFiles, OwnNamesOnly) {
-  for (const char* own : {".Pool97.dat.0123abcd.tmp", ".x.ffffffff.tmp", ".PStnd5.txt.00000000.tmp"})
+  for (const char* own :
+       {".Pool97.dat.0123abcd.tmp", ".x.ffffffff.tmp", ".PStnd5.txt.00000000.tmp"})
     EXPECT_TRUE(IsOwnTempFileName(own)) << own;
   for (const char* other : {"Pool97.dat.0123abcd.tmp", "..0123abcd.tmp", ".x.0123abcg.tmp",
                             ".x.0123ABCD.tmp", ".x.0123abc.tmp", ".x.0123abcd.tmp~", ".bashrc",
@@ -132,8 +131,10 @@ TEST(StaleTempFiles, RemovesLeftoversAndKeepsEverythingElse) {
 
   auto removed = RemoveStaleTempFiles(folder.path(), {"Temp.dat"});
   std::sort(removed.begin(), removed.end());
-  EXPECT_EQ(removed, (std::vector<std::string>{".Pool97.dat.0123abcd.tmp", ".Vorn97.ini.89abcdef.tmp", "Temp.dat"}));
-  for (const char* kept : {"Pool97.dat", ".hidden", "notes.tmp", ".held.00000001.tmp", ".dir.0123abcd.tmp"})
+  EXPECT_EQ(removed, (std::vector<std::string>{".Pool97.dat.0123abcd.tmp",
+                                               ".Vorn97.ini.89abcdef.tmp", "Temp.dat"}));
+  for (const char* kept :
+       {"Pool97.dat", ".hidden", "notes.tmp", ".held.00000001.tmp", ".dir.0123abcd.tmp"})
     EXPECT_TRUE(fs::exists(folder / kept)) << kept;
   ::close(held);
   EXPECT_EQ(RemoveStaleTempFiles(folder.path()), std::vector<std::string>{".held.00000001.tmp"});
@@ -165,15 +166,15 @@ TEST(SafeFile, FailuresNameTheRealReason) {
   folder.Write("Pool97.dat", "old");
   fs::create_directory(folder / "Temp.dat");
   const FileResult blocked = WriteWholeFile(folder / "Pool97.dat", "new", "Temp.dat");
-  EXPECT_FALSE(blocked.ok);
-  EXPECT_EQ(blocked.error,
+  EXPECT_FALSE(blocked.Ok);
+  EXPECT_EQ(blocked.Error,
             "Cannot write \"Temp.dat\", the temporary file of \"Pool97.dat\": a folder of that "
             "name is in the way");
   EXPECT_EQ(folder.Read("Pool97.dat"), "old");
   EXPECT_TRUE(fs::is_directory(folder / "Temp.dat"));
 
   fs::create_directory(folder / "Pool98.dat");
-  EXPECT_EQ(WriteWholeFile(folder / "Pool98.dat", "new").error,
+  EXPECT_EQ(WriteWholeFile(folder / "Pool98.dat", "new").Error,
             "Cannot write \"Pool98.dat\": a folder of that name is in the way");
 }
 
@@ -189,17 +190,20 @@ TEST(SafeFile, ReadOnlyFileSystemIsNamed) {
   if (child == 0) {
     ::close(pipeFds[0]);
     std::string message = "skip";
-    if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    if (::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
         ::mount(folder.path().c_str(), folder.path().c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-        ::mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0)
-      message = WriteWholeFile(folder / "Pool97.dat", "new").error;
+        ::mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                nullptr) == 0)
+      message = WriteWholeFile(folder / "Pool97.dat", "new").Error;
     if (::write(pipeFds[1], message.data(), message.size()) < 0) ::_exit(2);
     ::_exit(0);
   }
   ::close(pipeFds[1]);
   std::string message;
   char buffer[256];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(n));
   ::close(pipeFds[0]);
   ::waitpid(child, nullptr, 0);
   if (message == "skip") GTEST_SKIP() << "no read-only mount can be made here";
@@ -214,11 +218,11 @@ TEST(SafeFile, ReadFailingPartWayIsAnError) {
   SetReadFault("Pool97.dat", 4096, EIO);
   const ReadResult read = ReadFileBytes(folder / "Pool97.dat");
   SetReadFault("", 0, 0);
-  EXPECT_EQ(read.status, ReadStatus::Unreadable);
-  EXPECT_EQ(read.reason, "Input/output error");
-  EXPECT_EQ(read.code, EIO);
-  EXPECT_TRUE(read.bytes.empty());
-  EXPECT_EQ(ReadFileBytes(folder / "Pool97.dat").bytes.size(), 10444u);
+  EXPECT_EQ(read.Status, ReadStatus::Unreadable);
+  EXPECT_EQ(read.Reason, "Input/output error");
+  EXPECT_EQ(read.Code, EIO);
+  EXPECT_TRUE(read.Bytes.empty());
+  EXPECT_EQ(ReadFileBytes(folder / "Pool97.dat").Bytes.size(), 10444u);
 }
 
 }  // namespace quarvell

@@ -135,11 +135,11 @@ int main(int argc, char** argv) {
   const test::ScenarioOutcome outcome = test::RunScenario(context, lines, test::AllScenarioCommands());
 
   if (keep && !CopyFolder(programFolder, *keep, &error)) std::cerr << error << "\n";
-  if (!outcome.ok) {
+  if (!outcome.Ok) {
     std::string source;
     for (const auto& line : lines)
-      if (line.number == outcome.line) source = line.source;
-    std::cerr << scenarioFile.string() << ":" << outcome.line << ": " << source << "\n  " << outcome.message << "\n";
+      if (line.Number == outcome.Line) source = line.Source;
+    std::cerr << scenarioFile.string() << ":" << outcome.Line << ": " << source << "\n  " << outcome.Message << "\n";
   } else {
     std::cout << scenarioFile.filename().string() << ": " << lines.size() << " lines held\n";
   }
@@ -154,5 +154,5 @@ int main(int argc, char** argv) {
   if (__lsan_do_recoverable_leak_check() != 0) std::_Exit(1);
 #endif
 #endif
-  std::_Exit(outcome.ok ? 0 : 1);
+  std::_Exit(outcome.Ok ? 0 : 1);
 }

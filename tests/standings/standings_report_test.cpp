@@ -137,7 +137,7 @@ class StandingsPrinting : public ::testing::Test {
 TEST_F(StandingsPrinting, OneCopy) {
   const StandingsPrintout p = MakeStandingsPrintout(TwoLineReport("7"));
   EXPECT_EQ(p.Head.Address, "");
-  ASSERT_TRUE(PrintCopies(printer, 1, [&](Printer& pr, int) { PrintStandingsCopy(pr, p); }).ok);
+  ASSERT_TRUE(PrintCopies(printer, 1, [&](Printer& pr, int) { PrintStandingsCopy(pr, p); }).Ok);
   // Lines of the sans face are 276 twips high at 12 pt and 322 at 14 pt, Courier New 276 at
   // 12 pt; the rules stand 50 twips from the titles.
   EXPECT_EQ(device->Text(),
@@ -162,7 +162,7 @@ TEST_F(StandingsPrinting, LongListsGoOnWithTheHeading) {
   r.Lines.clear();
   for (int i = 0; i < 60; ++i) r.Lines.push_back("player " + std::to_string(i));
   const StandingsPrintout p = MakeStandingsPrintout(r);
-  ASSERT_TRUE(PrintCopies(printer, 2, [&](Printer& pr, int) { PrintStandingsCopy(pr, p); }).ok);
+  ASSERT_TRUE(PrintCopies(printer, 2, [&](Printer& pr, int) { PrintStandingsCopy(pr, p); }).Ok);
   const auto& log = device->Lines();
   std::vector<std::size_t> pages, headings;
   for (std::size_t i = 0; i < log.size(); ++i) {

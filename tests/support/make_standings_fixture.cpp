@@ -1,6 +1,6 @@
 // Writes the standings scenario's program folder again:
 //   make_standings_fixture <schedule season file> <folder>
-// e.g. make_standings_fixture data/1997.NFL tests/scenarios/fixtures/standings
+// e.G. make_standings_fixture data/1997.NFL tests/scenarios/fixtures/standings
 
 #include <exception>
 #include <iostream>

@@ -7,30 +7,30 @@ namespace quarvell::test {
 
 void AddBoxCommands(CommandTable& table) {
   table["expect-box"] = {2, 2, "expect-box \"title\" \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectBox(Utf8(a[0].text), Utf8(a[1].text));
+    return c.Driver.ExpectBox(Utf8(a[0].Text), Utf8(a[1].Text));
   }};
   table["answer"] = {1, 1, "answer OK|Cancel|Yes|No|Retry", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     static const std::map<std::string, MsgResult> answers = {
         {"OK", MsgResult::OK}, {"Cancel", MsgResult::Cancel}, {"Yes", MsgResult::Yes},
         {"No", MsgResult::No}, {"Retry", MsgResult::Retry}};
-    const auto it = answers.find(a[0].text);
+    const auto it = answers.find(a[0].Text);
     if (it == answers.end()) {
       *error = "answer takes OK, Cancel, Yes, No or Retry";
       return {};
     }
-    return c.driver.Answer(it->second);
+    return c.Driver.Answer(it->second);
   }};
   table["choose-folder"] = {1, 1, "choose-folder \"FOLDER\"|Cancel",
                             [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    if (!a[0].quoted && a[0].text == "Cancel") return c.driver.AnswerFolder(std::nullopt);
-    const std::filesystem::path relative(a[0].text);
+    if (!a[0].Quoted && a[0].Text == "Cancel") return c.Driver.AnswerFolder(std::nullopt);
+    const std::filesystem::path relative(a[0].Text);
     if (relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) {
       *error = "choose-folder takes a folder inside the program folder";
       return {};
     }
     // The folder is made in the program folder when missing, as a user would make it.
-    const std::filesystem::path folder = c.programFolder / relative;
-    const Step answer = c.driver.AnswerFolder(folder);
+    const std::filesystem::path folder = c.ProgramFolder / relative;
+    const Step answer = c.Driver.AnswerFolder(folder);
     return [folder, answer]() -> StepResult {
       std::error_code ec;
       std::filesystem::create_directories(folder, ec);

@@ -21,7 +21,7 @@ StepResult CompareWithFile(const ScenarioContext& c, const std::string& what, co
 
 void AddFileCommands(CommandTable& table) {
   table["expect-file"] = {2, 2, "expect-file PATH FILE", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const std::string path = a[0].text, name = a[1].text;
+    const std::string path = a[0].Text, name = a[1].Text;
     return [&c, path, name]() -> StepResult {
       const auto actual = ReadWholeFile(c.InProgramFolder(path));
       if (!actual) return StepResult::Failed(Utf8(path + " is not in the program folder"));
@@ -30,7 +30,7 @@ void AddFileCommands(CommandTable& table) {
   }};
 
   table["expect-no-file"] = {1, 1, "expect-no-file PATH", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const std::string path = a[0].text;
+    const std::string path = a[0].Text;
     return [&c, path]() -> StepResult {
       std::error_code ec;
       if (std::filesystem::exists(c.InProgramFolder(path), ec))
@@ -40,7 +40,7 @@ void AddFileCommands(CommandTable& table) {
   }};
 
   table["expect-folder"] = {1, 1, "expect-folder PATH", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const std::string path = a[0].text;
+    const std::string path = a[0].Text;
     return [&c, path]() -> StepResult {
       std::error_code ec;
       if (!std::filesystem::is_directory(c.InProgramFolder(path), ec))
@@ -50,18 +50,18 @@ void AddFileCommands(CommandTable& table) {
   }};
 
   table["expect-clipboard"] = {1, 1, "expect-clipboard FILE", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const std::string name = a[0].text;
+    const std::string name = a[0].Text;
     return [&c, name]() { return CompareWithFile(c, "the clipboard", FromQString(ClipboardText()), name); };
   }};
 
   table["expect-help"] = {1, 1, "expect-help contents|search|CONTEXT", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     HelpCommand command = HelpCommand::Context;
     int context = 0;
-    if (a[0].text == "contents") {
+    if (a[0].Text == "contents") {
       command = HelpCommand::Contents;
-    } else if (a[0].text == "search") {
+    } else if (a[0].Text == "search") {
       command = HelpCommand::Search;
-    } else if (const auto n = WholeNumber(a[0].text)) {
+    } else if (const auto n = WholeNumber(a[0].Text)) {
       context = static_cast<int>(*n);
     } else {
       *error = "expect-help takes contents, search or a context number";
@@ -69,9 +69,9 @@ void AddFileCommands(CommandTable& table) {
     }
     const std::string page = HelpPageName(command, context);
     return [&c, page]() -> StepResult {
-      const auto& shown = c.driver.HelpRequests();
+      const auto& shown = c.Driver.HelpRequests();
       if (shown.empty()) return StepResult::Failed("no help page was opened");
-      const std::string last = shown.back().page.filename().string();
+      const std::string last = shown.back().Page.filename().string();
       if (last != page) return StepResult::Failed(Utf8("the help opened " + last + ", not " + page));
       return StepResult::Ok();
     };
@@ -80,15 +80,15 @@ void AddFileCommands(CommandTable& table) {
   table["expect-started"] = {1, -1, "expect-started PROGRAM [\"arg\" ...]",
                              [](ScenarioContext& c, const auto& a, std::string*) -> Step {
     std::vector<std::string> expected;
-    for (std::size_t i = 1; i < a.size(); ++i) expected.push_back(a[i].text);
-    const std::string program = a[0].text;
+    for (std::size_t i = 1; i < a.size(); ++i) expected.push_back(a[i].Text);
+    const std::string program = a[0].Text;
     return [&c, program, expected]() -> StepResult {
-      const auto& started = c.driver.StartedPrograms();
+      const auto& started = c.Driver.StartedPrograms();
       if (started.empty()) return StepResult::Failed("no program was started");
       const StartedProgram& last = started.back();
-      if (last.program.filename().string() != program || last.args != expected) {
-        std::string shown = last.program.filename().string();
-        for (const std::string& arg : last.args) shown += " \"" + arg + "\"";
+      if (last.Program.filename().string() != program || last.Args != expected) {
+        std::string shown = last.Program.filename().string();
+        for (const std::string& arg : last.Args) shown += " \"" + arg + "\"";
         return StepResult::Failed(Utf8("the program started last was " + shown));
       }
       return StepResult::Ok();

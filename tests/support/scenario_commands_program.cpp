@@ -46,11 +46,11 @@ std::optional<std::string> StateValue(const ProgramState& s, const std::string& 
 void AddProgramCommands(CommandTable& table) {
   table["start"] = {0, 0, "start", [](ScenarioContext& c, const auto&, std::string*) -> Step {
     return [&c]() -> StepResult {
-      if (c.started) return StepResult::Failed("the program has already started");
-      c.started = true;
-      c.driver.Post([&c] {
-        LoadDataFiles(c.state, c.programFolder);
-        OpenMainWindow(c.state, c.openers);
+      if (c.Started) return StepResult::Failed("the program has already started");
+      c.Started = true;
+      c.Driver.Post([&c] {
+        LoadDataFiles(c.State, c.ProgramFolder);
+        OpenMainWindow(c.State, c.Openers);
       });
       return StepResult::Ok();
     };
@@ -58,18 +58,18 @@ void AddProgramCommands(CommandTable& table) {
 
   table["settings"] = {3, 3, "settings SECTION KEY \"value\"",
                        [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const std::string section = a[0].text, key = a[1].text, value = a[2].text;
+    const std::string section = a[0].Text, key = a[1].Text, value = a[2].Text;
     return [&c, section, key, value]() -> StepResult {
-      const FileResult written = WriteSetting(MakeIniFile(c.programFolder), section, key, value);
-      if (!written) return StepResult::Failed(Utf8(written.error));
+      const FileResult written = WriteSetting(MakeIniFile(c.ProgramFolder), section, key, value);
+      if (!written) return StepResult::Failed(Utf8(written.Error));
       return StepResult::Ok();
     };
   }};
 
   table["permissions"] = {2, 2, "permissions PATH MODE",
                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const std::string path = a[0].text, mode = a[1].text;
-    if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != std::string::npos) {
+    const std::string path = a[0].Text, mode = a[1].Text;
+    if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != mode.npos) {
       *error = "permissions takes an octal mode such as 000 or 644";
       return {};
     }
@@ -82,7 +82,7 @@ void AddProgramCommands(CommandTable& table) {
   }};
 
   table["colors"] = {1, 1, "colors N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
-    const auto n = WholeNumber(a[0].text);
+    const auto n = WholeNumber(a[0].Text);
     if (!n || *n <= 0) {
       *error = "colors takes a colour count such as 256 or 16777216";
       return {};
@@ -91,7 +91,7 @@ void AddProgramCommands(CommandTable& table) {
   }};
 
   table["seed"] = {1, 1, "seed N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
-    const auto n = WholeNumber(a[0].text);
+    const auto n = WholeNumber(a[0].Text);
     if (!n || *n < 0) {
       *error = "seed takes a whole number";
       return {};
@@ -100,13 +100,13 @@ void AddProgramCommands(CommandTable& table) {
   }};
 
   table["program"] = {1, 1, "program NAME", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const std::string name = a[0].text;
+    const std::string name = a[0].Text;
     if (name.find('/') != std::string::npos || name == "." || name == "..") {
       *error = "program takes a program's file name";
       return {};
     }
     return [&c, name]() -> StepResult {
-      const auto file = c.programsFolder / name;
+      const auto file = c.ProgramsFolder / name;
       std::ofstream(file) << "#!/bin/sh\nexit 0\n";
       if (::chmod(file.c_str(), 0755) != 0) return StepResult::Failed("cannot create the program " + Utf8(name));
       return StepResult::Ok();
@@ -115,13 +115,13 @@ void AddProgramCommands(CommandTable& table) {
 
   table["expect-state"] = {2, 2, "expect-state NAME \"value\"",
                            [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const std::string name = a[0].text, expected = a[1].text;
-    if (!StateValue(c.state, name)) {
+    const std::string name = a[0].Text, expected = a[1].Text;
+    if (!StateValue(c.State, name)) {
       *error = "no program value named " + name;
       return {};
     }
     return [&c, name, expected]() -> StepResult {
-      const std::string value = Cp1252ToUtf8(*StateValue(c.state, name));
+      const std::string value = Cp1252ToUtf8(*StateValue(c.State, name));
       if (value != expected)
         return StepResult::Failed(QStringLiteral("%1 is \"%2\", not \"%3\"").arg(Utf8(name), Utf8(value), Utf8(expected)));
       return StepResult::Ok();

@@ -9,14 +9,14 @@ namespace {
 
 QStringList Captions(const std::vector<ScriptWord>& args, std::size_t from = 0) {
   QStringList captions;
-  for (std::size_t i = from; i < args.size(); ++i) captions << Utf8(args[i].text);
+  for (std::size_t i = from; i < args.size(); ++i) captions << Utf8(args[i].Text);
   return captions;
 }
 
 // ITEM: a 0-based position, or a quoted item text.
 std::optional<ItemRef> Item(const ScriptWord& word, std::string* error) {
-  if (word.quoted) return ItemRef{std::nullopt, Utf8(word.text)};
-  const auto n = WholeNumber(word.text);
+  if (word.Quoted) return ItemRef{std::nullopt, Utf8(word.Text)};
+  const auto n = WholeNumber(word.Text);
   if (!n || *n < 0) {
     *error = "an item is a 0-based position or a quoted text";
     return std::nullopt;
@@ -28,74 +28,74 @@ std::optional<ItemRef> Item(const ScriptWord& word, std::string* error) {
 
 void AddWindowCommands(CommandTable& table) {
   table["menu"] = {1, -1, "menu \"Caption\" \"Caption\" ...",
-                   [](ScenarioContext& c, const auto& a, std::string*) { return c.driver.Menu(Captions(a)); }};
+                   [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Menu(Captions(a)); }};
   table["click"] = {1, 1, "click NAME",
-                    [](ScenarioContext& c, const auto& a, std::string*) { return c.driver.Click(Utf8(a[0].text)); }};
+                    [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Click(Utf8(a[0].Text)); }};
   table["dblclick"] = {1, 2, "dblclick NAME [ITEM]", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     std::optional<ItemRef> item;
     if (a.size() > 1 && !(item = Item(a[1], error))) return {};
-    return c.driver.DoubleClick(Utf8(a[0].text), item);
+    return c.Driver.DoubleClick(Utf8(a[0].Text), item);
   }};
   table["check"] = {1, 1, "check NAME",
-                    [](ScenarioContext& c, const auto& a, std::string*) { return c.driver.Check(Utf8(a[0].text), true); }};
+                    [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), true); }};
   table["uncheck"] = {1, 1, "uncheck NAME",
-                      [](ScenarioContext& c, const auto& a, std::string*) { return c.driver.Check(Utf8(a[0].text), false); }};
+                      [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), false); }};
   table["set"] = {2, 2, "set NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.SetText(Utf8(a[0].text), Utf8(a[1].text));
+    return c.Driver.SetText(Utf8(a[0].Text), Utf8(a[1].Text));
   }};
   table["select"] = {2, 2, "select NAME ITEM", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     const auto item = Item(a[1], error);
     if (!item) return {};
-    return c.driver.Select(Utf8(a[0].text), *item);
+    return c.Driver.Select(Utf8(a[0].Text), *item);
   }};
   table["spin"] = {2, 2, "spin NAME up|down", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    if (a[1].text != "up" && a[1].text != "down") {
+    if (a[1].Text != "up" && a[1].Text != "down") {
       *error = "spin takes up or down";
       return {};
     }
-    return c.driver.Spin(Utf8(a[0].text), a[1].text == "up");
+    return c.Driver.Spin(Utf8(a[0].Text), a[1].Text == "up");
   }};
-  table["close"] = {0, 0, "close", [](ScenarioContext& c, const auto&, std::string*) { return c.driver.Close(); }};
+  table["close"] = {0, 0, "close", [](ScenarioContext& c, const auto&, std::string*) { return c.Driver.Close(); }};
 
   table["expect"] = {2, 2, "expect NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectText(Utf8(a[0].text), Utf8(a[1].text));
+    return c.Driver.ExpectText(Utf8(a[0].Text), Utf8(a[1].Text));
   }};
   table["expect-list"] = {2, 2, "expect-list NAME FILE", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const auto lines = ReadLines(c.Expected(a[1].text));
+    const auto lines = ReadLines(c.Expected(a[1].Text));
     if (!lines) {
-      *error = "cannot read the expected file " + c.Expected(a[1].text).string();
+      *error = "cannot read the expected file " + c.Expected(a[1].Text).string();
       return {};
     }
     QStringList expected;
     for (const std::string& line : *lines) expected << Utf8(line);
-    return c.driver.ExpectLines(Utf8(a[0].text), expected);
+    return c.Driver.ExpectLines(Utf8(a[0].Text), expected);
   }};
   table["expect-title"] = {1, 1, "expect-title \"text\"",
-                           [](ScenarioContext& c, const auto& a, std::string*) { return c.driver.ExpectTitle(Utf8(a[0].text)); }};
+                           [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.ExpectTitle(Utf8(a[0].Text)); }};
   table["expect-enabled"] = {1, 1, "expect-enabled NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectEnabled(Utf8(a[0].text), true);
+    return c.Driver.ExpectEnabled(Utf8(a[0].Text), true);
   }};
   table["expect-disabled"] = {1, 1, "expect-disabled NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectEnabled(Utf8(a[0].text), false);
+    return c.Driver.ExpectEnabled(Utf8(a[0].Text), false);
   }};
   table["expect-checked"] = {1, 1, "expect-checked NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectChecked(Utf8(a[0].text), true);
+    return c.Driver.ExpectChecked(Utf8(a[0].Text), true);
   }};
   table["expect-unchecked"] = {1, 1, "expect-unchecked NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.driver.ExpectChecked(Utf8(a[0].text), false);
+    return c.Driver.ExpectChecked(Utf8(a[0].Text), false);
   }};
   table["expect-menu"] = {2, -1, "expect-menu enabled|disabled \"Caption\" ...",
                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    if (a[0].text != "enabled" && a[0].text != "disabled") {
+    if (a[0].Text != "enabled" && a[0].Text != "disabled") {
       *error = "expect-menu takes enabled or disabled, then the captions";
       return {};
     }
-    return c.driver.ExpectMenu(Captions(a, 1), a[0].text == "enabled");
+    return c.Driver.ExpectMenu(Captions(a, 1), a[0].Text == "enabled");
   }};
   table["screenshot"] = {1, 1, "screenshot FILE", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const QString file = Utf8(a[0].text);
+    const QString file = Utf8(a[0].Text);
     return [&c, file]() -> StepResult {
-      QWidget* window = c.driver.ActiveWindow();
+      QWidget* window = c.Driver.ActiveWindow();
       if (!window) return StepResult::NotYet(QStringLiteral("no window is open"));
       if (!window->grab().save(file)) return StepResult::Failed(QStringLiteral("cannot save %1").arg(file));
       return StepResult::Ok();

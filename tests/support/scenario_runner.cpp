@@ -58,22 +58,22 @@ ScenarioOutcome RunScenario(ScenarioContext& context, const std::vector<ScriptLi
                             const CommandTable& commands) {
   std::vector<Step> steps;
   for (const ScriptLine& line : lines) {
-    const auto it = commands.find(line.command);
-    if (it == commands.end()) return {false, line.number, "unknown command \"" + line.command + "\""};
+    const auto it = commands.find(line.Command);
+    if (it == commands.end()) return {false, line.Number, "unknown command \"" + line.Command + "\""};
     const ScenarioCommand& command = it->second;
-    const int count = static_cast<int>(line.args.size());
-    if (count < command.minArgs || (command.maxArgs >= 0 && count > command.maxArgs))
-      return {false, line.number, "usage: " + command.usage};
+    const int count = static_cast<int>(line.Args.size());
+    if (count < command.MinArgs || (command.MaxArgs >= 0 && count > command.MaxArgs))
+      return {false, line.Number, "usage: " + command.Usage};
     std::string error;
-    Step step = command.make(context, line.args, &error);
-    if (!step) return {false, line.number, error.empty() ? "usage: " + command.usage : error};
+    Step step = command.make(context, line.Args, &error);
+    if (!step) return {false, line.Number, error.empty() ? "usage: " + command.Usage : error};
     steps.push_back(std::move(step));
   }
-  const WindowDriver::RunResult result = context.driver.Run(steps);
-  if (result.ok) return {};
-  const int index = std::max(result.failedStep, 0);
-  const int lineNumber = index < static_cast<int>(lines.size()) ? lines[index].number : 0;
-  return {false, lineNumber, result.message.toStdString()};
+  const WindowDriver::RunResult result = context.Driver.Run(steps);
+  if (result.Ok) return {};
+  const int index = std::max(result.FailedStep, 0);
+  const int lineNumber = index < static_cast<int>(lines.size()) ? lines[index].Number : 0;
+  return {false, lineNumber, result.Message.toStdString()};
 }
 
 }  // namespace quarvell::test

@@ -19,24 +19,24 @@ namespace quarvell::test {
 
 // What every command may use.
 struct ScenarioContext {
-  WindowDriver& driver;
-  ProgramState& state;
-  const WindowOpeners& openers;
-  std::filesystem::path scenarioFolder;  // expected files are named relative to it
-  std::filesystem::path programFolder;   // the program's folder for this run
-  std::filesystem::path programsFolder;  // the search path of other programs
-  bool started = false;
+  WindowDriver& Driver;
+  ProgramState& State;
+  const WindowOpeners& Openers;
+  std::filesystem::path ScenarioFolder;  // expected files are named relative to it
+  std::filesystem::path ProgramFolder;   // the program's folder for this run
+  std::filesystem::path ProgramsFolder;  // the search path of other programs
+  bool Started = false;
 
-  std::filesystem::path Expected(const std::string& name) const { return scenarioFolder / name; }
-  std::filesystem::path InProgramFolder(const std::string& name) const { return programFolder / name; }
+  std::filesystem::path Expected(const std::string& name) const { return ScenarioFolder / name; }
+  std::filesystem::path InProgramFolder(const std::string& name) const { return ProgramFolder / name; }
 };
 
 // One command: how many words follow it, how it is written, and how a line becomes a step.
 // `make` checks the words and returns the step, or sets `error` for a malformed line.
 struct ScenarioCommand {
-  int minArgs = 0;
-  int maxArgs = 0;  // -1: any number
-  std::string usage;
+  int MinArgs = 0;
+  int MaxArgs = 0;  // -1: any number
+  std::string Usage;
   std::function<Step(ScenarioContext& context, const std::vector<ScriptWord>& args, std::string* error)> make;
 };
 
@@ -46,9 +46,9 @@ using CommandTable = std::map<std::string, ScenarioCommand>;
 CommandTable AllScenarioCommands();
 
 struct ScenarioOutcome {
-  bool ok = true;
-  int line = 0;  // the script line that failed
-  std::string message;
+  bool Ok = true;
+  int Line = 0;  // the script line that failed
+  std::string Message;
 };
 
 // Runs the script's lines in the context. Never waits longer than the driver's timeout for

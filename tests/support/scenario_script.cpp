@@ -14,7 +14,7 @@ bool SplitWords(const std::string& line, std::vector<ScriptWord>* words, std::st
     }
     ScriptWord word;
     if (line[i] == '"') {
-      word.quoted = true;
+      word.Quoted = true;
       ++i;
       bool closed = false;
       while (i < line.size()) {
@@ -25,9 +25,9 @@ bool SplitWords(const std::string& line, std::vector<ScriptWord>* words, std::st
         }
         if (c == '\\' && i < line.size()) {
           const char e = line[i++];
-          word.text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+          word.Text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
         } else {
-          word.text += c;
+          word.Text += c;
         }
       }
       if (!closed) {
@@ -35,7 +35,7 @@ bool SplitWords(const std::string& line, std::vector<ScriptWord>* words, std::st
         return false;
       }
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word.text += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word.Text += line[i++];
     }
     words->push_back(std::move(word));
   }
@@ -65,8 +65,8 @@ std::vector<ScriptLine> ParseScript(const std::string& text, std::string* error)
       return {};
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    ScriptLine parsed{number, line, words.front().text, {}};
-    parsed.args.assign(words.begin() + 1, words.end());
+    ScriptLine parsed{number, line, words.front().Text, {}};
+    parsed.Args.assign(words.begin() + 1, words.end());
     lines.push_back(std::move(parsed));
     if (end == text.size()) break;
   }

@@ -10,15 +10,15 @@
 namespace quarvell::test {
 
 struct ScriptWord {
-  std::string text;  // UTF-8
-  bool quoted = false;
+  std::string Text;  // UTF-8
+  bool Quoted = false;
 };
 
 struct ScriptLine {
-  int number = 0;  // 1-based line number in the file
-  std::string source;
-  std::string command;
-  std::vector<ScriptWord> args;
+  int Number = 0;  // 1-based line number in the file
+  std::string Source;
+  std::string Command;
+  std::vector<ScriptWord> Args;
 };
 
 // The lines that hold a command; a malformed line (an unclosed quote) gives an error naming it.

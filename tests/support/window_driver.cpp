@@ -102,36 +102,36 @@ std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
 int RowOf(const QAbstractItemView* view, const ItemRef& item, QString* why) {
   const QAbstractItemModel* model = view->model();
   const int rows = model ? model->rowCount(view->rootIndex()) : 0;
-  if (item.index) {
-    if (*item.index < 0 || *item.index >= rows) {
-      *why = QStringLiteral("%1 has %2 lines, no line %3").arg(view->objectName()).arg(rows).arg(*item.index);
+  if (item.Index) {
+    if (*item.Index < 0 || *item.Index >= rows) {
+      *why = QStringLiteral("%1 has %2 lines, no line %3").arg(view->objectName()).arg(rows).arg(*item.Index);
       return -1;
     }
-    return *item.index;
+    return *item.Index;
   }
   for (int pass = 0; pass < 2; ++pass) {
     for (int r = 0; r < rows; ++r) {
       const QString text = model->index(r, 0, view->rootIndex()).data().toString();
-      if (pass == 0 ? text == item.text : text.trimmed() == item.text.trimmed()) return r;
+      if (pass == 0 ? text == item.Text : text.trimmed() == item.Text.trimmed()) return r;
     }
   }
-  *why = QStringLiteral("%1 has no line %2").arg(view->objectName(), Quote(item.text));
+  *why = QStringLiteral("%1 has no line %2").arg(view->objectName(), Quote(item.Text));
   return -1;
 }
 
 int IndexOf(const QComboBox* combo, const ItemRef& item, QString* why) {
-  if (item.index) {
-    if (*item.index < 0 || *item.index >= combo->count()) {
-      *why = QStringLiteral("%1 has %2 items, no item %3").arg(combo->objectName()).arg(combo->count()).arg(*item.index);
+  if (item.Index) {
+    if (*item.Index < 0 || *item.Index >= combo->count()) {
+      *why = QStringLiteral("%1 has %2 items, no item %3").arg(combo->objectName()).arg(combo->count()).arg(*item.Index);
       return -1;
     }
-    return *item.index;
+    return *item.Index;
   }
-  int i = combo->findText(item.text, Qt::MatchExactly);
+  int i = combo->findText(item.Text, Qt::MatchExactly);
   if (i < 0)
     for (int k = 0; k < combo->count(); ++k)
-      if (combo->itemText(k).trimmed() == item.text.trimmed()) return k;
-  if (i < 0) *why = QStringLiteral("%1 has no item %2").arg(combo->objectName(), Quote(item.text));
+      if (combo->itemText(k).trimmed() == item.Text.trimmed()) return k;
+  if (i < 0) *why = QStringLiteral("%1 has no item %2").arg(combo->objectName(), Quote(item.Text));
   return i;
 }
 
@@ -158,7 +158,7 @@ bool Usable(const QWidget* control, QString* why) {
 
 }  // namespace
 
-QString ItemRef::Describe() const { return index ? QString::number(*index) : Quote(text); }
+QString ItemRef::Describe() const { return Index ? QString::number(*Index) : Quote(Text); }
 
 WindowDriver::WindowDriver() {
   tracker_ = new ShowTracker(this);
@@ -186,7 +186,7 @@ WindowDriver::~WindowDriver() {
 }
 
 MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
-  const MsgResult cancelling = ButtonsOf(request.buttons).back();
+  const MsgResult cancelling = ButtonsOf(request.Buttons).back();
   if (closing_) return cancelling;
   box_ = request;
   boxAnswer_.reset();
@@ -283,7 +283,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
     if (next == steps.size()) {
       if (BlockingPoints() > 0)
         fail(static_cast<int>(steps.size()) - 1,
-             box_ ? QStringLiteral("a message box is still open: %1").arg(Quote(box_->text))
+             box_ ? QStringLiteral("a message box is still open: %1").arg(Quote(box_->Text))
                   : QStringLiteral("%1 is still open").arg(WindowName(ActiveWindow())));
       else
         loop.quit();
@@ -292,13 +292,13 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
     busy = true;
     const StepResult r = steps[next]();
     busy = false;
-    if (r.kind == StepResult::Done) {
+    if (r.Kind == StepResult::Done) {
       ++next;
       clock.restart();
-    } else if (r.kind == StepResult::Fail) {
-      fail(static_cast<int>(next), r.message);
+    } else if (r.Kind == StepResult::Fail) {
+      fail(static_cast<int>(next), r.Message);
     } else if (clock.elapsed() > timeoutMs_) {
-      fail(static_cast<int>(next), QStringLiteral("%1 (waited %2 ms)").arg(r.message).arg(timeoutMs_));
+      fail(static_cast<int>(next), QStringLiteral("%1 (waited %2 ms)").arg(r.Message).arg(timeoutMs_));
     }
   });
   pump.start();
@@ -310,7 +310,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
 
 StepResult WindowDriver::WindowGuard() const {
   if (box_)
-    return StepResult::Failed(QStringLiteral("a message box is open: %1 %2").arg(Quote(box_->title), Quote(box_->text)));
+    return StepResult::Failed(QStringLiteral("a message box is open: %1 %2").arg(Quote(box_->Title), Quote(box_->Text)));
   if (folderLoop_) return StepResult::Failed(QStringLiteral("the folder dialog is open"));
   if (!ActiveWindow()) return StepResult::NotYet(QStringLiteral("no window is open"));
   return StepResult::Ok();
@@ -371,7 +371,7 @@ QAction* WindowDriver::FindMenuItem(const QStringList& captions, QString* why) c
 
 Step WindowDriver::Menu(QStringList captions) {
   return [this, captions]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     QString why;
     QAction* item = FindMenuItem(captions, &why);
     if (!item) return StepResult::Failed(why);
@@ -398,7 +398,7 @@ Step WindowDriver::Menu(QStringList captions) {
 
 Step WindowDriver::OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act) {
   return [this, name, forAction, act]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     QString why;
     QWidget* control = FindControl(name, &why);
     if (!control) return StepResult::NotYet(why);
@@ -536,7 +536,7 @@ Step WindowDriver::Spin(QString name, bool up) {
 
 Step WindowDriver::Close() {
   return [this]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     QPointer<QWidget> target(ActiveWindow());
     Post([target] {
       if (target) target->close();
@@ -548,9 +548,9 @@ Step WindowDriver::Close() {
 Step WindowDriver::ExpectBox(QString title, QString text) {
   return [this, title, text]() -> StepResult {
     if (!box_) return StepResult::NotYet(QStringLiteral("no message box is open"));
-    if (box_->title != title || box_->text != text)
+    if (box_->Title != title || box_->Text != text)
       return StepResult::Failed(QStringLiteral("the open box is %1 %2, not %3 %4")
-                                    .arg(Quote(box_->title), Quote(box_->text), Quote(title), Quote(text)));
+                                    .arg(Quote(box_->Title), Quote(box_->Text), Quote(title), Quote(text)));
     return StepResult::Ok();
   };
 }
@@ -558,9 +558,9 @@ Step WindowDriver::ExpectBox(QString title, QString text) {
 Step WindowDriver::Answer(MsgResult answer) {
   return [this, answer]() -> StepResult {
     if (!box_) return StepResult::NotYet(QStringLiteral("no message box is open"));
-    const auto buttons = ButtonsOf(box_->buttons);
+    const auto buttons = ButtonsOf(box_->Buttons);
     if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
-      return StepResult::Failed(QStringLiteral("the box %1 has no %2 button").arg(Quote(box_->title), AnswerName(answer)));
+      return StepResult::Failed(QStringLiteral("the box %1 has no %2 button").arg(Quote(box_->Title), AnswerName(answer)));
     boxAnswer_ = answer;
     box_.reset();  // closed at once: the box's caller goes on and the next step waits for it
     boxLoop_->quit();
@@ -570,7 +570,7 @@ Step WindowDriver::Answer(MsgResult answer) {
 
 Step WindowDriver::AnswerFolder(std::optional<std::filesystem::path> folder) {
   return [this, folder]() -> StepResult {
-    if (box_) return StepResult::Failed(QStringLiteral("a message box is open, not the folder dialog: %1").arg(Quote(box_->text)));
+    if (box_) return StepResult::Failed(QStringLiteral("a message box is open, not the folder dialog: %1").arg(Quote(box_->Text)));
     if (!folderLoop_) return StepResult::NotYet(QStringLiteral("the folder dialog is not open"));
     folderAnswer_ = folder;
     folderLoop_->quit();
@@ -654,7 +654,7 @@ Step WindowDriver::ExpectChecked(QString name, bool checked) {
 
 Step WindowDriver::ExpectMenu(QStringList captions, bool enabled) {
   return [this, captions, enabled]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     QString why;
     QAction* item = FindMenuItem(captions, &why);
     if (!item) return StepResult::Failed(why);
@@ -667,7 +667,7 @@ Step WindowDriver::ExpectMenu(QStringList captions, bool enabled) {
 
 Step WindowDriver::ExpectTitle(QString title) {
   return [this, title]() -> StepResult {
-    if (StepResult g = WindowGuard(); g.kind != StepResult::Done) return g;
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     const QString shown = ActiveWindow()->windowTitle();
     if (shown != title)
       return StepResult::Failed(QStringLiteral("the window's title is %1, not %2").arg(Quote(shown), Quote(title)));

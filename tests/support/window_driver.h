@@ -30,8 +30,8 @@ class ShowTracker;
 
 struct StepResult {
   enum Kind { Done, Wait, Fail };
-  Kind kind = Done;
-  QString message;  // what is missing (Wait) or what differed (Fail)
+  Kind Kind = Done;
+  QString Message;  // what is missing (Wait) or what differed (Fail)
 
   static StepResult Ok() { return {Done, {}}; }
   static StepResult NotYet(QString why) { return {Wait, std::move(why)}; }
@@ -44,14 +44,14 @@ using Step = std::function<StepResult()>;
 
 // An item of a list or a box: by 0-based position, or by its text.
 struct ItemRef {
-  std::optional<int> index;
-  QString text;
+  std::optional<int> Index;
+  QString Text;
   QString Describe() const;
 };
 
 struct StartedProgram {
-  std::filesystem::path program;
-  std::vector<std::string> args;
+  std::filesystem::path Program;
+  std::vector<std::string> Args;
 };
 
 class WindowDriver {
@@ -62,9 +62,9 @@ class WindowDriver {
   WindowDriver& operator=(const WindowDriver&) = delete;
 
   struct RunResult {
-    bool ok = true;
-    int failedStep = -1;  // index of the step that failed
-    QString message;
+    bool Ok = true;
+    int FailedStep = -1;  // index of the step that failed
+    QString Message;
   };
   // Runs the steps in order; at the end every window and box a step left open is closed
   // (that is a failure). Returns when all ran or one failed.

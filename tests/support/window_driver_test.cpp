@@ -111,7 +111,7 @@ TEST_F(WindowDriverTest, ActsOnEveryKindOfControlInsideAModalWindow) {
       driver.Click("cmdOK"),
       driver.ExpectTitle(main.windowTitle()),
   });
-  ASSERT_TRUE(result.ok) << result.failedStep << ": " << result.message.toStdString();
+  ASSERT_TRUE(result.Ok) << result.FailedStep << ": " << result.Message.toStdString();
   EXPECT_EQ(seen.typed, "Sierr");
   EXPECT_EQ(seen.chosen, "WinPct");
   EXPECT_EQ(seen.doubleClicked, "Sierra");
@@ -145,9 +145,9 @@ TEST_F(WindowDriverTest, FailuresAreNamedAndCloseWhatIsOpen) {
   for (const Case& c : cases) {
     afterDialog = false;
     const auto result = driver.Run(c.steps);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedStep, c.failedStep) << c.message.toStdString();
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.FailedStep, c.failedStep) << c.message.toStdString();
+    EXPECT_EQ(result.Message, c.message);
     EXPECT_EQ(driver.ActiveWindow(), &main) << c.message.toStdString();
   }
 }

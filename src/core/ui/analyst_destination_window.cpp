@@ -26,7 +26,7 @@ frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), st
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSFrame3);
-  layout->addLayout(buttons.layout);
+  layout->addLayout(buttons.Layout);
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

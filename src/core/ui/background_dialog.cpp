@@ -39,7 +39,7 @@ frmBgColor::frmBgColor(ProgramState& state, QWidget* parent)
   grid->addWidget(deepHeading, 0, 1);
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 12; ++i) {
-    OpColor[i] = new QRadioButton(QString::fromLatin1(FindBackgroundScheme(i + 1)->name), Frame1);
+    OpColor[i] = new QRadioButton(QString::fromLatin1(FindBackgroundScheme(i + 1)->Name), Frame1);
     OpColor[i]->setObjectName(QStringLiteral("OpColor(%1)").arg(i));
     group->addButton(OpColor[i], i);
     grid->addWidget(OpColor[i], 1 + i % 6, i / 6);

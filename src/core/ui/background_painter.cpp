@@ -15,10 +15,10 @@ void PaintGradient(QPainter& painter, const QRectF& area, QSizeF scale, Rgb from
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const GradientBox& box : GradientBoxes(scale.width(), scale.height(), from, to, style)) {
-    const QRectF r(QPointF(area.left() + box.x1 * sx, area.top() + box.y1 * sy),
-                   QPointF(area.left() + box.x2 * sx, area.top() + box.y2 * sy));
-    const QColor color = ToQColor(box.color);
-    if (box.filled) {
+    const QRectF r(QPointF(area.left() + box.X1 * sx, area.top() + box.Y1 * sy),
+                   QPointF(area.left() + box.X2 * sx, area.top() + box.Y2 * sy));
+    const QColor color = ToQColor(box.Color);
+    if (box.Filled) {
       painter.fillRect(r.normalized(), color);
     } else {
       // An inside-solid pen: the outline stays within the box.
@@ -39,8 +39,8 @@ void PaintGradient(QWidget* target, QPainter& painter, Rgb from, Rgb to, Gradien
 bool PaintScheme(QPainter& painter, const QRectF& area, QSizeF outerTwips, int scheme) {
   const BackgroundScheme* s = FindBackgroundScheme(scheme);
   if (!s) return false;
-  if (!s->banded) {
-    PaintGradient(painter, area, outerTwips, s->gradientFrom, s->gradientTo, s->style, 2);
+  if (!s->Banded) {
+    PaintGradient(painter, area, outerTwips, s->GradientFrom, s->GradientTo, s->Style, 2);
     return true;
   }
   // 256 bands of 2 units in a height of 512 units; each reaches past the right edge.

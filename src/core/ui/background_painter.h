@@ -12,7 +12,7 @@ class QWidget;
 
 namespace quarvell {
 
-inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
 
 // Fills `area` (pixels) with the gradient, its boxes laid out in a scale of `scale` units
 // mapped onto the area; outlines are drawn inside their boxes with a pen `penWidth` pixels

@@ -30,7 +30,7 @@ frmCopies::frmCopies(const ProgramState& state, CopiesRequest& request, QWidget*
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(copies_);
-  layout->addLayout(buttons.layout);
+  layout->addLayout(buttons.Layout);
 
   connect(copies_, &CopiesControls::onePerPlayerClicked, this, [this](bool checked) {
     if (checked) request_.Copies = static_cast<std::int16_t>(std::min(state_.PoolSize(), 32767));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ui/fast_line_list.h"
 #include "core/ui/printer_icon.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/qt_text.h"
@@ -18,58 +19,58 @@
 namespace quarvell {
 
 void Place(QWidget* control, const TwipsRect& where) {
-  if (where.width == 0 && where.height == 0) {
+  if (where.Width == 0 && where.Height == 0) {
     control->adjustSize();
-    control->move(TwipsToPixelsX(where.left, control), TwipsToPixelsY(where.top, control));
+    control->move(TwipsToPixelsX(where.Left, control), TwipsToPixelsY(where.Top, control));
     return;
   }
-  control->setGeometry(TwipsToPixelsX(where.left, control), TwipsToPixelsY(where.top, control),
-                       TwipsToPixelsX(where.width, control), TwipsToPixelsY(where.height, control));
+  control->setGeometry(TwipsToPixelsX(where.Left, control), TwipsToPixelsY(where.Top, control),
+                       TwipsToPixelsX(where.Width, control), TwipsToPixelsY(where.Height, control));
 }
 
 void ApplyLook(QWidget* control, const Look& look) {
-  if (look.family || look.points > 0 || look.bold || look.italic || look.underline) {
+  if (look.Family || look.Points > 0 || look.Bold || look.Italic || look.Underline) {
     QFont font = control->font();
-    if (look.family) {
-      font.setFamily(QString::fromLatin1(look.family));
+    if (look.Family) {
+      font.setFamily(QString::fromLatin1(look.Family));
       // The report bodies and their headings line up by fixed pitch.
-      if (QString::fromLatin1(look.family) == QLatin1String("Courier New"))
+      if (QString::fromLatin1(look.Family) == QLatin1String("Courier New"))
         font.setStyleHint(QFont::TypeWriter);
     }
-    if (look.points > 0) font.setPointSizeF(look.points);
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
-    font.setUnderline(look.underline);
+    if (look.Points > 0) font.setPointSizeF(look.Points);
+    font.setBold(look.Bold);
+    font.setItalic(look.Italic);
+    font.setUnderline(look.Underline);
     control->setFont(font);
   }
-  if (look.color.isValid() || look.background.isValid()) {
+  if (look.Color.isValid() || look.Background.isValid()) {
     QPalette palette = control->palette();
-    if (look.color.isValid()) {
-      palette.setColor(QPalette::WindowText, look.color);
-      palette.setColor(QPalette::Text, look.color);
-      palette.setColor(QPalette::ButtonText, look.color);
+    if (look.Color.isValid()) {
+      palette.setColor(QPalette::WindowText, look.Color);
+      palette.setColor(QPalette::Text, look.Color);
+      palette.setColor(QPalette::ButtonText, look.Color);
     }
-    if (look.background.isValid()) {
-      palette.setColor(QPalette::Window, look.background);
-      palette.setColor(QPalette::Base, look.background);
+    if (look.Background.isValid()) {
+      palette.setColor(QPalette::Window, look.Background);
+      palette.setColor(QPalette::Base, look.Background);
       control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
   }
-  if (look.transparent) {
+  if (look.Transparent) {
     control->setAttribute(Qt::WA_TranslucentBackground);
     control->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   if (auto* label = qobject_cast<QLabel*>(control)) {
-    if (look.align) label->setAlignment(look.align);
-    switch (look.border) {
-      case Border::Keep: break;
-      case Border::None: label->setFrameStyle(QFrame::NoFrame); break;
-      case Border::Box: label->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-      case Border::Sunken: label->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    if (look.Align) label->setAlignment(look.Align);
+    switch (look.Border) {
+      case Outline::Keep: break;
+      case Outline::None: label->setFrameStyle(QFrame::NoFrame); break;
+      case Outline::Box: label->setFrameStyle(QFrame::Box | QFrame::Plain); break;
+      case Outline::Sunken: label->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
     }
   } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-    if (look.align) box->setAlignment(look.align);
+    if (look.Align) box->setAlignment(look.Align);
   }
 }
 
@@ -137,6 +138,11 @@ QLineEdit* FormBuilder::TextBox(const QString& name, const TwipsRect& where, con
 
 QListWidget* FormBuilder::List(const QString& name, const TwipsRect& where, const Look& look) const {
   return Add(new QListWidget(parent_), name, where, look);
+}
+
+FastLineList* FormBuilder::LineList(const QString& name, const TwipsRect& where,
+                                    const Look& look) const {
+  return Add(new FastLineList(parent_), name, where, look);
 }
 
 SpinButton* FormBuilder::Spin(const QString& name, const TwipsRect& where) const {

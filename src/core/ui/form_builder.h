@@ -7,7 +7,7 @@
 //   FormBuilder inFrame = form.In(frame);
 //   inFrame.Label("Label3", "Between Week", {90, 300, 1440, 300});
 //   inFrame.Label("lblStart", "1", {1560, 270, 450, 300},
-//                 {.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+//                 {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter});
 //   form.PrintButton("cmdPrint", {7140, 4650, 510, 510});
 
 #include <QColor>
@@ -27,17 +27,18 @@ class QWidget;
 
 namespace quarvell {
 
+class FastLineList;
 class SpinButton;
 
 // A control's place within its parent, in twips.
 struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;   // 0 with height 0: the control takes the size its content needs
-  int height = 0;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;   // 0 with height 0: the control takes the size its content needs
+  int Height = 0;
 };
 
-enum class Border {
+enum class Outline {
   Keep,    // the control's own
   None,
   Box,     // a thin plain line
@@ -46,16 +47,16 @@ enum class Border {
 
 // How a control's text and face look. Members left at their defaults keep the control's own.
 struct Look {
-  const char* family = nullptr;  // "Courier New", "Arial", "Times New Roman", ...
-  double points = 0;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  Qt::Alignment align = {};
-  QColor color;       // the text colour
-  QColor background;  // a filled background
-  Border border = Border::Keep;
-  bool transparent = false;  // drawn over its parent's picture, clicks going through
+  const char* Family = nullptr;  // "Courier New", "Arial", "Times New Roman", ...
+  double Points = 0;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  Qt::Alignment Align = {};
+  QColor Color{};       // the text colour
+  QColor Background{};  // a filled background
+  Outline Border = Outline::Keep;
+  bool Transparent = false;  // drawn over its parent's picture, clicks going through
 };
 
 // Places the control by its twips within its parent (converted on its screen).
@@ -93,6 +94,9 @@ class FormBuilder {
   QComboBox* Combo(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   QLineEdit* TextBox(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   QListWidget* List(const QString& name, const TwipsRect& where, const Look& look = {}) const;
+  // The list of players or games: lines of one height, made when they are shown.
+  FastLineList* LineList(const QString& name, const TwipsRect& where,
+                         const Look& look = {}) const;
   SpinButton* Spin(const QString& name, const TwipsRect& where) const;
 
   // Any other control, made by the caller with this builder's parent: named, placed, styled.

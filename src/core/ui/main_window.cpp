@@ -38,7 +38,7 @@ constexpr int kResizeRepaintHeight = 6040;
 const QString kBackupTitle = QStringLiteral("Backup Quarvell Data Files");
 
 Look WithColor(Look look, QColor color) {
-  look.color = color;
+  look.Color = color;
   return look;
 }
 
@@ -80,11 +80,11 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
   // The shadow first, so that the front copy lies over it.
   const FormBuilder canvas(Canvas);
   const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
-  const Look title{.family = "Times New Roman", .points = 24, .bold = true, .italic = true, .transparent = true};
+  const Look title{.Family = "Times New Roman", .Points = 24, .Bold = true, .Italic = true, .Transparent = true};
   Label1[0] = canvas.Label("Label1(0)", titleText, {1335, 4140}, WithColor(title, QColor(0, 0, 255)));
   Label1[1] = canvas.Label("Label1(1)", titleText, {1305, 4110}, WithColor(title, Qt::white));
   const QString editionText = QStringLiteral("The Quarvell Edition");
-  const Look edition{.family = "Times New Roman", .points = 14.25, .bold = true, .transparent = true};
+  const Look edition{.Family = "Times New Roman", .Points = 14.25, .Bold = true, .Transparent = true};
   Label2[0] = canvas.Label("Label2(0)", editionText, {3175, 4860}, WithColor(edition, QColor(128, 128, 0)));
   Label2[1] = canvas.Label("Label2(1)", editionText, {3145, 4830}, WithColor(edition, Qt::yellow));
 
@@ -110,7 +110,8 @@ void frmMain::BuildMenus() {
   QMenu* edits = bar->addMenu(QStringLiteral("&Edits"));
   AddWindowItem(edits, QStringLiteral("NFL &Teams"), windows::frmNFLCity);
   AddWindowItem(edits, QStringLiteral("&NFL Schedule"), windows::frmSchedule, {}, true, [this] {
-                  if (state_.CurrentSeasonOpen) ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
+                  if (state_.CurrentSeasonOpen)
+                    ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
                 });
   spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), windows::frmSpreads);
   AddWindowItem(edits, QStringLiteral("NF&L Scores"), windows::frmScores);
@@ -216,21 +217,21 @@ QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, std::string
 }
 
 void frmMain::OpenWindowItem(const WindowItem& item) {
-  if (item.guard) {
-    if (const auto box = MenuRefusal(*item.guard, state_)) {
-      ShowMessage(ToQString(box->text), ToQString(box->title), MsgIcon::Exclamation, MsgButtons::OK);
+  if (item.Guard) {
+    if (const auto box = MenuRefusal(*item.Guard, state_)) {
+      ShowMessage(ToQString(box->Text), ToQString(box->Title), MsgIcon::Exclamation, MsgButtons::OK);
       return;
     }
   }
-  if (!context_.Open(item.window, this, item.hourglass)) return;
-  if (item.afterClose) item.afterClose();
+  if (!context_.Open(item.Window, this, item.Hourglass)) return;
+  if (item.AfterClose) item.AfterClose();
 }
 
 void frmMain::OpenSeasonItem(SeasonChoice choice) {
   const SeasonOpened opened = OpenSeason(state_, choice);
   UpdateSpreadsItem();
-  ShowLoadProblems({opened.load});
-  ShowMessage(ToQString(opened.box.text), ToQString(opened.box.title), MsgIcon::Information,
+  ShowLoadProblems({opened.Load});
+  ShowMessage(ToQString(opened.Box.Text), ToQString(opened.Box.Title), MsgIcon::Information,
               MsgButtons::OK);
 }
 
@@ -248,11 +249,11 @@ void frmMain::BackupDataFiles() {
   if (!folder) return;
   lastBackupFolder_ = *folder;
   const BackupResult result = quarvell::BackupDataFiles(state_.ProgramFolder, *folder);
-  if (result.error) {
-    ShowCommandError(*result.error);
+  if (result.Error) {
+    ShowCommandError(*result.Error);
     return;
   }
-  ShowMessage(ToQString(BackupSummary(result.copied)), kBackupTitle, MsgIcon::Information,
+  ShowMessage(ToQString(BackupSummary(result.Copied)), kBackupTitle, MsgIcon::Information,
               MsgButtons::OKCancel);
 }
 
@@ -275,7 +276,7 @@ void frmMain::Load(QWidget* splash) {
   for (const FolderFailure& failure : CreateOutputFolders(state_.ProgramFolder)) {
     ShowMessage(QStringLiteral("The folder \"%1\" could not be created (%2).\r\n"
                                "Text files and web pages will be written into the program folder.")
-                    .arg(ToQString(failure.name), ToQString(failure.reason)),
+                    .arg(ToQString(failure.Name), ToQString(failure.Reason)),
                 QStringLiteral("Quarvell 2.2"), MsgIcon::Exclamation, MsgButtons::OK);
   }
 }
@@ -293,8 +294,8 @@ void frmMain::PaintBackground() {
   PaintScheme(painter, QRectF(QPointF(0, 0), QSizeF(Canvas->size())), outer, state_.ColorScheme);
   painter.end();
   Canvas->SetPicture(std::move(picture));
-  SetLabelColor(Label1[1], scheme->titleFront);
-  SetLabelColor(Label1[0], scheme->titleShadow);
+  SetLabelColor(Label1[1], scheme->TitleFront);
+  SetLabelColor(Label1[0], scheme->TitleShadow);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

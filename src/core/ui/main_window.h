@@ -70,10 +70,10 @@ class frmMain : public QMainWindow {
  private:
   // One menu item that opens a registered window.
   struct WindowItem {
-    std::string_view window;            // the name it is registered under
-    std::optional<GuardedItem> guard;   // the refusal it is tested against first
-    bool hourglass = true;
-    std::function<void()> afterClose;
+    std::string_view Window;            // the name it is registered under
+    std::optional<GuardedItem> Guard;   // the refusal it is tested against first
+    bool Hourglass = true;
+    std::function<void()> AfterClose;
   };
 
   void BuildMenus();

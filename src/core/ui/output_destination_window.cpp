@@ -41,7 +41,7 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSFrame3);
   layout->addWidget(copies_);
-  layout->addLayout(buttons.layout);
+  layout->addLayout(buttons.Layout);
 
   connect(copies_, &CopiesControls::onePerPlayerClicked, this,
           [this](bool checked) { state_.OnePerPlayer = checked; });

@@ -18,8 +18,8 @@ void MakeBorderlessDialog(QDialog& dialog) {
 }
 
 void StyleCountLabel(QLabel& label) {
-  ApplyLook(&label, {.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter,
-                     .color = Qt::black, .background = Qt::white, .border = Border::Sunken});
+  ApplyLook(&label, {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
+                     .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
   label.setMinimumWidth(label.fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
 }
 
@@ -33,12 +33,12 @@ OutputOptions MakeOutputOptions(QWidget& dialog, const QStringList& captions) {
   OutputOptions o;
   o.SSFrame3 = new QGroupBox(QStringLiteral("Send Output To:"), &dialog);
   o.SSFrame3->setObjectName(QStringLiteral("SSFrame3"));
-  o.group = new QButtonGroup(&dialog);
+  o.Group = new QButtonGroup(&dialog);
   auto* row = new QHBoxLayout(o.SSFrame3);
   for (int i = 0; i < captions.size(); ++i) {
     auto* option = new QRadioButton(captions[i], o.SSFrame3);
     option->setObjectName(QStringLiteral("OpOutput(%1)").arg(i));
-    o.group->addButton(option, i);
+    o.Group->addButton(option, i);
     row->addWidget(option);
     o.OpOutput.push_back(option);
   }
@@ -53,10 +53,10 @@ DialogButtons MakeDialogButtons(QWidget& dialog) {
   b.cmdOK->setObjectName(QStringLiteral("cmdOK"));
   b.cmdOK->setAutoDefault(false);
   b.cmdCancel->setAutoDefault(false);
-  b.layout = new QHBoxLayout;
-  b.layout->addStretch();
-  b.layout->addWidget(b.cmdCancel);
-  b.layout->addWidget(b.cmdOK);
+  b.Layout = new QHBoxLayout;
+  b.Layout->addStretch();
+  b.Layout->addWidget(b.cmdCancel);
+  b.Layout->addWidget(b.cmdOK);
   return b;
 }
 

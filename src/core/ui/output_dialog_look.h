@@ -29,7 +29,7 @@ void KeepPlaceWhenHidden(QWidget& widget);
 struct OutputOptions {
   QGroupBox* SSFrame3;
   std::vector<QRadioButton*> OpOutput;
-  QButtonGroup* group;
+  QButtonGroup* Group;
 };
 OutputOptions MakeOutputOptions(QWidget& dialog, const QStringList& captions);
 
@@ -37,7 +37,7 @@ OutputOptions MakeOutputOptions(QWidget& dialog, const QStringList& captions);
 struct DialogButtons {
   QPushButton* cmdCancel;
   QPushButton* cmdOK;
-  QHBoxLayout* layout;
+  QHBoxLayout* Layout;
 };
 DialogButtons MakeDialogButtons(QWidget& dialog);
 

@@ -21,12 +21,12 @@ bool UpdatePoolHomePage(const ProgramState& state) {
         return fs::is_regular_file(folder / page, ec);
       },
       state.WebTitle);
-  const FileResult result = WriteWholeFile(folder / kHomePageFile, home.bytes);
+  const FileResult result = WriteWholeFile(folder / kHomePageFile, home.Bytes);
   if (!result) {
     ShowWriteFailure(result);
     return false;
   }
-  ShowMessage(ToQString(HomePageBoxText(home.linkedNames)), QString::fromLatin1(kHomePageBoxTitle),
+  ShowMessage(ToQString(HomePageBoxText(home.LinkedNames)), QString::fromLatin1(kHomePageBoxTitle),
               MsgIcon::Information);
   return true;
 }

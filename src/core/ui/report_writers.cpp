@@ -15,48 +15,48 @@ namespace {
 bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes) {
   const FileResult result = WriteWholeFile(path, bytes);
   if (!result) ShowWriteFailure(result);
-  return result.ok;
+  return result.Ok;
 }
 
 }  // namespace
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
   const auto folder = TextFileFolder(state.ProgramFolder);
-  if (!WriteOutputFile(folder / output.fileName, TextFileBytes(output.lines)))
+  if (!WriteOutputFile(folder / output.FileName, TextFileBytes(output.Lines)))
     return false;
   const std::string text =
-      output.boxText.empty() ? TextFileCreatedText(output.fileName) : output.boxText;
-  ShowMessage(ToQString(text), ToQString(output.boxTitle), MsgIcon::Information);
+      output.BoxText.empty() ? TextFileCreatedText(output.FileName) : output.BoxText;
+  ShowMessage(ToQString(text), ToQString(output.BoxTitle), MsgIcon::Information);
   return true;
 }
 
 bool WriteReportClipboard(const ClipboardOutput& output) {
-  SetClipboardText(ToQString(output.text));
-  if (output.showBox)
-    ShowMessage(ToQString(output.boxText), ToQString(output.boxTitle), MsgIcon::Information);
+  SetClipboardText(ToQString(output.Text));
+  if (output.ShowBox)
+    ShowMessage(ToQString(output.BoxText), ToQString(output.BoxTitle), MsgIcon::Information);
   return true;
 }
 
 bool PrintReport(ProgramState& state, const PrinterOutput& output, int copies) {
   if (copies < 0) copies = CopiesToPrint(state.OnePerPlayer, state.NumCopies, state.PoolSize());
-  const PrintOutcome outcome = PrintCopies(state.Printer, copies, output.printCopy);
-  if (!outcome.ok) {
-    ShowMessage(ToQString(outcome.error), ToQString(output.failureTitle), MsgIcon::Exclamation);
+  const PrintOutcome outcome = PrintCopies(state.Printer, copies, output.PrintCopy);
+  if (!outcome.Ok) {
+    ShowMessage(ToQString(outcome.Error), ToQString(output.FailureTitle), MsgIcon::Exclamation);
     return false;
   }
   return true;
 }
 
 bool WriteReportPage(const ProgramState& state, const WebPageOutput& output) {
-  std::string fileName = output.fileName;
-  if (fileName.empty() && FrameOf(output.page.kind).fileName)
-    fileName = FrameOf(output.page.kind).fileName;
+  std::string fileName = output.FileName;
+  if (fileName.empty() && FrameOf(output.Page.Kind).FileName)
+    fileName = FrameOf(output.Page.Kind).FileName;
   if (fileName.empty()) return false;
   const auto folder = WebPageFolder(state.ProgramFolder);
-  const std::string bytes = BuildWebPage(output.page, state.WebTitle, state.WebColor);
+  const std::string bytes = BuildWebPage(output.Page, state.WebTitle, state.WebColor);
   if (!WriteOutputFile(folder / fileName, bytes)) return false;
-  const std::string text = output.boxText.empty() ? WebPageCreatedText(fileName) : output.boxText;
-  ShowMessage(ToQString(text), ToQString(output.boxTitle), MsgIcon::Information);
+  const std::string text = output.BoxText.empty() ? WebPageCreatedText(fileName) : output.BoxText;
+  ShowMessage(ToQString(text), ToQString(output.BoxTitle), MsgIcon::Information);
   return true;
 }
 
@@ -65,10 +65,10 @@ void OutputReport(ProgramState& state, QWidget* parent, const ReportOutputs& out
     frmPNFLResults dialog(state, parent);
     dialog.exec();
   }
-  if (state.ToTextFile && outputs.textFile) WriteReportFile(state, outputs.textFile());
-  if (state.ToClipboard && outputs.clipboard) WriteReportClipboard(outputs.clipboard());
-  if (state.ToPrinter && outputs.printer) PrintReport(state, outputs.printer());
-  if (state.ToWebPage && outputs.webPage) WriteReportPage(state, outputs.webPage());
+  if (state.ToTextFile && outputs.TextFile) WriteReportFile(state, outputs.TextFile());
+  if (state.ToClipboard && outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
+  if (state.ToPrinter && outputs.Printer) PrintReport(state, outputs.Printer());
+  if (state.ToWebPage && outputs.WebPage) WriteReportPage(state, outputs.WebPage());
   state.ClearDestination();
 }
 
@@ -79,15 +79,15 @@ void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutpu
   }
   if (state.ToTextFile) {
     state.ClearDestination();
-    if (outputs.textFile) WriteReportFile(state, outputs.textFile());
+    if (outputs.TextFile) WriteReportFile(state, outputs.TextFile());
   }
   if (state.ToClipboard) {
     state.ClearDestination();
-    if (outputs.clipboard) WriteReportClipboard(outputs.clipboard());
+    if (outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
   }
   if (state.ToPrinter) {
     state.ClearDestination();
-    if (outputs.printer) PrintReport(state, outputs.printer(), 1);
+    if (outputs.Printer) PrintReport(state, outputs.Printer(), 1);
   }
 }
 

@@ -5,11 +5,11 @@
 // shows the destination dialog and runs the writer chosen:
 //
 //   ReportOutputs outputs;
-//   outputs.textFile = [&] { return TextFileOutput{"PStnd7.txt", lines, "Player Standings Text File"}; };
-//   outputs.clipboard = [&] { return ClipboardOutput{text, "Player Standings are now on the Clipboard",
+//   outputs.TextFile = [&] { return TextFileOutput{"PStnd7.txt", lines, "Player Standings Text File"}; };
+//   outputs.Clipboard = [&] { return ClipboardOutput{text, "Player Standings are now on the Clipboard",
 //                                                   "Player Standings"}; };
-//   outputs.printer = [&] { return PrinterOutput{PrintCopyOf(report)}; };
-//   outputs.webPage = [&] { return WebPageOutput{page, "", "Zovira Raza Standings Web Page", boxText}; };
+//   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(report)}; };
+//   outputs.WebPage = [&] { return WebPageOutput{page, "", "Zovira Raza Standings Web Page", boxText}; };
 //   OutputReport(state, this, outputs);
 //
 // Text files go into "TxtFiles" and pages into "Webpages" (the program folder when missing),
@@ -28,29 +28,29 @@
 namespace quarvell {
 
 struct TextFileOutput {
-  std::string fileName{};
-  std::vector<std::string> lines{};  // each written with a CR LF line end
-  std::string boxTitle{};
-  std::string boxText{};  // empty: "A text file named " & fileName & " was created."
+  std::string FileName{};
+  std::vector<std::string> Lines{};  // each written with a CR LF line end
+  std::string BoxTitle{};
+  std::string BoxText{};  // empty: "A text file named " & fileName & " was created."
 };
 
 struct ClipboardOutput {
-  std::string text{};  // the whole text as it goes on the clipboard
-  std::string boxText{};
-  std::string boxTitle{};
-  bool showBox = true;
+  std::string Text{};  // the whole text as it goes on the clipboard
+  std::string BoxText{};
+  std::string BoxTitle{};
+  bool ShowBox = true;
 };
 
 struct PrinterOutput {
-  PrintCopyFunction printCopy{};
-  std::string failureTitle = kPrintFailureTitle;
+  PrintCopyFunction PrintCopy{};
+  std::string FailureTitle = kPrintFailureTitle;
 };
 
 struct WebPageOutput {
-  WebPage page = WebPage();
-  std::string fileName{};  // empty: the page's own name ("standing.htm", ...)
-  std::string boxTitle{};
-  std::string boxText{};  // empty: "A Web Page named " & file & " was created." & the reminder
+  WebPage Page = WebPage();
+  std::string FileName{};  // empty: the page's own name ("standing.htm", ...)
+  std::string BoxTitle{};
+  std::string BoxText{};  // empty: "A Web Page named " & file & " was created." & the reminder
 };
 
 // Each returns true when the output was made.
@@ -62,10 +62,10 @@ bool WriteReportPage(const ProgramState& state, const WebPageOutput& output);
 
 // The destinations a display offers; an empty one is never run.
 struct ReportOutputs {
-  std::function<TextFileOutput()> textFile;
-  std::function<ClipboardOutput()> clipboard;
-  std::function<PrinterOutput()> printer;
-  std::function<WebPageOutput()> webPage;
+  std::function<TextFileOutput()> TextFile;
+  std::function<ClipboardOutput()> Clipboard;
+  std::function<PrinterOutput()> Printer;
+  std::function<WebPageOutput()> WebPage;
 };
 
 // The Print button of a display: the destination dialog, then the writer of the flag that is

@@ -22,7 +22,7 @@ const QColor kNavy(0, 0, 128);
 QLabel* MakeLabel(QWidget* parent, const QString& text, QColor color, qreal points, bool bold,
                   const char* family = "Arial") {
   auto* label = new QLabel(text, parent);
-  ApplyLook(label, {.family = family, .points = points, .bold = bold, .align = Qt::AlignCenter, .color = color});
+  ApplyLook(label, {.Family = family, .Points = points, .Bold = bold, .Align = Qt::AlignCenter, .Color = color});
   label->setWordWrap(true);
   return label;
 }

@@ -50,12 +50,12 @@ void SetControlText(QWidget* control, const QString& text) {
 // The step's result, or nothing at a limit (after the beep the options ask for).
 std::optional<WeekStep> Step(QWidget* control, int delta, const WeekStepOptions& options) {
   const WeekStep step =
-      StepWeek(FromQString(ControlText(control)), delta, options.form, options.low, options.high);
-  if (!step.moved) {
-    if (delta < 0 ? options.beepAtLow : options.beepAtHigh) Beep();
+      StepWeek(FromQString(ControlText(control)), delta, options.Form, options.Low, options.High);
+  if (!step.Moved) {
+    if (delta < 0 ? options.BeepAtLow : options.BeepAtHigh) Beep();
     return std::nullopt;
   }
-  SetControlText(control, ToQString(step.text));
+  SetControlText(control, ToQString(step.Text));
   return step;
 }
 
@@ -93,13 +93,13 @@ void SelectAllTextOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAl
 bool StepCurrentWeek(ProgramState& state, QWidget* weekControl, int delta,
                      const WeekStepOptions& options) {
   const auto step = Step(weekControl, delta, options);
-  if (step) state.CurrentWeek = step->week;
+  if (step) state.CurrentWeek = step->Week;
   return step.has_value();
 }
 
 bool StepLocalWeek(QWidget* weekControl, int& week, int delta, const WeekStepOptions& options) {
   const auto step = Step(weekControl, delta, options);
-  if (step) week = step->week;
+  if (step) week = step->Week;
   return step.has_value();
 }
 
@@ -111,7 +111,7 @@ void ShowCommandError(const CommandError& error) {
 }
 
 void ShowWriteFailure(const FileResult& result) {
-  ShowMessage(ToQString(result.error), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
+  ShowMessage(ToQString(result.Error), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
               MsgButtons::OK);
 }
 

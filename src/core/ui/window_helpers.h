@@ -34,11 +34,11 @@ void SelectAllTextOnFocus(QLineEdit* box);
 
 // How a window's week spinner behaves at its limits and writes its week.
 struct WeekStepOptions {
-  WeekTextForm form = WeekTextForm::BlankLed;
-  int low = 1;
-  int high = 21;
-  bool beepAtLow = true;
-  bool beepAtHigh = true;
+  WeekTextForm Form = WeekTextForm::BlankLed;
+  int Low = 1;
+  int High = 21;
+  bool BeepAtLow = true;
+  bool BeepAtHigh = true;
 };
 
 // One spin step of the week shown in `weekControl` (a label or a text box): the control

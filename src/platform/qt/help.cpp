@@ -30,8 +30,8 @@ void ShowInHelpWindow(const HelpRequest& request) {
     window->setOpenLinks(true);
     window->resize(560, 480);
   }
-  window->setSearchPaths({QString::fromStdString(request.page.parent_path().string())});
-  window->setSource(QUrl::fromLocalFile(QString::fromStdString(request.page.string())));
+  window->setSearchPaths({QString::fromStdString(request.Page.parent_path().string())});
+  window->setSource(QUrl::fromLocalFile(QString::fromStdString(request.Page.string())));
   window->show();
   window->raise();
   window->activateWindow();
@@ -55,9 +55,9 @@ std::string HelpPageName(HelpCommand command, int context) {
 void ShowHelp(HelpCommand command, int context, QWidget*) {
   const HelpRequest request{command, context, Folder() / HelpPageName(command, context)};
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(request.page, ec)) {
+  if (!std::filesystem::is_regular_file(request.Page, ec)) {
     ShowMessage(QStringLiteral("The help page \"%1\" of Quarvell.hlp was not found in the folder \"%2\".")
-                    .arg(QString::fromStdString(request.page.filename().string()),
+                    .arg(QString::fromStdString(request.Page.filename().string()),
                          QString::fromStdString(Folder().string())),
                 QStringLiteral("Quarvell Help"), MsgIcon::Exclamation);
     return;

@@ -14,9 +14,9 @@ namespace quarvell {
 enum class HelpCommand { Contents, Search, Context };
 
 struct HelpRequest {
-  HelpCommand command = HelpCommand::Contents;
-  int context = 0;                  // the context number of HelpCommand::Context
-  std::filesystem::path page;       // the page that answers it
+  HelpCommand Command = HelpCommand::Contents;
+  int Context = 0;                  // the context number of HelpCommand::Context
+  std::filesystem::path Page;       // the page that answers it
 };
 
 // The folder that holds the help pages.

@@ -62,7 +62,7 @@ QString NormalizeLineBreaks(const QString& text) {
 MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
   const MessageRequest request{NormalizeLineBreaks(text), title, icon, buttons};
   if (Handler()) return Handler()(request);
-  QMessageBox box(ToQt(icon), title, request.text, ToQt(buttons), QApplication::activeWindow());
+  QMessageBox box(ToQt(icon), title, request.Text, ToQt(buttons), QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   return FromQt(box.exec(), buttons);
 }

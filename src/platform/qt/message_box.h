@@ -13,10 +13,10 @@ enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgResult { OK, Cancel, Yes, No, Retry };
 
 struct MessageRequest {
-  QString text;   // line breaks already turned into "\n"
-  QString title;
-  MsgIcon icon;
-  MsgButtons buttons;
+  QString Text;   // line breaks already turned into "\n"
+  QString Title;
+  MsgIcon Icon;
+  MsgButtons Buttons;
 };
 
 using MessageHandler = std::function<MsgResult(const MessageRequest&)>;

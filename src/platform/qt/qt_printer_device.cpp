@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 QFont ToQFont(const PrinterFont& font) {
-  QFont q(QString::fromStdString(font.name));
-  q.setPointSizeF(font.size > 0 ? font.size : 1);
-  q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
-  q.setItalic(font.italic);
-  q.setUnderline(font.underline);
+  QFont q(QString::fromStdString(font.Name));
+  q.setPointSizeF(font.Size > 0 ? font.Size : 1);
+  q.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));
+  q.setItalic(font.Italic);
+  q.setUnderline(font.Underline);
   QString lower = q.family().toLower();
   if (lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono")))
     q.setStyleHint(QFont::TypeWriter);

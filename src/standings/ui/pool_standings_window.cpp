@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,7 +31,7 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
   CreateControls();
   CenterForm(this, 300);
 
-  lblPoolNum->setText(ToQString(standings_.Listing().PoolCount));
+  lblPoolNum->setText(ToQString(standings_.Labels().PoolCount));
   const int item = standings_.InitialSortByItem();
   Combo1->setCurrentIndex(Combo1->findData(item));  // the old Click did nothing while loading
   SetHourglass(false);
@@ -43,23 +42,22 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
 void frmPoolStn::CreateControls() {
   const FormBuilder form(this);
   // The caption is the column heading, so it takes the list's fixed pitch.
-  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.family = "Courier New", .points = 10});
+  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.Family = "Courier New", .Points = 10});
   const FormBuilder inList = form.In(frStandings);
-  lstPlayer = inList.List("lstPlayer", {90, 630, 8910, 3750}, {.family = "Courier New", .points = 9.75});
-  lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  lstPlayer = inList.LineList("lstPlayer", {90, 630, 8910, 3750}, {.Family = "Courier New", .Points = 9.75});
   lblLeft = inList.Label("lblLeft", {}, {});
   lblRight = inList.Label("lblRight", {}, {});
   QFont plain = font();
   plain.setFamily(plain.family());  // set outright, or the label takes the caption's fixed pitch
   for (QLabel* l : {lblLeft, lblRight}) {
     l->setFont(plain);
-    ApplyLook(l, {.points = 8.25, .bold = true, .color = Qt::black, .background = Qt::white,
-                  .border = Border::Box});
+    ApplyLook(l, {.Points = 8.25, .Bold = true, .Color = Qt::black, .Background = Qt::white,
+                  .Border = Outline::Box});
   }
 
   SSFrame1 = form.Frame("SSFrame1", "Display  Standings", {120, 4590, 2520, 1095});
   const FormBuilder inRange = form.In(SSFrame1);
-  const Look weekLook{.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+  const Look weekLook{.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
   Label3 = inRange.Label("Label3", "Between Week", {90, 300, 1440, 300});
   lblStart = inRange.Label("lblStart", "1", {1560, 270, 450, 300}, weekLook);
   SpinButton2 = inRange.Spin("SpinButton2", {2100, 240, 255, 375});
@@ -68,7 +66,7 @@ void frmPoolStn::CreateControls() {
   SpinButton1 = inRange.Spin("SpinButton1", {2100, 630, 255, 375});
 
   SSFrame2 = form.Frame("SSFrame2", "Sort By", {2760, 4590, 1770, 675});
-  Combo1 = form.In(SSFrame2).Combo("Combo1", {120, 270, 1530, 315}, {.points = 8.25, .bold = true});
+  Combo1 = form.In(SSFrame2).Combo("Combo1", {120, 270, 1530, 315}, {.Points = 8.25, .Bold = true});
   Combo1->addItem(QStringLiteral("Wins"), kSortByWins);
   Combo1->addItem(QStringLiteral("Win Pct"), kSortByWinPct);
   Combo1->addItem(QStringLiteral("Con. Pts"), kSortByConfidence);
@@ -77,8 +75,8 @@ void frmPoolStn::CreateControls() {
   ckShowAll = form.Check("ckShowAll", "Show All Players", {2760, 5370, 1860, 300});
 
   // White, bordered counts.
-  const Look countLook{.align = Qt::AlignCenter, .color = Qt::black, .background = Qt::white,
-                       .border = Border::Box};
+  const Look countLook{.Align = Qt::AlignCenter, .Color = Qt::black, .Background = Qt::white,
+                       .Border = Outline::Box};
   lblPool = form.Label("lblPool", "Pool Size", {4680, 4650, 1680, 285});
   lblPoolNum = form.Label("lblPoolNum", {}, {6420, 4635, 630, 285}, countLook);
   lblActive = form.Label("lblActive", {}, {4680, 5010, 1680, 285});
@@ -106,7 +104,7 @@ void frmPoolStn::CreateControls() {
 }
 
 void frmPoolStn::ShowListing() {
-  const StandingsListing& l = standings_.Listing();
+  const StandingsLabels& l = standings_.Labels();
   frStandings->setTitle(ToQString(l.Caption));
   lblStart->setText(ToQString(l.StartLabel));
   lblEnd->setText(ToQString(l.EndLabel));
@@ -119,12 +117,9 @@ void frmPoolStn::ShowListing() {
   lblLeft->move(TwipsToPixelsX(l.LeftLabelLeft, lblLeft), TwipsToPixelsY(330, lblLeft));
   lblRight->move(TwipsToPixelsX(l.RightLabelLeft, lblRight), TwipsToPixelsY(330, lblRight));
 
-  lstPlayer->clear();
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(l.Lines.size()));
-  for (const std::string& line : l.Lines) lines << ToQString(line);
-  lstPlayer->addItems(lines);
-  lstPlayer->setCurrentRow(-1);  // no line chosen until the user picks one
+  // Each line is made when it is shown; no line chosen until the user picks one.
+  lstPlayer->SetLines(standings_.LineCount(),
+                      [this](int line) { return ToQString(standings_.LineAt(line)); });
 }
 
 void frmPoolStn::WeekStepped(bool moved) {
@@ -173,20 +168,20 @@ void frmPoolStn::OpSeason_Click() {
 void frmPoolStn::cmdPrint_Click() {
   const StandingsReport report = MakeStandingsReport(standings_.Listing(), state_);
   ReportOutputs outputs;
-  outputs.textFile = [&] {
+  outputs.TextFile = [&] {
     return TextFileOutput{StandingsTextFileName(report), StandingsTextFileLines(report),
                           kStandingsTextFileTitle};
   };
-  outputs.clipboard = [&] {
+  outputs.Clipboard = [&] {
     return ClipboardOutput{StandingsClipboardText(report), kStandingsClipboardMessage,
                            kStandingsClipboardTitle};
   };
-  outputs.printer = [&] {
+  outputs.Printer = [&] {
     return PrinterOutput{[printout = MakeStandingsPrintout(report)](Printer& printer, int) {
       PrintStandingsCopy(printer, printout);
     }};
   };
-  outputs.webPage = [&] {
+  outputs.WebPage = [&] {
     return WebPageOutput{StandingsWebPage(report), {}, kStandingsWebMessageTitle,
                          StandingsWebMessage()};
   };

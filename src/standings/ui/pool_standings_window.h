@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/ui/fast_line_list.h"
 #include "core/ui/window_openers.h"
 #include "standings/pool_standings.h"
 
@@ -11,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -27,7 +27,7 @@ class frmPoolStn : public QDialog {
   frmPoolStn(const WindowContext& context, QWidget* parent = nullptr);
 
   QGroupBox* frStandings = nullptr;
-  QListWidget* lstPlayer = nullptr;
+  FastLineList* lstPlayer = nullptr;
   QLabel* lblLeft = nullptr;
   QLabel* lblRight = nullptr;
   QGroupBox* SSFrame1 = nullptr;

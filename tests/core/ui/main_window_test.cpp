@@ -48,7 +48,7 @@ class MainWindowTest : public ::testing::Test {
 
   void Run(const std::vector<test::Step>& steps) {
     const auto result = driver.Run(steps);
-    ASSERT_TRUE(result.ok) << "step " << result.failedStep << ": " << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
   }
 
   bool ItemEnabled(const QStringList& captions) {

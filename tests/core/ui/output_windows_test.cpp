@@ -82,19 +82,19 @@ class OutputWindows : public ::testing::Test {
   // A display with a three-line report offering every destination.
   ReportOutputs Display() {
     ReportOutputs outputs;
-    outputs.textFile = [] {
+    outputs.TextFile = [] {
       return TextFileOutput{"Report 7.txt", {"Title", "", "line one"}, "Report Text File", ""};
     };
-    outputs.clipboard = [] {
+    outputs.Clipboard = [] {
       return ClipboardOutput{"Title\r\nline one\r\n", "Report is now on the Clipboard", "Report"};
     };
-    outputs.printer = [] {
+    outputs.Printer = [] {
       PrinterReport report;
-      report.titleLines = {"Title"};
+      report.TitleLines = {"Title"};
       report.AddBodyLine("line one").AddBodyLine("line two").AddBodyLine("line three");
       return PrinterOutput{PrintCopyOf(report)};
     };
-    outputs.webPage = [] {
+    outputs.WebPage = [] {
       WebPage page{WebPageKind::Points};
       page.Add("Title").AddHeading("line one");
       return WebPageOutput{page, "", "NFL Statistics Web Page", ""};
@@ -199,9 +199,9 @@ TEST_F(OutputWindows, PrinterWithoutCopiesAsksForTheNumber) {
   dialog.OpOutput[1]->click();
   dialog.cmdOK->click();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "You need to specify the number\nof copies to print");
-  EXPECT_EQ(boxes[0].title, "Incomplete Data");
-  EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(boxes[0].Text, "You need to specify the number\nof copies to print");
+  EXPECT_EQ(boxes[0].Title, "Incomplete Data");
+  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(state.ToPrinter);
   EXPECT_TRUE(dialog.OpOutput[1]->isChecked());
@@ -251,9 +251,9 @@ TEST_F(OutputWindows, PrinterFailureShowsItsTextAndAbandons) {
   ChooseDestination(1, 2);
   OutputReport(state, nullptr, Display());
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "No printer is available");
-  EXPECT_EQ(boxes[0].title, "Unable To Print, Please Check Your Printer");
-  EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(boxes[0].Text, "No printer is available");
+  EXPECT_EQ(boxes[0].Title, "Unable To Print, Please Check Your Printer");
+  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
   EXPECT_FALSE(state.Printer.JobStarted());
 }
 
@@ -262,9 +262,9 @@ TEST_F(OutputWindows, TextFileGoesIntoTxtFilesOrTheProgramFolder) {
   OutputReport(state, nullptr, Display());
   EXPECT_EQ(folder.Read("Report 7.txt"), "Title\r\n\r\nline one\r\n");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "A text file named Report 7.txt was created.");
-  EXPECT_EQ(boxes[0].title, "Report Text File");
-  EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
+  EXPECT_EQ(boxes[0].Text, "A text file named Report 7.txt was created.");
+  EXPECT_EQ(boxes[0].Title, "Report Text File");
+  EXPECT_EQ(boxes[0].Icon, MsgIcon::Information);
 
   fs::create_directory(folder / "TxtFiles");
   ChooseDestination(0);
@@ -283,12 +283,12 @@ TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
   ChooseDestination(3);
   OutputReport(state, nullptr, Display());
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NE(boxes[0].text.indexOf("Report 7.txt"), -1);
-  EXPECT_EQ(boxes[0].title, "Unable to Save");
-  EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
-  EXPECT_NE(boxes[1].text.indexOf("points.htm"), -1);
-  EXPECT_EQ(boxes[1].icon, MsgIcon::Exclamation);
-  for (const auto& box : boxes) EXPECT_EQ(box.text.indexOf("created"), -1);
+  EXPECT_NE(boxes[0].Text.indexOf("Report 7.txt"), -1);
+  EXPECT_EQ(boxes[0].Title, "Unable to Save");
+  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
+  EXPECT_NE(boxes[1].Text.indexOf("points.htm"), -1);
+  EXPECT_EQ(boxes[1].Icon, MsgIcon::Exclamation);
+  for (const auto& box : boxes) EXPECT_EQ(box.Text.indexOf("created"), -1);
   EXPECT_FALSE(fs::exists(folder / "TxtFiles" / "Report 7.txt"));
   EXPECT_FALSE(fs::exists(folder / "Webpages" / "points.htm"));
 }
@@ -298,7 +298,7 @@ TEST_F(OutputWindows, ClipboardAndWebPage) {
   OutputReport(state, nullptr, Display());
   EXPECT_EQ(ClipboardText().toStdString(), "Title\r\nline one\r\n");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Report is now on the Clipboard");
+  EXPECT_EQ(boxes[0].Text, "Report is now on the Clipboard");
 
   fs::create_directory(folder / "Webpages");
   ChooseDestination(3);
@@ -307,10 +307,10 @@ TEST_F(OutputWindows, ClipboardAndWebPage) {
   EXPECT_EQ(page.rfind("<HTML>\r\n<HEAD><TITLE>Off/Def Statistics</TITLE></HEAD>\r\n", 0), 0u);
   EXPECT_NE(page.find("<FONT COLOR=BLUE>line one</FONT>\r\n"), std::string::npos);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text,
+  EXPECT_EQ(boxes[1].Text,
             "A Web Page named points.htm was created.\n\n"
             "Don't forget to update your Zovira Raza Index Page.");
-  EXPECT_EQ(boxes[1].title, "NFL Statistics Web Page");
+  EXPECT_EQ(boxes[1].Title, "NFL Statistics Web Page");
   EXPECT_FALSE(state.ToWebPage);
 }
 
@@ -360,8 +360,8 @@ TEST_F(OutputWindows, CopiesDialogForTheSportsBox) {
     EXPECT_EQ(dialog.lblNum->text(), "Select # of Copies to print");
     dialog.cmdOK->click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "You need to specify the number\nof Picksheets to print");
-    EXPECT_EQ(boxes[0].title, "Incomplete Data");
+    EXPECT_EQ(boxes[0].Text, "You need to specify the number\nof Picksheets to print");
+    EXPECT_EQ(boxes[0].Title, "Incomplete Data");
     EXPECT_TRUE(dialog.isVisible());
     dialog.CkNum->click();
     EXPECT_EQ(request.Copies, 6);
@@ -390,15 +390,15 @@ TEST_F(OutputWindows, HomePageListsThePagesPresentBeforeAndAfterADisplayWritesOn
   folder.Write("Webpages/CHI.htm", "x");  // team pages are not linked
   ASSERT_TRUE(UpdatePoolHomePage(state));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, "Zovira Raza Home Page");
-  EXPECT_EQ(boxes[0].text,
+  EXPECT_EQ(boxes[0].Title, "Zovira Raza Home Page");
+  EXPECT_EQ(boxes[0].Text,
             "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
             "NFL Weekly Results (nfl.htm)\nCurrent Player Standings (standing.htm)");
 
   ChooseDestination(3);  // the display writes points.htm
   OutputReport(state, nullptr, Display());
   ASSERT_TRUE(UpdatePoolHomePage(state));
-  EXPECT_EQ(boxes.back().text,
+  EXPECT_EQ(boxes.back().Text,
             "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
             "NFL Weekly Results (nfl.htm)\nNFL Statistics (points.htm)\n"
             "Current Player Standings (standing.htm)");
@@ -426,7 +426,7 @@ TEST_F(OutputWindows, HomePageWithoutWebpagesFolderGoesIntoTheProgramFolder) {
   EXPECT_EQ(opened, folder / "index.htm");
   SetWebViewerHandler([](const fs::path&) { return false; });
   EXPECT_FALSE(ViewWebPages(state));
-  EXPECT_EQ(boxes.back().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(boxes.back().Icon, MsgIcon::Exclamation);
   SetWebViewerHandler(previous);
 }
 

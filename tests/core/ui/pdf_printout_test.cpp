@@ -38,9 +38,9 @@ std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 PrinterReport ThreeLineReport() {
   PrinterReport report;
-  report.titleFont = {"Arial", 16, 600, false, true};
-  report.titleLines = {"Pool Standings"};
-  report.bodyFont = {"Courier New", 12, 400};
+  report.TitleFont = {"Arial", 16, 600, false, true};
+  report.TitleLines = {"Pool Standings"};
+  report.BodyFont = {"Courier New", 12, 400};
   report.AddBodyLine("Adams          3  1");
   report.AddBodyLine("Baker          2  2");
   report.AddBodyLine("Clark          1  3");
@@ -60,7 +60,7 @@ class PdfPrintout : public ::testing::Test {
 };
 
 TEST_F(PdfPrintout, TwoCopiesGiveATwoPagePdfHoldingTheLines) {
-  ASSERT_TRUE(PrintCopies(printer, 2, PrintCopyOf(ThreeLineReport())).ok);
+  ASSERT_TRUE(PrintCopies(printer, 2, PrintCopyOf(ThreeLineReport())).Ok);
   const fs::path pdf = device->LastPdfFile();
   EXPECT_EQ(pdf, folder / "Printouts" / "Printout 1.pdf");
   ASSERT_TRUE(fs::exists(pdf));
@@ -74,8 +74,8 @@ TEST_F(PdfPrintout, TwoCopiesGiveATwoPagePdfHoldingTheLines) {
     EXPECT_NE(text.find("Clark 1 3"), std::string::npos);
   }
   // The next printout gets a file of its own; none for 0 copies.
-  ASSERT_TRUE(PrintCopies(printer, 0, PrintCopyOf(ThreeLineReport())).ok);
-  ASSERT_TRUE(PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport())).ok);
+  ASSERT_TRUE(PrintCopies(printer, 0, PrintCopyOf(ThreeLineReport())).Ok);
+  ASSERT_TRUE(PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport())).Ok);
   EXPECT_EQ(device->LastPdfFile(), folder / "Printouts" / "Printout 2.pdf");
   EXPECT_FALSE(fs::exists(folder / "Printouts" / "Printout 3.pdf"));
 }
@@ -95,8 +95,8 @@ TEST_F(PdfPrintout, AnUnwritableFolderFailsTheJobWithADescription) {
   fs::create_directory(folder / "Printouts");
   fs::permissions(folder / "Printouts", fs::perms::owner_read | fs::perms::owner_exec);
   const PrintOutcome outcome = PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport()));
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_NE(outcome.error.find("Printout 1.pdf"), std::string::npos);
+  EXPECT_FALSE(outcome.Ok);
+  EXPECT_NE(outcome.Error.find("Printout 1.pdf"), std::string::npos);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(WeekStepping, LimitsBeepOrStaySilent) {
 
   QLabel label(QStringLiteral("1"));
   WeekStepOptions silentAtOne;
-  silentAtOne.beepAtLow = false;
+  silentAtOne.BeepAtLow = false;
   int week = 1;
   EXPECT_FALSE(StepLocalWeek(&label, week, -1, silentAtOne));
   EXPECT_EQ(BeepCount(), beeps + 1);

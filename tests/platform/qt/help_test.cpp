@@ -27,11 +27,11 @@ TEST(Help, OpensThePageOfTheCommandOrSaysItIsMissing) {
   SetHelpViewer(nullptr);
   SetMessageHandler(nullptr);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].page, folder / "contents.htm");
-  EXPECT_EQ(shown[1].context, 5);
-  EXPECT_EQ(shown[1].page, folder / "context5.htm");
+  EXPECT_EQ(shown[0].Page, folder / "contents.htm");
+  EXPECT_EQ(shown[1].Context, 5);
+  EXPECT_EQ(shown[1].Page, folder / "context5.htm");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("index.htm")));
+  EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("index.htm")));
 }
 
 TEST(Help, EveryContextNumberOfTheWindowsHasAShippedPage) {

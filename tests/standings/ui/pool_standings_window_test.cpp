@@ -110,7 +110,7 @@ TEST(frmPoolStn, DoubleClickOpensTheStatPakOfTheLinesPlayer) {
   test::WindowDriver driver;
   // The one-week view lists Bob alone: his line is the first, his index in the pool 1.
   const auto run = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
-  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_EQ(statPak.opened, 1);
   EXPECT_EQ(statPak.selected, 1);
   EXPECT_TRUE(statPak.fromStandings);
@@ -124,7 +124,7 @@ TEST(frmPoolStn, DoubleClickOpensTheStatPakOfTheLinesPlayer) {
   // are those of week 1.
   statPak.moveWeekTo = 1;
   const auto again = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
-  ASSERT_TRUE(again.ok) << again.message.toStdString();
+  ASSERT_TRUE(again.Ok) << again.Message.toStdString();
   EXPECT_EQ(statPak.opened, 2);
   EXPECT_EQ(window.lblEnd->text(), "1");
   EXPECT_EQ(window.lstPlayer->count(), 2);
@@ -137,7 +137,7 @@ TEST(frmPoolStn, DoubleClickDoesNothingWhileTheStatPakIsNotThere) {
   window.show();
   test::WindowDriver driver;
   const auto run = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
-  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_FALSE(s.StatPakFromStandings);
   EXPECT_FALSE(IsHourglass());
 }
@@ -151,7 +151,7 @@ TEST(frmPoolStn, DoubleClickWithNoLineChosenOpensNothing) {
   window.show();
   test::WindowDriver driver;
   const auto run = driver.Run({driver.DoubleClick("lstPlayer", std::nullopt)});
-  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_EQ(statPak.opened, 0);
   EXPECT_FALSE(IsHourglass());
 }

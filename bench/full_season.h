@@ -1,0 +1,14 @@
+#pragma once
+// The program state the standings benchmarks measure: a whole season of results and a pool
+// of any size picking every game.
+
+#include "core/program_state.h"
+
+namespace quarvell {
+
+// The shipped 1997 schedule with every game of the 21 weeks scored, spreads on each game,
+// and `players` players who pick every game with confidence points and a Monday guess;
+// spreads in use, ranked by confidence points, the current week 21.
+ProgramState FullSeason(int players);
+
+}  // namespace quarvell
