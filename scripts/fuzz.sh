@@ -6,7 +6,9 @@
 # The targets come from the sanitized build (scripts/sanitized-tests.sh builds them into
 # ./build-san or $QUARVELL_SAN_BUILD_DIR). Each starts from its seeds in tests/fuzz/seeds and
 # the corpus it grew in earlier runs (build-san/fuzz-corpus). QUARVELL_FUZZ_PARALLEL=N runs N
-# targets at once (for a long run on a machine of several cores). A crash stops the run: its
+# targets at once (for a long run on a machine of several cores); QUARVELL_FUZZ_TIMEOUT sets
+# the seconds after which one input counts as hanging (20; more on a busy machine, whose
+# load alone can stall a run that long). A crash or hang stops the run: its
 # input is left in build-san/fuzz-crashes; it becomes a regression test when it is put in
 # tests/fuzz/regressions/TARGET.
 set -euo pipefail
@@ -19,6 +21,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(season_file pool_file settings number_format cp1252 standings)
 fi
 parallel="${QUARVELL_FUZZ_PARALLEL:-1}"
+timeout="${QUARVELL_FUZZ_TIMEOUT:-20}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -31,7 +34,7 @@ run_one() {
   mkdir -p "$corpus"
   local inputs=("$corpus" "$top/tests/fuzz/seeds/$name")
   [ -d "$top/tests/fuzz/regressions/$name" ] && inputs+=("$top/tests/fuzz/regressions/$name")
-  if ! "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! "$program" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/fuzz-crashes/$name-" "${inputs[@]}" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz $name: FAILED (input in $build/fuzz-crashes, log in $log)"
