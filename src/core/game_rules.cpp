@@ -56,4 +56,25 @@ TeamDivision GetTeamDivision(int team) {
   }
 }
 
+void EnterScore(GameRecord& game, int homeScore, int awayScore) {
+  game.HomeScore = static_cast<std::uint8_t>(homeScore);
+  game.AwayScore = static_cast<std::uint8_t>(awayScore);
+  if (homeScore > awayScore) {
+    game.Winner = game.HomeTeam;
+    game.Loser = game.AwayTeam;
+    game.WinScore = game.HomeScore;
+    game.LoseScore = game.AwayScore;
+  } else if (awayScore > homeScore) {
+    game.Winner = game.AwayTeam;
+    game.Loser = game.HomeTeam;
+    game.WinScore = game.AwayScore;
+    game.LoseScore = game.HomeScore;
+  } else {
+    game.Winner = 0;
+    game.Loser = 0;
+    game.WinScore = game.HomeScore;
+    game.LoseScore = game.AwayScore;
+  }
+}
+
 }  // namespace quarvell

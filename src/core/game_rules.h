@@ -20,6 +20,11 @@ SpreadResult GetSpreadResult(int ownScore, float ownCredit, int otherScore, floa
 // An unplayed slot (both scores 0, also an empty one) gets 55, 55; a push 0, 0.
 void ResolveSpreadResults(SeasonGames& games, int lastWeekIndex);
 
+// Enters a final score into the game: its two scores, the winner and loser, and their
+// scores. On a tie, and on a game not played (0 to 0), there is no winner or loser, and
+// WinScore and LoseScore are the home and the away score.
+void EnterScore(GameRecord& game, int homeScore, int awayScore);
+
 constexpr int kAFC = 1;
 constexpr int kNFC = 2;
 

@@ -15,7 +15,20 @@
 
 namespace quarvell {
 
-struct ProgramState : SettingsValues, TeamTables {
+// The output destination chosen in the destination dialog; at most one flag is set.
+struct DestinationFlags {
+  bool ToTextFile = false;
+  bool ToPrinter = false;
+  bool ToClipboard = false;
+  bool ToWebPage = false;
+  bool OnePerPlayer = false;
+  int NumCopies = 0;
+
+  // No destination chosen (One Per Player and the count stay as they are).
+  void ClearDestination() { ToTextFile = ToPrinter = ToClipboard = ToWebPage = false; }
+};
+
+struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   std::filesystem::path ProgramFolder;
   std::filesystem::path IniFile;
 
@@ -37,14 +50,6 @@ struct ProgramState : SettingsValues, TeamTables {
   bool TourActive = false;
   bool PlayersChanged = false;
   bool BgColorSaved = false;  // the background dialog closed with its Save button
-
-  // The output destination chosen in the destination dialog; at most one flag is set.
-  bool ToTextFile = false;
-  bool ToPrinter = false;
-  bool ToClipboard = false;
-  bool ToWebPage = false;
-  bool OnePerPlayer = false;
-  int NumCopies = 0;
 
   // The program's printer: its device is chosen at start-up (tests use a recording one),
   // its orientation and font stay from one printout to the next.

@@ -93,3 +93,35 @@ TEST(GameRules, TeamDivisions) {
 }
 
 }  // namespace quarvell
+
+namespace quarvell {
+
+TEST(EnterScore, DerivesWinnerLoserAndTheirScores) {
+  struct Case {
+    int home, away;
+    int winner, loser, winScore, loseScore;
+  };
+  // Team 8 at home against team 23.
+  const Case cases[] = {
+      {21, 17, 8, 23, 21, 17},
+      {17, 21, 23, 8, 21, 17},
+      {10, 10, 0, 0, 10, 10},  // a tie: no winner, the home score first
+      {0, 0, 0, 0, 0, 0},      // not played
+      {0, 3, 23, 8, 3, 0},
+  };
+  for (const Case& c : cases) {
+    GameRecord g;
+    g.HomeTeam = 8;
+    g.AwayTeam = 23;
+    g.Winner = 5;  // what an earlier score left
+    EnterScore(g, c.home, c.away);
+    EXPECT_EQ(g.HomeScore, c.home);
+    EXPECT_EQ(g.AwayScore, c.away);
+    EXPECT_EQ(g.Winner, c.winner) << c.home << "-" << c.away;
+    EXPECT_EQ(g.Loser, c.loser) << c.home << "-" << c.away;
+    EXPECT_EQ(g.WinScore, c.winScore) << c.home << "-" << c.away;
+    EXPECT_EQ(g.LoseScore, c.loseScore) << c.home << "-" << c.away;
+  }
+}
+
+}  // namespace quarvell

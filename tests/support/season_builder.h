@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_record.h"
+#include "core/game_rules.h"
 #include "core/player_record.h"
 
 namespace quarvell::test {
@@ -20,22 +21,7 @@ inline GameRecord ScheduledGame(int home, int away, float homeSpread = 0, float 
   return g;
 }
 
-// Enters a final score: winner and loser with their scores; on a tie no winner, the home
-// score as WinScore and the away score as LoseScore.
-inline void EnterScore(GameRecord& g, int homeScore, int awayScore) {
-  g.HomeScore = static_cast<std::uint8_t>(homeScore);
-  g.AwayScore = static_cast<std::uint8_t>(awayScore);
-  if (homeScore > awayScore) {
-    g.Winner = g.HomeTeam, g.Loser = g.AwayTeam;
-    g.WinScore = g.HomeScore, g.LoseScore = g.AwayScore;
-  } else if (awayScore > homeScore) {
-    g.Winner = g.AwayTeam, g.Loser = g.HomeTeam;
-    g.WinScore = g.AwayScore, g.LoseScore = g.HomeScore;
-  } else {
-    g.Winner = 0, g.Loser = 0;
-    g.WinScore = g.HomeScore, g.LoseScore = g.AwayScore;
-  }
-}
+using quarvell::EnterScore;
 
 inline GameRecord PlayedGame(int home, int away, int homeScore, int awayScore,
                              float homeSpread = 0, float awaySpread = 0) {

@@ -7,11 +7,13 @@
 
 #include "core/ui/output_dialog_look.h"
 #include "core/ui/window_helpers.h"
+#include "core/window_names.h"
+#include "platform/qt/qt_text.h"
 
 namespace quarvell {
 
 frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  setObjectName(QStringLiteral("frmAPrint"));
+  setObjectName(ToQString(windows::frmAPrint));
   MakeBorderlessDialog(*this);
 
   const OutputOptions options = MakeOutputOptions(
@@ -44,9 +46,7 @@ void frmAPrint::cmdOK_Click() {
 }
 
 void frmAPrint::cmdCancel_Click() {
-  state_.ToPrinter = false;
-  state_.ToTextFile = false;
-  state_.ToClipboard = false;
+  state_.ClearDestination();
   QDialog::reject();
 }
 

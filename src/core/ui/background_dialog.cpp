@@ -13,6 +13,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/window_helpers.h"
+#include "core/window_names.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -21,7 +22,7 @@ namespace quarvell {
 
 frmBgColor::frmBgColor(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state) {
-  setObjectName(QStringLiteral("frmBgColor"));
+  setObjectName(ToQString(windows::frmBgColor));
   setWindowTitle(QStringLiteral("Background Colors"));
 
   Frame1 = new QGroupBox(QStringLiteral("Set Main BackGround Colors"), this);

@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace quarvell {
 
+class CopiesControls;
+
 // The sports box window's two values that the dialog writes.
 struct CopiesRequest {
   std::int16_t Copies = 0;   // copies to print
@@ -36,15 +38,13 @@ class frmCopies : public QDialog {
   void reject() override;  // Escape works as Cancel
 
  private:
-  void CkNum_Click();
-  void hsbNumCopies_Scroll(int value);
-  void hsbNumCopies_Change(int value);
   void cmdOK_Click();
   void cmdCancel_Click();
   int CountShown() const;
 
   const ProgramState& state_;
   CopiesRequest& request_;
+  CopiesControls* copies_;
 };
 
 }  // namespace quarvell

@@ -16,6 +16,7 @@
 #include "core/program_state.h"
 #include "core/season_file.h"
 #include "core/settings.h"
+#include "core/window_names.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/help.h"
@@ -68,8 +69,8 @@ void BackgroundCanvas::paintEvent(QPaintEvent*) {
 }
 
 frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* parent)
-    : QMainWindow(parent), state_(state), openers_(openers) {
-  setObjectName(QStringLiteral("frmMain"));
+    : QMainWindow(parent), state_(state), context_{state, openers} {
+  setObjectName(ToQString(windows::frmMain));
   setWindowTitle(QStringLiteral("Brellmont Office Football Pools "));
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -107,7 +108,7 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
 // The menu bar. An item that opens a window names the window's registered name
 // (WindowOpeners): it stays present and disabled until a window is registered under that
 // name. A new window is hooked in by one line in RegisterWindows(), for example
-//   openers.RegisterDialog<frmPoolStn>("frmPoolStn");
+//   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
 // Commands that are not windows (the printer setup, the Quick Tour) are registered the
 // same way under "PrinterSetup" and "QuickTour".
 void frmMain::BuildMenus() {
@@ -119,60 +120,60 @@ void frmMain::BuildMenus() {
   AddItem(season, QStringLiteral("NFL Current"), [this] { OpenSeasonItem(SeasonChoice::Current); });
 
   QMenu* edits = bar->addMenu(QStringLiteral("&Edits"));
-  AddWindowItem(edits, QStringLiteral("NFL &Teams"), "frmNFLCity");
-  AddWindowItem(edits, QStringLiteral("&NFL Schedule"), "frmSchedule", {}, true, [this] {
+  AddWindowItem(edits, QStringLiteral("NFL &Teams"), windows::frmNFLCity);
+  AddWindowItem(edits, QStringLiteral("&NFL Schedule"), windows::frmSchedule, {}, true, [this] {
                   if (state_.CurrentSeasonOpen)
                     state_.SeasonGames = LoadSeasonFile(state_.PathOf(kCurrentSeasonFile));
                 });
-  spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), "frmSpreads");
-  AddWindowItem(edits, QStringLiteral("NF&L Scores"), "frmScores");
+  spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), windows::frmSpreads);
+  AddWindowItem(edits, QStringLiteral("NF&L Scores"), windows::frmScores);
   edits->addSeparator();
-  AddWindowItem(edits, QStringLiteral("Pool &Members"), "frmPlayer");
-  AddWindowItem(edits, QStringLiteral("Pool &Selections"), "frmPicks", GuardedItem::PicksEntry);
+  AddWindowItem(edits, QStringLiteral("Pool &Members"), windows::frmPlayer);
+  AddWindowItem(edits, QStringLiteral("Pool &Selections"), windows::frmPicks, GuardedItem::PicksEntry);
 
   QMenu* nfl = bar->addMenu(QStringLiteral("&NFL Displays"));
-  AddWindowItem(nfl, QStringLiteral("Weekly &Results"), "frmNFLResults");
-  AddWindowItem(nfl, QStringLiteral("&Team Results"), "frmTResults");
+  AddWindowItem(nfl, QStringLiteral("Weekly &Results"), windows::frmNFLResults);
+  AddWindowItem(nfl, QStringLiteral("&Team Results"), windows::frmTResults);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("&League Standings"), "frmLeague");
-  AddWindowItem(nfl, QStringLiteral("&Conference Standings"), "frmConference");
+  AddWindowItem(nfl, QStringLiteral("&League Standings"), windows::frmLeague);
+  AddWindowItem(nfl, QStringLiteral("&Conference Standings"), windows::frmConference);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("&Who's Hot Who's Not"), "frmWhosHot");
-  AddWindowItem(nfl, QStringLiteral("Favorite/&Underdog"), "frmFavUnd");
-  AddWindowItem(nfl, QStringLiteral("This Weeks &Matchups"), "frmThisWeek");
-  AddWindowItem(nfl, QStringLiteral("&Points For/ Points Against"), "frmPFPA");
+  AddWindowItem(nfl, QStringLiteral("&Who's Hot Who's Not"), windows::frmWhosHot);
+  AddWindowItem(nfl, QStringLiteral("Favorite/&Underdog"), windows::frmFavUnd);
+  AddWindowItem(nfl, QStringLiteral("This Weeks &Matchups"), windows::frmThisWeek);
+  AddWindowItem(nfl, QStringLiteral("&Points For/ Points Against"), windows::frmPFPA);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("NFL &Graphs"), "frmGraph");
-  AddWindowItem(nfl, QStringLiteral("NFL Marque&e"), "frmNFLDisp");
+  AddWindowItem(nfl, QStringLiteral("NFL &Graphs"), windows::frmGraph);
+  AddWindowItem(nfl, QStringLiteral("NFL Marque&e"), windows::frmNFLDisp);
   nfl->addSeparator();
-  AddWindowItem(nfl, QStringLiteral("The NFL &Analyzer"), "frmAnalyze");
+  AddWindowItem(nfl, QStringLiteral("The NFL &Analyzer"), windows::frmAnalyze);
 
   QMenu* pool = bar->addMenu(QStringLiteral("&Pool Displays"));
-  AddWindowItem(pool, QStringLiteral("Player Matri&x"), "frmPMatrix");
+  AddWindowItem(pool, QStringLiteral("Player Matri&x"), windows::frmPMatrix);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Pool &Standings"), "frmPoolStn");
+  AddWindowItem(pool, QStringLiteral("Pool &Standings"), windows::frmPoolStn);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), "frmStats", GuardedItem::PlayerStatPak);
-  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), "frmPAnalyze", GuardedItem::PlayerAnalyst);
-  AddWindowItem(pool, QStringLiteral("Player &Graphs"), "frmPGraph", GuardedItem::PlayerGraphs);
+  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), windows::frmStats, GuardedItem::PlayerStatPak);
+  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), windows::frmPAnalyze, GuardedItem::PlayerAnalyst);
+  AddWindowItem(pool, QStringLiteral("Player &Graphs"), windows::frmPGraph, GuardedItem::PlayerGraphs);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("&The Pool Room"), "frmPoolRoom", GuardedItem::PoolRoom);
-  AddWindowItem(pool, QStringLiteral("The Pool &Marquee"), "frmPTape");
-  AddWindowItem(pool, QStringLiteral("The P&ool StatPak"), "frmPoolStat");
-  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), "frmOddEnd", GuardedItem::PoolAnalyst);
-  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), "frmExpert", GuardedItem::PoolExperts);
+  AddWindowItem(pool, QStringLiteral("&The Pool Room"), windows::frmPoolRoom, GuardedItem::PoolRoom);
+  AddWindowItem(pool, QStringLiteral("The Pool &Marquee"), windows::frmPTape);
+  AddWindowItem(pool, QStringLiteral("The P&ool StatPak"), windows::frmPoolStat);
+  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), windows::frmOddEnd, GuardedItem::PoolAnalyst);
+  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), windows::frmExpert, GuardedItem::PoolExperts);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Sports &Box"), "frmOffBar");
+  AddWindowItem(pool, QStringLiteral("Sports &Box"), windows::frmOffBar);
   QMenu* digital = pool->addMenu(QStringLiteral("&Digital Pool"));
-  AddWindowItem(digital, QStringLiteral("&Edit Players"), "frmDPlayer");
-  AddWindowItem(digital, QStringLiteral("&Open Digital Pool"), "frmDPool");
+  AddWindowItem(digital, QStringLiteral("&Edit Players"), windows::frmDPlayer);
+  AddWindowItem(digital, QStringLiteral("&Open Digital Pool"), windows::frmDPool);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  AddWindowItem(options, QStringLiteral("&Pool Options"), "frmOptions");
+  AddWindowItem(options, QStringLiteral("&Pool Options"), windows::frmOptions);
   options->addSeparator();
-  AddWindowItem(options, QStringLiteral("Printer &Setup"), "PrinterSetup", {}, false);
+  AddWindowItem(options, QStringLiteral("Printer &Setup"), windows::PrinterSetup, {}, false);
   options->addSeparator();
-  AddWindowItem(options, QStringLiteral("&Background Colors"), "frmBgColor", {}, true, [this] {
+  AddWindowItem(options, QStringLiteral("&Background Colors"), windows::frmBgColor, {}, true, [this] {
                   if (!state_.BgColorSaved) return;
                   SetHourglass(true);
                   PaintBackground();
@@ -188,25 +189,25 @@ void frmMain::BuildMenus() {
 
   QMenu* reports = bar->addMenu(QStringLiteral("&Reports"));
   QMenu* sheets = reports->addMenu(QStringLiteral("&Pick Sheets"));
-  AddWindowItem(sheets, QStringLiteral("&Standard"), "frmStandard");
-  AddWindowItem(sheets, QStringLiteral("&Compact"), "frmCompact");
-  AddWindowItem(sheets, QStringLiteral("&Tear-off"), "frmTearoff");
-  AddWindowItem(sheets, QStringLiteral("T&opTen"), "frmTopTen");
-  AddWindowItem(sheets, QStringLiteral("&No Excuse"), "frmNoExcuse");
+  AddWindowItem(sheets, QStringLiteral("&Standard"), windows::frmStandard);
+  AddWindowItem(sheets, QStringLiteral("&Compact"), windows::frmCompact);
+  AddWindowItem(sheets, QStringLiteral("&Tear-off"), windows::frmTearoff);
+  AddWindowItem(sheets, QStringLiteral("T&opTen"), windows::frmTopTen);
+  AddWindowItem(sheets, QStringLiteral("&No Excuse"), windows::frmNoExcuse);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&All-Picks Report"), "frmMatrix");
+  AddWindowItem(reports, QStringLiteral("&All-Picks Report"), windows::frmMatrix);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&Sport Box "), "frmSBPrint", {}, false);
+  AddWindowItem(reports, QStringLiteral("&Sport Box "), windows::frmSBPrint, {}, false);
   reports->addSeparator();
-  AddWindowItem(reports, QStringLiteral("&EZ Entry NFL Sheet"), "frmEzEntry");
+  AddWindowItem(reports, QStringLiteral("&EZ Entry NFL Sheet"), windows::frmEzEntry);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   AddItem(help, QStringLiteral("&Contents"), [this] { ShowHelp(HelpCommand::Contents, 0, this); });
   AddItem(help, QStringLiteral("&Search"), [this] { ShowHelp(HelpCommand::Search, 0, this); });
   help->addSeparator();
-  AddWindowItem(help, QStringLiteral("&About"), "frmAbout");
+  AddWindowItem(help, QStringLiteral("&About"), windows::frmAbout);
   help->addSeparator();
-  AddWindowItem(help, QStringLiteral("&Quick Tour"), "QuickTour", {}, false);
+  AddWindowItem(help, QStringLiteral("&Quick Tour"), windows::QuickTour, {}, false);
   help->addSeparator();
   AddItem(help, QStringLiteral("&Exit"), [this] { close(); });
 }
@@ -217,13 +218,13 @@ QAction* frmMain::AddItem(QMenu* menu, const QString& caption, std::function<voi
   return action;
 }
 
-QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, const std::string& window,
+QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, std::string_view window,
                                 std::optional<GuardedItem> guard, bool hourglass,
                                 std::function<void()> afterClose) {
   const WindowItem item{window, guard, hourglass, std::move(afterClose)};
-  const bool registered = openers_.Find(item.window) != nullptr;
   QAction* action = AddItem(menu, caption, [this, item] { OpenWindowItem(item); });
-  action->setEnabled(registered);
+  action->setEnabled(context_.CanOpen(window));
+  action->setProperty(kWindowProperty, ToQString(window));
   return action;
 }
 
@@ -234,10 +235,7 @@ void frmMain::OpenWindowItem(const WindowItem& item) {
       return;
     }
   }
-  const WindowOpener* open = openers_.Find(item.window);
-  if (!open) return;
-  if (item.hourglass) SetHourglass(true);
-  (*open)(state_, this);
+  if (!context_.Open(item.window, this, item.hourglass)) return;
   if (item.afterClose) item.afterClose();
 }
 
@@ -248,7 +246,7 @@ void frmMain::OpenSeasonItem(SeasonChoice choice) {
 }
 
 void frmMain::UpdateSpreadsItem() {
-  spreadsItem_->setEnabled(state_.CurrentSeasonOpen && openers_.Find("frmSpreads"));
+  spreadsItem_->setEnabled(state_.CurrentSeasonOpen && context_.CanOpen(windows::frmSpreads));
 }
 
 void frmMain::BackupDataFiles() {

@@ -40,6 +40,10 @@ class frmMain : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The property of each menu item that opens a window: the window's registered name.
+  static constexpr const char* kWindowProperty = "window";
+
+  // `openers` must outlive the window.
   frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* parent = nullptr);
 
   // The load: start values and settings, team tables, placement, background; then the
@@ -66,7 +70,7 @@ class frmMain : public QMainWindow {
  private:
   // One menu item that opens a registered window.
   struct WindowItem {
-    std::string window;                 // the name it is registered under
+    std::string_view window;            // the name it is registered under
     std::optional<GuardedItem> guard;   // the refusal it is tested against first
     bool hourglass = true;
     std::function<void()> afterClose;
@@ -74,7 +78,7 @@ class frmMain : public QMainWindow {
 
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const QString& caption, std::function<void()> onClick);
-  QAction* AddWindowItem(QMenu* menu, const QString& caption, const std::string& window,
+  QAction* AddWindowItem(QMenu* menu, const QString& caption, std::string_view window,
                          std::optional<GuardedItem> guard = {}, bool hourglass = true,
                          std::function<void()> afterClose = {});
   void OpenWindowItem(const WindowItem& item);
@@ -86,7 +90,7 @@ class frmMain : public QMainWindow {
   void Unload();
 
   ProgramState& state_;
-  const WindowOpeners openers_;
+  const WindowContext context_;
   QAction* spreadsItem_ = nullptr;  // Edits > NFL Point Spreads, off while a past season is open
   std::filesystem::path lastBackupFolder_;
   bool unloaded_ = false;

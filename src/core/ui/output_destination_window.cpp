@@ -5,18 +5,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/ui/copies_controls.h"
 #include "core/ui/output_dialog_look.h"
 #include "core/ui/window_helpers.h"
+#include "core/window_names.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/qt_text.h"
 
 namespace quarvell {
 
 frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
-  setObjectName(QStringLiteral("frmPNFLResults"));
+  setObjectName(ToQString(windows::frmPNFLResults));
   MakeBorderlessDialog(*this);
 
   const OutputOptions options = MakeOutputOptions(
@@ -27,26 +29,23 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
     OpOutput[i] = options.OpOutput[i];
     connect(OpOutput[i], &QRadioButton::clicked, this, [this, i] { OpOutput_Click(i); });
   }
-  const CopiesControls copies =
-      MakeCopiesControls(*this, QStringLiteral("0"), QStringLiteral("Select # of Copies If Printing"));
-  CkNum = copies.CkNum;
-  lblNumCopies = copies.lblNumCopies;
-  hsbNumCopies = copies.hsbNumCopies;
-  lblNum = copies.lblNum;
+  copies_ = new CopiesControls(QStringLiteral("0"), QStringLiteral("Select # of Copies If Printing"), this);
+  CkNum = copies_->CkNum;
+  lblNumCopies = copies_->lblNumCopies;
+  hsbNumCopies = copies_->hsbNumCopies;
+  lblNum = copies_->lblNum;
   const DialogButtons buttons = MakeDialogButtons(*this);
   cmdCancel = buttons.cmdCancel;
   cmdOK = buttons.cmdOK;
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSFrame3);
-  layout->addLayout(copies.layout);
+  layout->addWidget(copies_);
   layout->addLayout(buttons.layout);
 
-  connect(CkNum, &QCheckBox::clicked, this, [this] { CkNum_Click(); });
-  connect(hsbNumCopies, &QScrollBar::sliderMoved, this,
-          [this](int value) { hsbNumCopies_Scroll(value); });
-  connect(hsbNumCopies, &QScrollBar::valueChanged, this,
-          [this](int value) { hsbNumCopies_Change(value); });
+  connect(copies_, &CopiesControls::onePerPlayerClicked, this,
+          [this](bool checked) { state_.OnePerPlayer = checked; });
+  connect(copies_, &CopiesControls::onePerPlayerCleared, this, [this] { state_.OnePerPlayer = false; });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
@@ -54,32 +53,9 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
   CenterForm(this);
 }
 
-int frmPNFLResults::CountShown() const { return lblNumCopies->text().toInt(); }
+int frmPNFLResults::CountShown() const { return copies_->CountShown(); }
 
-void frmPNFLResults::ShowCopiesControls(bool visible) {
-  CkNum->setVisible(visible);
-  lblNumCopies->setVisible(visible);
-  hsbNumCopies->setVisible(visible);
-  lblNum->setVisible(visible);
-}
-
-void frmPNFLResults::OpOutput_Click(int index) { ShowCopiesControls(index == 1); }
-
-void frmPNFLResults::CkNum_Click() {
-  const bool onePerPlayer = CkNum->isChecked();
-  ShowCountControls(*lblNumCopies, *hsbNumCopies, *lblNum, !onePerPlayer);
-  state_.OnePerPlayer = onePerPlayer;
-}
-
-void frmPNFLResults::hsbNumCopies_Scroll(int value) { lblNumCopies->setText(QString::number(value)); }
-
-void frmPNFLResults::hsbNumCopies_Change(int value) {
-  if (CountShown() > 0) {
-    state_.OnePerPlayer = false;
-    CkNum->setChecked(false);
-  }
-  lblNumCopies->setText(QString::number(value));
-}
+void frmPNFLResults::OpOutput_Click(int index) { copies_->ShowAll(index == 1); }
 
 void frmPNFLResults::cmdOK_Click() {
   if (OpOutput[0]->isChecked()) {
@@ -106,10 +82,7 @@ void frmPNFLResults::cmdOK_Click() {
 
 void frmPNFLResults::cmdCancel_Click() {
   state_.OnePerPlayer = false;
-  state_.ToPrinter = false;
-  state_.ToTextFile = false;
-  state_.ToClipboard = false;
-  state_.ToWebPage = false;
+  state_.ClearDestination();
   QDialog::reject();
 }
 

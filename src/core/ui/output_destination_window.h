@@ -17,6 +17,8 @@ class QScrollBar;
 
 namespace quarvell {
 
+class CopiesControls;
+
 class frmPNFLResults : public QDialog {
   Q_OBJECT
 
@@ -36,15 +38,12 @@ class frmPNFLResults : public QDialog {
 
  private:
   void OpOutput_Click(int index);
-  void CkNum_Click();
-  void hsbNumCopies_Scroll(int value);
-  void hsbNumCopies_Change(int value);
   void cmdOK_Click();
   void cmdCancel_Click();
-  void ShowCopiesControls(bool visible);
   int CountShown() const;
 
   ProgramState& state_;
+  CopiesControls* copies_;
 };
 
 }  // namespace quarvell

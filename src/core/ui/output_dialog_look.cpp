@@ -1,14 +1,11 @@
 #include "core/ui/output_dialog_look.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace quarvell {
 
@@ -54,46 +51,6 @@ OutputOptions MakeOutputOptions(QWidget& dialog, const QStringList& captions) {
     o.OpOutput.push_back(option);
   }
   return o;
-}
-
-CopiesControls MakeCopiesControls(QWidget& dialog, const QString& count, const QString& caption) {
-  CopiesControls c;
-  c.CkNum = new QCheckBox(QStringLiteral("One Per Player"), &dialog);
-  c.CkNum->setObjectName(QStringLiteral("CkNum"));
-  c.lblNumCopies = new QLabel(count, &dialog);
-  c.lblNumCopies->setObjectName(QStringLiteral("lblNumCopies"));
-  StyleCountLabel(*c.lblNumCopies);
-  c.hsbNumCopies = new QScrollBar(Qt::Horizontal, &dialog);
-  c.hsbNumCopies->setObjectName(QStringLiteral("hsbNumCopies"));
-  c.hsbNumCopies->setRange(0, 200);
-  c.hsbNumCopies->setSingleStep(1);
-  c.hsbNumCopies->setPageStep(5);
-  // Dragging the thumb shows the count as it goes; the value changes when it is let go.
-  c.hsbNumCopies->setTracking(false);
-  c.hsbNumCopies->setMinimumWidth(160);
-  c.lblNum = new QLabel(caption, &dialog);
-  c.lblNum->setObjectName(QStringLiteral("lblNum"));
-  for (QWidget* w : {static_cast<QWidget*>(c.CkNum), static_cast<QWidget*>(c.lblNumCopies),
-                     static_cast<QWidget*>(c.hsbNumCopies), static_cast<QWidget*>(c.lblNum)})
-    KeepPlaceWhenHidden(*w);
-
-  c.layout = new QGridLayout;
-  c.layout->addWidget(c.CkNum, 0, 0);
-  c.layout->addWidget(c.lblNumCopies, 0, 1);
-  c.layout->addWidget(c.hsbNumCopies, 0, 2);
-  c.layout->addWidget(c.lblNum, 1, 1, 1, 2, Qt::AlignHCenter);
-  return c;
-}
-
-void ShowCountControls(QLabel& lblNumCopies, QScrollBar& hsbNumCopies, QLabel& lblNum, bool shown) {
-  if (!shown) lblNumCopies.setText(QString());
-  lblNumCopies.setVisible(shown);
-  hsbNumCopies.setVisible(shown);
-  lblNum.setVisible(shown);
-  if (shown) {
-    hsbNumCopies.setValue(0);
-    lblNumCopies.setText(QStringLiteral("0"));
-  }
 }
 
 DialogButtons MakeDialogButtons(QWidget& dialog) {

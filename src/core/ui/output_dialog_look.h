@@ -1,6 +1,7 @@
 #pragma once
 // Looks and controls shared by the output-destination dialogs: the bordered panel without a
-// title bar, the "Send Output To:" options, the copies controls and the OK/Cancel row.
+// title bar, the "Send Output To:" options and the OK/Cancel row (the copies controls are
+// CopiesControls).
 
 #include <QDialog>
 #include <QLabel>
@@ -9,13 +10,10 @@
 #include <vector>
 
 class QButtonGroup;
-class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace quarvell {
 
@@ -34,21 +32,6 @@ struct OutputOptions {
   QButtonGroup* group;
 };
 OutputOptions MakeOutputOptions(QWidget& dialog, const QStringList& captions);
-
-// One Per Player (CkNum), the count (lblNumCopies, showing `count`), the scroll bar
-// (hsbNumCopies, 0..200, large step 5) and its caption (lblNum), laid out in `layout`.
-struct CopiesControls {
-  QCheckBox* CkNum;
-  QLabel* lblNumCopies;
-  QScrollBar* hsbNumCopies;
-  QLabel* lblNum;
-  QGridLayout* layout;
-};
-CopiesControls MakeCopiesControls(QWidget& dialog, const QString& count, const QString& caption);
-
-// One Per Player checked hides the count, the scroll bar and its caption, the count emptied;
-// unchecked shows them again with the bar at 0 and the count "0".
-void ShowCountControls(QLabel& lblNumCopies, QScrollBar& hsbNumCopies, QLabel& lblNum, bool shown);
 
 // "&Cancel" (cmdCancel) and "&OK" (cmdOK) at the right of a row.
 struct DialogButtons {

@@ -69,10 +69,7 @@ void OutputReport(ProgramState& state, QWidget* parent, const ReportOutputs& out
   if (state.ToClipboard && outputs.clipboard) WriteReportClipboard(outputs.clipboard());
   if (state.ToPrinter && outputs.printer) PrintReport(state, outputs.printer());
   if (state.ToWebPage && outputs.webPage) WriteReportPage(state, outputs.webPage());
-  state.ToPrinter = false;
-  state.ToTextFile = false;
-  state.ToClipboard = false;
-  state.ToWebPage = false;
+  state.ClearDestination();
 }
 
 void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutputs& outputs) {
@@ -80,21 +77,16 @@ void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutpu
     frmAPrint dialog(state, parent);
     dialog.exec();
   }
-  auto clearFlags = [&state] {
-    state.ToTextFile = false;
-    state.ToPrinter = false;
-    state.ToClipboard = false;
-  };
   if (state.ToTextFile) {
-    clearFlags();
+    state.ClearDestination();
     if (outputs.textFile) WriteReportFile(state, outputs.textFile());
   }
   if (state.ToClipboard) {
-    clearFlags();
+    state.ClearDestination();
     if (outputs.clipboard) WriteReportClipboard(outputs.clipboard());
   }
   if (state.ToPrinter) {
-    clearFlags();
+    state.ClearDestination();
     if (outputs.printer) PrintReport(state, outputs.printer(), 1);
   }
 }

@@ -8,6 +8,8 @@
 #include "core/ui/program_icon.h"
 #include "core/program_state.h"
 #include "core/ui/window_helpers.h"
+#include "core/window_names.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/pointer_and_sound.h"
 
 namespace quarvell {
@@ -35,7 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QColor color, qreal poin
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("frmSplash"));
+  setObjectName(ToQString(windows::frmSplash));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_TranslucentBackground);
   setFixedSize(TwipsToPixelsX(3900, this), TwipsToPixelsY(4095, this));

@@ -1,45 +1,91 @@
 #pragma once
-// The windows (and the few commands) that the main menu opens, each registered under its
-// window's name ("frmPoolStn", "frmBgColor", ...). The main window enables a menu item only
-// when the window it opens has been registered; every window is registered in one place,
+// The windows (and the two commands) that can be opened by name, each registered under its
+// name from core/window_names.h. The main menu enables an item only when the window it opens
+// has been registered, and a window opens another through the same list, so no subsystem's
+// library needs to link another's. Every window is registered in one place,
 // RegisterWindows() of the executable's window list.
 
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
+#include "core/window_names.h"
 #include "platform/qt/pointer_and_sound.h"
 
 namespace quarvell {
 
 struct ProgramState;
+class WindowOpeners;
+
+// What every window is given: the program state and the way to open the other windows.
+struct WindowContext {
+  ProgramState& State;
+  const WindowOpeners& Openers;
+
+  // Whether a window is registered under `name`.
+  bool CanOpen(std::string_view name) const;
+  // Opens the window registered under `name` modally over `owner` and returns when it has
+  // closed, as the menu does: the hourglass is shown first when `hourglass` is set, and the
+  // opened window's load makes the pointer normal again. Returns false, with nothing shown
+  // and the pointer left as it was, when no window is registered under that name.
+  bool Open(std::string_view name, QWidget* owner, bool hourglass = true) const;
+};
 
 // Opens a window modally over `owner` and returns when it has closed.
-using WindowOpener = std::function<void(ProgramState& state, QWidget* owner)>;
+using WindowOpener = std::function<void(const WindowContext& context, QWidget* owner)>;
 
 class WindowOpeners {
  public:
-  void Register(const std::string& name, WindowOpener opener) { openers_[name] = std::move(opener); }
+  void Register(std::string_view name, WindowOpener opener) {
+    openers_[std::string(name)] = std::move(opener);
+  }
 
-  // A dialog class built as Window(ProgramState&, QWidget* parent), whose constructor is its
-  // load: the pointer is made normal after the load, and the dialog runs modally.
+  // A dialog class whose constructor is its load, built as Window(const WindowContext&,
+  // QWidget* parent) when it opens other windows, else as Window(ProgramState&, QWidget*
+  // parent). The pointer is made normal after the load, and the dialog runs modally.
   template <class Window>
-  void RegisterDialog(const std::string& name) {
-    Register(name, [](ProgramState& state, QWidget* owner) {
-      Window window(state, owner);
-      SetHourglass(false);
-      window.exec();
+  void RegisterDialog(std::string_view name) {
+    Register(name, [](const WindowContext& context, QWidget* owner) {
+      if constexpr (std::is_constructible_v<Window, const WindowContext&, QWidget*>) {
+        Window window(context, owner);
+        SetHourglass(false);
+        window.exec();
+      } else {
+        Window window(context.State, owner);
+        SetHourglass(false);
+        window.exec();
+      }
     });
   }
 
-  const WindowOpener* Find(const std::string& name) const {
-    const auto it = openers_.find(name);
+  const WindowOpener* Find(std::string_view name) const {
+    const auto it = openers_.find(std::string(name));
     return it == openers_.end() ? nullptr : &it->second;
+  }
+
+  // The names registered, in alphabetical order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, opener] : openers_) names.push_back(name);
+    return names;
   }
 
  private:
   std::map<std::string, WindowOpener> openers_;
 };
+
+inline bool WindowContext::CanOpen(std::string_view name) const { return Openers.Find(name) != nullptr; }
+
+inline bool WindowContext::Open(std::string_view name, QWidget* owner, bool hourglass) const {
+  const WindowOpener* open = Openers.Find(name);
+  if (!open) return false;
+  if (hourglass) SetHourglass(true);
+  (*open)(*this, owner);
+  return true;
+}
 
 }  // namespace quarvell

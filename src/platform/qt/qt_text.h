@@ -3,10 +3,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace quarvell {
 
-QString ToQString(const std::string& cp1252);
+QString ToQString(std::string_view cp1252);
 std::string FromQString(const QString& text);  // characters Windows-1252 lacks become "?"
 
 }  // namespace quarvell

@@ -9,8 +9,11 @@
 #include <QRadioButton>
 
 #include "core/program_state.h"
+#include "core/ui/form_builder.h"
 #include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
+#include "core/ui/window_openers.h"
+#include "core/window_names.h"
 #include "standings/standings_report.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -21,50 +24,12 @@ namespace {
 
 constexpr int kHelpContext = 4;
 
-// Places a control by its twips within its parent, as the window was laid out.
-void Place(QWidget* control, int left, int top, int width, int height) {
-  control->setGeometry(TwipsToPixelsX(left, control), TwipsToPixelsY(top, control),
-                       TwipsToPixelsX(width, control), TwipsToPixelsY(height, control));
-}
-
-QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-// White, bordered labels: the column-group captions and the two counts.
-void MakeBoxed(QLabel* label, bool bold, double pointSize) {
-  label->setAutoFillBackground(true);
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(p);
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  QFont f = label->font();
-  f.setBold(bold);
-  f.setPointSizeF(pointSize);
-  label->setFont(f);
-}
-
-void SetBold(QWidget* control, double pointSize) {
-  QFont f = control->font();
-  f.setBold(true);
-  f.setPointSizeF(pointSize);
-  control->setFont(f);
-}
-
 }  // namespace
 
-frmPoolStn::frmPoolStn(ProgramState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      standings_(state) {
-  setObjectName(QStringLiteral("frmPoolStn"));
-  setWindowTitle(QStringLiteral("Zidadizozir Standings"));
+frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), state_(context.State), standings_(context.State) {
+  SetUpFixedDialog(this, windows::frmPoolStn, QStringLiteral("Zidadizozir Standings"), 9330, 6225);
   CreateControls();
-  setFixedSize(TwipsToPixelsX(9330, this), TwipsToPixelsY(6225, this));
   CenterForm(this, 300);
 
   lblPoolNum->setText(ToQString(standings_.Listing().PoolCount));
@@ -76,103 +41,57 @@ frmPoolStn::frmPoolStn(ProgramState& state, QWidget* parent)
 }
 
 void frmPoolStn::CreateControls() {
-  frStandings = new QGroupBox(this);
-  frStandings->setObjectName(QStringLiteral("frStandings"));
+  const FormBuilder form(this);
   // The caption is the column heading, so it takes the list's fixed pitch.
-  QFont frameFont(QStringLiteral("Courier New"));
-  frameFont.setStyleHint(QFont::TypeWriter);
-  frameFont.setPointSize(10);
-  frStandings->setFont(frameFont);
-  Place(frStandings, 120, 60, 9090, 4470);
-
-  lstPlayer = new QListWidget(frStandings);
-  lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
-  QFont listFont(QStringLiteral("Courier New"));
-  listFont.setStyleHint(QFont::TypeWriter);
-  listFont.setPointSizeF(9.75);
-  lstPlayer->setFont(listFont);
+  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.family = "Courier New", .points = 10});
+  const FormBuilder inList = form.In(frStandings);
+  lstPlayer = inList.List("lstPlayer", {90, 630, 8910, 3750}, {.family = "Courier New", .points = 9.75});
   lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Place(lstPlayer, 90, 630, 8910, 3750);
-
-  lblLeft = NewLabel(QStringLiteral("lblLeft"), {}, frStandings);
-  lblRight = NewLabel(QStringLiteral("lblRight"), {}, frStandings);
+  lblLeft = inList.Label("lblLeft", {}, {});
+  lblRight = inList.Label("lblRight", {}, {});
+  QFont plain = font();
+  plain.setFamily(plain.family());  // set outright, or the label takes the caption's fixed pitch
   for (QLabel* l : {lblLeft, lblRight}) {
-    l->setFont(font());  // not the caption's fixed pitch
-    MakeBoxed(l, true, 8.25);
+    l->setFont(plain);
+    ApplyLook(l, {.points = 8.25, .bold = true, .color = Qt::black, .background = Qt::white,
+                  .border = Border::Box});
   }
 
-  SSFrame1 = new QGroupBox(QStringLiteral("Display  Standings"), this);
-  SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-  Place(SSFrame1, 120, 4590, 2520, 1095);
-  Label3 = NewLabel(QStringLiteral("Label3"), QStringLiteral("Between Week"), SSFrame1);
-  Place(Label3, 90, 300, 1440, 300);
-  lblStart = NewLabel(QStringLiteral("lblStart"), QStringLiteral("1"), SSFrame1);
-  Place(lblStart, 1560, 270, 450, 300);
-  SpinButton2 = new SpinButton(SSFrame1);
-  SpinButton2->setObjectName(QStringLiteral("SpinButton2"));
-  Place(SpinButton2, 2100, 240, 255, 375);
-  Label1 = NewLabel(QStringLiteral("Label1"), QStringLiteral("And Week"), SSFrame1);
-  Place(Label1, 90, 690, 1440, 300);
-  lblEnd = NewLabel(QStringLiteral("lblEnd"), {}, SSFrame1);
-  Place(lblEnd, 1560, 660, 450, 300);
-  SpinButton1 = new SpinButton(SSFrame1);
-  SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
-  Place(SpinButton1, 2100, 630, 255, 375);
-  for (QLabel* l : {lblStart, lblEnd}) {
-    SetBold(l, 9.75);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
+  SSFrame1 = form.Frame("SSFrame1", "Display  Standings", {120, 4590, 2520, 1095});
+  const FormBuilder inRange = form.In(SSFrame1);
+  const Look weekLook{.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+  Label3 = inRange.Label("Label3", "Between Week", {90, 300, 1440, 300});
+  lblStart = inRange.Label("lblStart", "1", {1560, 270, 450, 300}, weekLook);
+  SpinButton2 = inRange.Spin("SpinButton2", {2100, 240, 255, 375});
+  Label1 = inRange.Label("Label1", "And Week", {90, 690, 1440, 300});
+  lblEnd = inRange.Label("lblEnd", {}, {1560, 660, 450, 300}, weekLook);
+  SpinButton1 = inRange.Spin("SpinButton1", {2100, 630, 255, 375});
 
-  SSFrame2 = new QGroupBox(QStringLiteral("Sort By"), this);
-  SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
-  Place(SSFrame2, 2760, 4590, 1770, 675);
-  Combo1 = new QComboBox(SSFrame2);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  SetBold(Combo1, 8.25);
+  SSFrame2 = form.Frame("SSFrame2", "Sort By", {2760, 4590, 1770, 675});
+  Combo1 = form.In(SSFrame2).Combo("Combo1", {120, 270, 1530, 315}, {.points = 8.25, .bold = true});
   Combo1->addItem(QStringLiteral("Wins"), kSortByWins);
   Combo1->addItem(QStringLiteral("Win Pct"), kSortByWinPct);
   Combo1->addItem(QStringLiteral("Con. Pts"), kSortByConfidence);
   Combo1->addItem(QStringLiteral("Names"), kSortByNames);
-  Place(Combo1, 120, 270, 1530, 315);
 
-  ckShowAll = new QCheckBox(QStringLiteral("Show All Players"), this);
-  ckShowAll->setObjectName(QStringLiteral("ckShowAll"));
-  Place(ckShowAll, 2760, 5370, 1860, 300);
+  ckShowAll = form.Check("ckShowAll", "Show All Players", {2760, 5370, 1860, 300});
 
-  lblPool = NewLabel(QStringLiteral("lblPool"), QStringLiteral("Pool Size"), this);
-  Place(lblPool, 4680, 4650, 1680, 285);
-  lblPoolNum = NewLabel(QStringLiteral("lblPoolNum"), {}, this);
-  Place(lblPoolNum, 6420, 4635, 630, 285);
-  lblActive = NewLabel(QStringLiteral("lblActive"), {}, this);
-  Place(lblActive, 4680, 5010, 1680, 285);
-  lblActiveNum = NewLabel(QStringLiteral("lblActiveNum"), {}, this);
-  Place(lblActiveNum, 6420, 4995, 630, 285);
-  for (QLabel* l : {lblPoolNum, lblActiveNum}) {
-    MakeBoxed(l, false, l->font().pointSizeF());
-    l->setAlignment(Qt::AlignCenter);
-  }
+  // White, bordered counts.
+  const Look countLook{.align = Qt::AlignCenter, .color = Qt::black, .background = Qt::white,
+                       .border = Border::Box};
+  lblPool = form.Label("lblPool", "Pool Size", {4680, 4650, 1680, 285});
+  lblPoolNum = form.Label("lblPoolNum", {}, {6420, 4635, 630, 285}, countLook);
+  lblActive = form.Label("lblActive", {}, {4680, 5010, 1680, 285});
+  lblActiveNum = form.Label("lblActiveNum", {}, {6420, 4995, 630, 285}, countLook);
 
-  OpOneWeek = new QRadioButton(QStringLiteral("One Week"), this);
-  OpOneWeek->setObjectName(QStringLiteral("OpOneWeek"));
-  Place(OpOneWeek, 4680, 5370, 1380, 300);
-  OpSeason = new QRadioButton(QStringLiteral("Season Totals"), this);
-  OpSeason->setObjectName(QStringLiteral("OpSeason"));
-  Place(OpSeason, 6060, 5370, 1620, 300);
+  OpOneWeek = form.Option("OpOneWeek", "One Week", {4680, 5370, 1380, 300});
+  OpSeason = form.Option("OpSeason", "Season Totals", {6060, 5370, 1620, 300});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  cmdPrint->setIconSize(QSize(16, 16));
-  cmdPrint->setToolTip(QStringLiteral("Print"));
-  Place(cmdPrint, 7140, 4650, 510, 510);
-  cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-  cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-  Place(cmdHelp, 7800, 4650, 1380, 420);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  Place(cmdOK, 7800, 5190, 1380, 420);
-  for (QPushButton* b : {cmdPrint, cmdHelp, cmdOK}) b->setAutoDefault(false);
+  cmdPrint = form.PrintButton("cmdPrint", {7140, 4650, 510, 510});
+  cmdHelp = form.Button("cmdHelp", "&Help", {7800, 4650, 1380, 420});
+  cmdOK = form.Button("cmdOK", "&OK", {7800, 5190, 1380, 420});
 
+  connect(lstPlayer, &QAbstractItemView::doubleClicked, this, [this] { lstPlayer_DblClick(); });
   connect(SpinButton1, &SpinButton::spinDown, this, &frmPoolStn::SpinButton1_SpinDown);
   connect(SpinButton1, &SpinButton::spinUp, this, &frmPoolStn::SpinButton1_SpinUp);
   connect(SpinButton2, &SpinButton::spinDown, this, &frmPoolStn::SpinButton2_SpinDown);
@@ -214,6 +133,16 @@ void frmPoolStn::WeekStepped(bool moved) {
     return;
   }
   ShowListing();
+}
+
+// The player statpak of the clicked line's player, while the statpak window exists.
+void frmPoolStn::lstPlayer_DblClick() {
+  if (!context_.CanOpen(windows::frmStats)) return;
+  if (!standings_.BeginStatPak(lstPlayer->currentRow())) return;
+  const int week = state_.CurrentWeek;
+  context_.Open(windows::frmStats, this);
+  standings_.EndStatPak();
+  if (state_.CurrentWeek != week) ShowListing();
 }
 
 void frmPoolStn::SpinButton1_SpinDown() { WeekStepped(standings_.StepEndWeek(-1)); }

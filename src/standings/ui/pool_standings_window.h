@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/ui/window_openers.h"
 #include "standings/pool_standings.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ class frmPoolStn : public QDialog {
   Q_OBJECT
 
  public:
-  frmPoolStn(ProgramState& state, QWidget* parent = nullptr);
+  frmPoolStn(const WindowContext& context, QWidget* parent = nullptr);
 
   QGroupBox* frStandings = nullptr;
   QListWidget* lstPlayer = nullptr;
@@ -54,6 +55,7 @@ class frmPoolStn : public QDialog {
   void ShowListing();
   void WeekStepped(bool moved);
 
+  void lstPlayer_DblClick();
   void SpinButton1_SpinDown();
   void SpinButton1_SpinUp();
   void SpinButton2_SpinDown();
@@ -64,6 +66,7 @@ class frmPoolStn : public QDialog {
   void OpSeason_Click();
   void cmdPrint_Click();
 
+  const WindowContext context_;
   ProgramState& state_;
   PoolStandings standings_;
 };

@@ -32,7 +32,7 @@ class MainWindowTest : public ::testing::Test {
   // A stand-in window that only notes that it was opened, and whether the pointer was the
   // hourglass then.
   void Register(const std::string& name) {
-    openers.Register(name, [this, name](ProgramState&, QWidget*) {
+    openers.Register(name, [this, name](const WindowContext&, QWidget*) {
       opened.push_back(name);
       hourglassWhenOpened.push_back(IsHourglass());
       SetHourglass(false);
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, APastSeasonGreysTheSpreadsEditorAndRefusesPicks) {
 }
 
 TEST_F(MainWindowTest, TheScheduleEditorsCloseReadsTheCurrentSeasonAgain) {
-  openers.Register("frmSchedule", [](ProgramState& s, QWidget*) { s.SeasonGames[0][0].HomeTeam = 99; });
+  openers.Register(windows::frmSchedule, [](const WindowContext& c, QWidget*) { c.State.SeasonGames[0][0].HomeTeam = 99; });
   Open();
   const SeasonGames fromFile = state.SeasonGames;
   Run({driver.Menu({"Edits", "NFL Schedule"})});

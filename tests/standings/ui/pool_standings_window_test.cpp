@@ -13,6 +13,7 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
+#include "support/window_driver.h"
 
 namespace quarvell {
 namespace {
@@ -31,7 +32,8 @@ ProgramState TwoPlayers(int week) {
 TEST(frmPoolStn, OpensOnTheWeekViewWithTheSortOfThePool) {
   ProgramState s = TwoPlayers(1);
   SetHourglass(true);
-  frmPoolStn window(s);
+  WindowOpeners openers;
+  frmPoolStn window({s, openers});
   EXPECT_FALSE(IsHourglass());
   EXPECT_EQ(window.windowTitle(), "Zidadizozir Standings");
   EXPECT_EQ(window.Combo1->currentText(), "Wins");
@@ -46,7 +48,8 @@ TEST(frmPoolStn, OpensOnTheWeekViewWithTheSortOfThePool) {
 
 TEST(frmPoolStn, SpinnersBeepAtTheirLimits) {
   ProgramState s = TwoPlayers(1);
-  frmPoolStn window(s);
+  WindowOpeners openers;
+  frmPoolStn window({s, openers});
   const int beeps = BeepCount();
   window.SpinButton1->DownButton()->click();
   EXPECT_EQ(BeepCount(), beeps + 1);
@@ -63,12 +66,94 @@ TEST(frmPoolStn, SpinnersBeepAtTheirLimits) {
 
 TEST(frmPoolStn, OptionsSwitchTheViews) {
   ProgramState s = TwoPlayers(1);
-  frmPoolStn window(s);
+  WindowOpeners openers;
+  frmPoolStn window({s, openers});
   window.OpSeason->click();
   EXPECT_EQ(window.lblActive->text(), "Played Weeks 1-1");
   EXPECT_TRUE(window.lstPlayer->item(0)->text().startsWith("  1 Ann"));
   window.OpOneWeek->click();
   EXPECT_EQ(window.lblActive->text(), "Played Week 1");
+}
+
+// The statpak as its opener sees it: a stand-in registered under its name that notes the
+// hand-over values, moves the week and clears them as the statpak does when it closes.
+struct StatPakStandIn {
+  int selected = -1;
+  bool fromStandings = false;
+  bool hourglass = false;
+  int opened = 0;
+  int moveWeekTo = 0;
+
+  void Register(WindowOpeners& openers) {
+    openers.Register(windows::frmStats, [this](const WindowContext& context, QWidget*) {
+      ++opened;
+      selected = context.State.SelectedPlayer;
+      fromStandings = context.State.StatPakFromStandings;
+      hourglass = IsHourglass();
+      SetHourglass(false);
+      if (moveWeekTo) context.State.CurrentWeek = moveWeekTo;
+      context.State.SelectedPlayer = 0;
+      context.State.StatPakFromStandings = false;
+    });
+  }
+};
+
+TEST(frmPoolStn, DoubleClickOpensTheStatPakOfTheLinesPlayer) {
+  ProgramState s = TwoPlayers(2);
+  s.SeasonGames[1][0] = test::PlayedGame(3, 4, 7, 3);
+  test::Pick(s.PoolPlayers[1], 1, 0, 3);  // only Bob plays week 2
+  WindowOpeners openers;
+  StatPakStandIn statPak;
+  statPak.Register(openers);
+  frmPoolStn window({s, openers});
+  window.show();
+  test::WindowDriver driver;
+  // The one-week view lists Bob alone: his line is the first, his index in the pool 1.
+  const auto run = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
+  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  EXPECT_EQ(statPak.opened, 1);
+  EXPECT_EQ(statPak.selected, 1);
+  EXPECT_TRUE(statPak.fromStandings);
+  EXPECT_TRUE(statPak.hourglass);
+  EXPECT_FALSE(IsHourglass());
+  EXPECT_EQ(s.SelectedPlayer, 0);
+  EXPECT_FALSE(s.StatPakFromStandings);
+  EXPECT_EQ(window.lblEnd->text(), "2");  // the week stayed: the label as it was
+
+  // The statpak moved the week to 1: the end label shows it in plain digits, the standings
+  // are those of week 1.
+  statPak.moveWeekTo = 1;
+  const auto again = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
+  ASSERT_TRUE(again.ok) << again.message.toStdString();
+  EXPECT_EQ(statPak.opened, 2);
+  EXPECT_EQ(window.lblEnd->text(), "1");
+  EXPECT_EQ(window.lstPlayer->count(), 2);
+}
+
+TEST(frmPoolStn, DoubleClickDoesNothingWhileTheStatPakIsNotThere) {
+  ProgramState s = TwoPlayers(1);
+  WindowOpeners openers;
+  frmPoolStn window({s, openers});
+  window.show();
+  test::WindowDriver driver;
+  const auto run = driver.Run({driver.DoubleClick("lstPlayer", test::ItemRef{0, {}})});
+  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  EXPECT_FALSE(s.StatPakFromStandings);
+  EXPECT_FALSE(IsHourglass());
+}
+
+TEST(frmPoolStn, DoubleClickWithNoLineChosenOpensNothing) {
+  ProgramState s = TwoPlayers(1);
+  WindowOpeners openers;
+  StatPakStandIn statPak;
+  statPak.Register(openers);
+  frmPoolStn window({s, openers});
+  window.show();
+  test::WindowDriver driver;
+  const auto run = driver.Run({driver.DoubleClick("lstPlayer", std::nullopt)});
+  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  EXPECT_EQ(statPak.opened, 0);
+  EXPECT_FALSE(IsHourglass());
 }
 
 }  // namespace
