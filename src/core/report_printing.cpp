@@ -48,4 +48,33 @@ PrintCopyFunction PrintCopyOf(PrinterReport report) {
   return [report = std::move(report)](Printer& printer, int) { PrintReportCopy(printer, report); };
 }
 
+void PrintRule(Printer& printer, int width) {
+  printer.DrawWidth = width;
+  printer.Line(0, printer.CurrentY, printer.ScaleWidth(), printer.CurrentY);
+}
+
+void PrintPair(Printer& printer, double left, std::string_view first, double rightAt,
+               std::string_view second) {
+  printer.CurrentX = left;
+  printer.PrintNoBreak(first);
+  printer.CurrentX = rightAt * printer.ScaleWidth();
+  printer.Print(second);
+}
+
+void PrintPageHead(Printer& printer, const PageHead& head) {
+  printer.Print();
+  printer.CurrentX = 0;
+  printer.CurrentY = 0;
+  printer.Font = head.HeadFont;
+  PrintPair(printer, head.BrandLeft, head.Brand, head.AddressAt, head.Address);
+  printer.Print();
+  PrintRule(printer, head.RuleWidth);
+  printer.CurrentY += head.RuleGap;
+  printer.Font = head.TitleFont;
+  PrintPair(printer, head.TitleLeft, head.Titles[0], head.TitleRightAt, head.Titles[1]);
+  PrintPair(printer, head.TitleLeft, head.Titles[2], head.TitleRightAt, head.Titles[3]);
+  printer.CurrentY += head.RuleGap;
+  PrintRule(printer, head.RuleWidth);
+}
+
 }  // namespace quarvell

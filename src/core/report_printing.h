@@ -13,6 +13,7 @@
 //   for (auto& l : lines) report.AddBodyLine(l);
 //   PrintOutcome outcome = PrintCopies(printer, copies, PrintCopyOf(report));
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,5 +72,36 @@ struct PrinterReport {
 // font; an empty line; the body lines from `left`, each in its font.
 void PrintReportCopy(Printer& printer, const PrinterReport& report);
 PrintCopyFunction PrintCopyOf(PrinterReport report);
+
+// The head of a printed page of the pool's reports, in twips from the page's left edge or as
+// a fraction of the printable width:
+// 1. An empty line, then the position set to the page's top left corner.
+// 2. In HeadFont: Brand at BrandLeft without ending the line, then Address at AddressAt x the
+//    page width, ending the line.
+// 3. An empty line, a rule RuleWidth printer pixels wide across the page, down RuleGap.
+// 4. In TitleFont: Titles[0] at TitleLeft and Titles[1] at TitleRightAt x the page width on
+//    one line, then Titles[2] and Titles[3] likewise.
+// 5. Down RuleGap, a rule across the page.
+struct PageHead {
+  PrinterFont HeadFont{"Sans Serif", 12, 500, true, false};
+  std::string Brand = "Brellmont Office Football Pools";
+  double BrandLeft = 360;
+  std::string Address;  // the publisher's web address: left empty
+  double AddressAt = 0.4;
+  int RuleWidth = 2;
+  double RuleGap = 50;
+  PrinterFont TitleFont{"Sans Serif", 14, 500, false, false};
+  std::array<std::string, 4> Titles;
+  double TitleLeft = 360;
+  double TitleRightAt = 0.6;
+};
+void PrintPageHead(Printer& printer, const PageHead& head);
+
+// A rule `width` printer pixels wide across the whole page at the current height.
+void PrintRule(Printer& printer, int width);
+
+// Two texts on one line: the first at `left`, the second at `rightAt` x the page width.
+void PrintPair(Printer& printer, double left, std::string_view first, double rightAt,
+               std::string_view second);
 
 }  // namespace quarvell

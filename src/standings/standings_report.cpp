@@ -69,28 +69,13 @@ std::string StandingsClipboardText(const StandingsReport& report) {
 
 StandingsPrintout MakeStandingsPrintout(const StandingsReport& report) {
   StandingsPrintout printout;
-  printout.Header = report.Header;
+  printout.Head.Titles = report.Header;
   printout.ColumnHeading = report.ColumnHeading;
   printout.Lines = report.Lines;
   return printout;
 }
 
 namespace {
-
-// A rule two printer pixels wide across the whole page at the current height.
-void Rule(Printer& printer, const StandingsPrintout& p) {
-  printer.DrawWidth = p.RuleWidth;
-  printer.Line(0, printer.CurrentY, printer.ScaleWidth(), printer.CurrentY);
-}
-
-// Two texts on one line: the first at `left`, the second at `rightAt` x the page width.
-void PrintPair(Printer& printer, double left, const std::string& first, double rightAt,
-               const std::string& second) {
-  printer.CurrentX = left;
-  printer.PrintNoBreak(first);
-  printer.CurrentX = rightAt * printer.ScaleWidth();
-  printer.Print(second);
-}
 
 void PrintHeading(Printer& printer, const StandingsPrintout& p) {
   printer.Font = p.BodyFont;
@@ -102,19 +87,7 @@ void PrintHeading(Printer& printer, const StandingsPrintout& p) {
 }  // namespace
 
 void PrintStandingsCopy(Printer& printer, const StandingsPrintout& p) {
-  printer.Print();
-  printer.CurrentX = 0;
-  printer.CurrentY = 0;
-  printer.Font = p.HeadFont;
-  PrintPair(printer, p.BrandLeft, p.Brand, p.AddressAt, p.Address);
-  printer.Print();
-  Rule(printer, p);
-  printer.CurrentY += p.RuleGap;
-  printer.Font = p.TitleFont;
-  PrintPair(printer, p.TitleLeft, p.Header[0], p.TitleRightAt, p.Header[1]);
-  PrintPair(printer, p.TitleLeft, p.Header[2], p.TitleRightAt, p.Header[3]);
-  printer.CurrentY += p.RuleGap;
-  Rule(printer, p);
+  PrintPageHead(printer, p.Head);
   printer.Print();
   PrintHeading(printer, p);
   for (const std::string& line : p.Lines) {

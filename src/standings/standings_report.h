@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/report_printing.h"
 #include "core/web_frame.h"
 #include "platform/printer.h"
 #include "standings/pool_standings.h"
@@ -42,35 +43,18 @@ std::string StandingsClipboardText(const StandingsReport& report);
 inline constexpr const char* kStandingsClipboardMessage = "Player Standings are now on the Clipboard";
 inline constexpr const char* kStandingsClipboardTitle = "Player Standings";
 
-// Printer: what one copy prints, in twips from the page's left edge or as a fraction of the
-// printable width.
+// Printer: what one copy prints, in twips from the page's left edge.
 struct StandingsPrintout {
-  // 1. An empty line, then the position set to the page's top left corner.
-  // 2. In HeadFont: Brand at BrandLeft without ending the line, then Address at
-  //    AddressAt x page width, ending the line.
-  PrinterFont HeadFont{"Sans Serif", 12, 500, true, false};
-  std::string Brand = "Brellmont Office Football Pools";
-  double BrandLeft = 360;
-  std::string Address;  // the publisher's web address: left empty
-  double AddressAt = 0.4;
-  // 3. An empty line, a rule RuleWidth pixels wide across the page, down RuleGap twips.
-  int RuleWidth = 2;
-  double RuleGap = 50;
-  // 4./5. In TitleFont: Header[0] at TitleLeft and Header[1] at TitleRightAt x page width
-  //    on one line, then Header[2] and Header[3] likewise.
-  PrinterFont TitleFont{"Sans Serif", 14, 500, false, false};
-  std::array<std::string, 4> Header;
-  double TitleLeft = 360;
-  double TitleRightAt = 0.6;
-  // 6. Down RuleGap, a rule across the page.
-  // 7. An empty line; BodyFont; an empty line; the heading; an empty line.
+  // 1. The page head with the four header lines as its titles.
+  PageHead Head;
+  // 2. An empty line; BodyFont; an empty line; the heading; an empty line.
   PrinterFont BodyFont{"Courier New", 12, 500, false, true};
   std::string ColumnHeading;
-  // 8. Each line, after a new page when the position is below page height - BottomMargin;
+  // 3. Each line, after a new page when the position is below page height - BottomMargin;
   //    a new page starts with an empty line, the heading in BodyFont and an empty line.
   std::vector<std::string> Lines;
   double BottomMargin = 720;
-  // 9. A new page after the last line.
+  // 4. A new page after the last line.
 };
 StandingsPrintout MakeStandingsPrintout(const StandingsReport& report);
 // Prints one copy. Printer failures are thrown as PrinterError.

@@ -136,7 +136,7 @@ class StandingsPrinting : public ::testing::Test {
 
 TEST_F(StandingsPrinting, OneCopy) {
   const StandingsPrintout p = MakeStandingsPrintout(TwoLineReport("7"));
-  EXPECT_EQ(p.Address, "");
+  EXPECT_EQ(p.Head.Address, "");
   ASSERT_TRUE(PrintCopies(printer, 1, [&](Printer& pr, int) { PrintStandingsCopy(pr, p); }).ok);
   // Lines of the sans face are 276 twips high at 12 pt and 322 at 14 pt, Courier New 276 at
   // 12 pt; the rules stand 50 twips from the titles.

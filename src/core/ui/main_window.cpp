@@ -12,6 +12,7 @@
 #include "core/ui/background_painter.h"
 #include "core/backup.h"
 #include "core/ui/clipboard_viewer_window.h"
+#include "core/ui/form_builder.h"
 #include "core/ui/program_icon.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
@@ -35,19 +36,9 @@ constexpr int kResizeRepaintHeight = 6040;
 
 const QString kBackupTitle = QStringLiteral("Backup Quarvell Data Files");
 
-QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                       QColor color, int leftTwips, int topTwips) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
-  label->setPalette(p);
-  label->adjustSize();
-  label->move(TwipsToPixelsX(leftTwips, parent), TwipsToPixelsY(topTwips, parent));
-  return label;
+Look WithColor(Look look, QColor color) {
+  look.color = color;
+  return look;
 }
 
 void SetLabelColor(QLabel* label, Rgb color) {
@@ -85,20 +76,16 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
   PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
   PicDisplay->hide();
 
-  QFont title(QStringLiteral("Times New Roman"));
-  title.setPointSizeF(24);
-  title.setBold(true);
-  title.setItalic(true);
-  const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
   // The shadow first, so that the front copy lies over it.
-  Label1[0] = MakeTitleLabel(Canvas, QStringLiteral("Label1(0)"), titleText, title, QColor(0, 0, 255), 1335, 4140);
-  Label1[1] = MakeTitleLabel(Canvas, QStringLiteral("Label1(1)"), titleText, title, Qt::white, 1305, 4110);
-  QFont edition(QStringLiteral("Times New Roman"));
-  edition.setPointSizeF(14.25);
-  edition.setBold(true);
+  const FormBuilder canvas(Canvas);
+  const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
+  const Look title{.family = "Times New Roman", .points = 24, .bold = true, .italic = true, .transparent = true};
+  Label1[0] = canvas.Label("Label1(0)", titleText, {1335, 4140}, WithColor(title, QColor(0, 0, 255)));
+  Label1[1] = canvas.Label("Label1(1)", titleText, {1305, 4110}, WithColor(title, Qt::white));
   const QString editionText = QStringLiteral("The Quarvell Edition");
-  Label2[0] = MakeTitleLabel(Canvas, QStringLiteral("Label2(0)"), editionText, edition, QColor(128, 128, 0), 3175, 4860);
-  Label2[1] = MakeTitleLabel(Canvas, QStringLiteral("Label2(1)"), editionText, edition, Qt::yellow, 3145, 4830);
+  const Look edition{.family = "Times New Roman", .points = 14.25, .bold = true, .transparent = true};
+  Label2[0] = canvas.Label("Label2(0)", editionText, {3175, 4860}, WithColor(edition, QColor(128, 128, 0)));
+  Label2[1] = canvas.Label("Label2(1)", editionText, {3145, 4830}, WithColor(edition, Qt::yellow));
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);

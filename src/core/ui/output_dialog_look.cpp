@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ui/form_builder.h"
+
 namespace quarvell {
 
 void MakeBorderlessDialog(QDialog& dialog) {
@@ -16,18 +18,8 @@ void MakeBorderlessDialog(QDialog& dialog) {
 }
 
 void StyleCountLabel(QLabel& label) {
-  label.setAutoFillBackground(true);
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label.setPalette(palette);
-  label.setFrameShape(QFrame::Panel);
-  label.setFrameShadow(QFrame::Sunken);
-  label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont font = label.font();
-  font.setPointSizeF(9.75);
-  font.setBold(true);
-  label.setFont(font);
+  ApplyLook(&label, {.points = 9.75, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter,
+                     .color = Qt::black, .background = Qt::white, .border = Border::Sunken});
   label.setMinimumWidth(label.fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/form_builder.h"
 #include "core/ui/program_icon.h"
 #include "core/program_state.h"
 #include "core/ui/window_helpers.h"
@@ -19,17 +20,10 @@ constexpr int kExplodeSteps = 300;
 const QColor kNavy(0, 0, 128);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QColor color, qreal points, bool bold,
-                  const QString& family = {}) {
+                  const char* family = "Arial") {
   auto* label = new QLabel(text, parent);
-  QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  label->setFont(font);
-  label->setAlignment(Qt::AlignCenter);
+  ApplyLook(label, {.family = family, .points = points, .bold = bold, .align = Qt::AlignCenter, .color = color});
   label->setWordWrap(true);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
-  label->setPalette(p);
   return label;
 }
 
@@ -52,7 +46,7 @@ frmSplash::frmSplash(QWidget* parent)
   auto* credit1 = MakeLabel(this, QStringLiteral("Brellmont Office Football Pools"), Qt::white, 9, false);
   auto* credit2 = MakeLabel(this, QStringLiteral("Built for the one who runs the office pool"), Qt::white, 8, false);
   auto* loading = MakeLabel(this, QStringLiteral("Loading Program... Please Wait"), Qt::white, 12, true,
-                            QStringLiteral("Times New Roman"));
+                            "Times New Roman");
   loading->setObjectName(QStringLiteral("lblLoading"));
   layout->addWidget(title);
   layout->addWidget(version);
