@@ -11,6 +11,8 @@
 
 #include "core/program_state.h"
 #include "core/team_tables.h"
+#include "core/ui/window_openers.h"
+#include "core/window_names.h"
 #include "nfl/team_results_report.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -91,6 +93,26 @@ TEST_F(TeamResultsWindow, OpensOnTheHandedOverTeamAndPutsItBack) {
   frmTResults window(state);
   EXPECT_EQ(window.Combo1->currentIndex(), 0);
   window.cmdOK->click();
+  EXPECT_EQ(state.SelectedTeam, 0);
+}
+
+// The way the standings, points and matchup windows open it: by its registered name, with
+// the team handed over in SelectedTeam.
+TEST_F(TeamResultsWindow, OpensByItsRegisteredNameOnTheHandedOverTeam) {
+  WindowOpeners openers;
+  openers.RegisterDialog<frmTResults>(windows::frmTResults);
+  const WindowContext context{state, openers};
+  state.SelectedTeam = 11;  // team 12, wherever the sorted list puts it
+  test::WindowDriver driver;
+  bool opened = false;
+  const auto run = driver.Run(
+      {test::WindowDriver::Do([&] {
+         driver.Post([&] { opened = context.Open(windows::frmTResults, nullptr); });
+       }),
+       driver.ExpectTitle("NFL Team Results"), driver.ExpectText("Combo1", "Tennessee"),
+       test::WindowDriver::Do([] { EXPECT_FALSE(IsHourglass()); }), driver.Close()});
+  ASSERT_TRUE(run.ok) << run.message.toStdString();
+  EXPECT_TRUE(opened);
   EXPECT_EQ(state.SelectedTeam, 0);
 }
 
