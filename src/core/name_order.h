@@ -1,18 +1,13 @@
 #pragma once
 // The one order of every sorted list of names (players, teams): alphabetical without regard
 // to letter case, names that differ only in case in byte order. Names are Windows-1252 bytes;
-// the letters of that code page (a-z, à-þ, š, œ, ž, ÿ) fold with their capitals.
+// the letters of that code page fold with their capitals (UpperCaseByte of core/text.h).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quarvell {
-
-// The byte with a capital letter in place of a small one (Windows-1252).
-unsigned char UpperCaseByte(unsigned char byte);
-// The text in capitals, byte by byte.
-std::string UpperCase(std::string_view text);
 
 // Whether `a` comes before `b` in the shared name order.
 bool NameOrderLess(std::string_view a, std::string_view b);

@@ -11,6 +11,11 @@ std::string LeftAlign(std::string_view text, std::size_t width);
 // Right-aligned in `width` columns: leading blanks; a longer text is kept whole.
 std::string RightAlign(std::string_view text, std::size_t width);
 std::string RightAlign(long number, std::size_t width);
+// The byte with a capital letter in place of a small one: a-z, and the Windows-1252 letters
+// à-þ (not ÷), š, œ, ž, ÿ.
+unsigned char UpperCaseByte(unsigned char byte);
+// The text in capitals, byte by byte.
+std::string UpperCase(std::string_view text);
 // Without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <vector>
 
-#include "core/name_order.h"
 #include "core/output_files.h"
 #include "core/text.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/team_tables.h"
+#include "core/text.h"
 
 namespace quarvell {
 namespace {
