@@ -4,6 +4,8 @@
 #include "core/ui/background_dialog.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
+#include "nfl/ui/team_results_window.h"
+#include "nfl/ui/week_results_window.h"
 #include "platform/qt/qt_printer_device.h"
 #include "standings/ui/pool_standings_window.h"
 
@@ -15,6 +17,8 @@ void RegisterWindows(WindowOpeners& openers) {
     ShowPrinterSetup(context.State.Printer, owner);
   });
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
+  openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
+  openers.RegisterDialog<frmTResults>(windows::frmTResults);
 }
 
 }  // namespace quarvell

@@ -15,6 +15,11 @@ std::string RightAlign(long number, std::size_t width);
 void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width);
 void AppendRightAligned(std::string& out, std::string_view text, std::size_t width);
 void AppendRightAligned(std::string& out, long number, std::size_t width);
+// The byte with a capital letter in place of a small one: a-z, and the Windows-1252 letters
+// à-þ (not ÷), š, œ, ž, ÿ.
+unsigned char UpperCaseByte(unsigned char byte);
+// The text in capitals, byte by byte.
+std::string UpperCase(std::string_view text);
 // Without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
 
