@@ -15,7 +15,9 @@ SaveLock::SaveLock(const std::filesystem::path& folder, int waitMs) {
   const std::filesystem::path path = folder.empty() ? std::filesystem::path(".") : folder;
   fd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
-    error_ = errno;
+    // A folder that may be written but not listed cannot be locked: the save goes on
+    // unlocked, and its own writes say whether the folder takes them.
+    error_ = errno == EACCES ? 0 : errno;
     return;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);

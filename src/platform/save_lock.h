@@ -22,7 +22,8 @@ class SaveLock {
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
 
-  // Whether the lock is held (also when the folder's file system keeps no locks).
+  // Whether the lock is held (also when the folder's file system keeps no locks, or the
+  // folder may not be listed).
   bool Held() const { return error_ == 0; }
   // Why it is not held: the system's error number (EWOULDBLOCK: another copy kept it).
   int Error() const { return error_; }
