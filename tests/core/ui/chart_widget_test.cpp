@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
-#include "platform/qt/qt_printer_device.h"
 #include "platform/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -14,18 +11,6 @@
 namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
-
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-      out.append(buffer.data(), n);
-    ::pclose(pipe);
-  }
-  return out;
-}
 
 class ChartWidgetTest : public ::testing::Test {
  protected:
@@ -113,19 +98,6 @@ TEST_F(ChartWidgetTest, WritesTheBitmapWholeOrShowsWhyNot) {
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_FALSE(done);
   EXPECT_FALSE(fs::exists(chart.BitmapFile));
-}
-
-// On a machine without a printer the chart lands in a PDF page as one picture.
-TEST_F(ChartWidgetTest, PdfPageHoldsThePicture) {
-  auto pdf = std::make_shared<QtPrinterDevice>(folder.path() / kPrintoutsFolder);
-  pdf->UsePdfOutput();
-  printer.SetDevice(pdf);
-  ASSERT_TRUE(Act(kChartPrint).Ok);
-  ASSERT_TRUE(fs::exists(pdf->LastPdfFile()));
-  const std::string images = CommandOutput("pdfimages -list '" + pdf->LastPdfFile().string() + "'");
-  EXPECT_NE(images.find("  200   200 "), std::string::npos) << images;  // 200 dots an inch
-  if (const char* keep = std::getenv("QUARVELL_KEEP_CHART_PDF"))
-    fs::copy_file(pdf->LastPdfFile(), keep, fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -162,30 +162,24 @@ TEST_F(ThisWeekWindow, MatchupHidesThisWeekAndBringsItBack) {
 }
 
 TEST_F(ThisWeekWindow, MatchupPrintsInLandscapeAndWritesItsFiles) {
-  const auto run =
-      Run({driver.Click("OpGame(3)"),
-           driver.Click("cmdView"),
-           driver.Click("cmdPrint"),
-           driver.Click("OpOutput(0)"),
-           driver.Click("cmdOK"),
-           driver.ExpectBox("This Weeks Matchups", "A text file named Atl@Dal.txt was created."),
-           driver.Answer(MsgResult::OK),
-           driver.Click("cmdPrint"),
-           driver.Click("OpOutput(2)"),
-           driver.Click("cmdOK"),
-           driver.ExpectBox("This Weeks Matchups", "Atlanta at Dallas is on the clipboard"),
-           driver.Answer(MsgResult::OK),
-           driver.Click("cmdPrint"),
-           driver.Click("OpOutput(1)"),
-           driver.Spin("hsbNumCopies", true),
-           driver.Click("cmdOK"),
-           driver.Click("cmdPrint"),
-           driver.Click("OpOutput(3)"),
-           driver.Click("cmdOK"),
-           driver.ExpectBox("This Weeks Matchups", "A Web Page named Atl@Dal.htm was created."),
-           driver.Answer(MsgResult::OK),
-           driver.Click("cmdOK"),
-           driver.Click("cmdCancel")});
+  std::vector<test::Step> steps = {driver.Click("OpGame(3)"), driver.Click("cmdView")};
+  // Print with a destination, then the box it shows (none for the printer).
+  auto print = [&](int option, const char* boxText) {
+    steps.push_back(driver.Click("cmdPrint"));
+    steps.push_back(driver.Click(QStringLiteral("OpOutput(%1)").arg(option)));
+    if (option == 1) steps.push_back(driver.Spin("hsbNumCopies", true));
+    steps.push_back(driver.Click("cmdOK"));
+    if (!boxText) return;
+    steps.push_back(driver.ExpectBox("This Weeks Matchups", boxText));
+    steps.push_back(driver.Answer(MsgResult::OK));
+  };
+  print(0, "A text file named Atl@Dal.txt was created.");
+  print(2, "Atlanta at Dallas is on the clipboard");
+  print(1, nullptr);
+  print(3, "A Web Page named Atl@Dal.htm was created.");
+  steps.push_back(driver.Click("cmdOK"));
+  steps.push_back(driver.Click("cmdCancel"));
+  const auto run = Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_NE(folder.Read("Atl@Dal.txt").find(" ________\r\n"), std::string::npos);
   EXPECT_NE(folder.Read("Atl@Dal.htm").find("This Weeks Matchups</FONT>"), std::string::npos);
