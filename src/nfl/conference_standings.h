@@ -33,11 +33,9 @@ NflStandingsReport ConferenceReport(const ConferenceView& view, int currentWeek,
 // "Conf" & the week label's text & ".txt" (a blank before the week after a spin step).
 std::string ConferenceTextFileName(const std::string& weekLabel);
 
-inline constexpr const char* kConferenceTextFileTitle = "NFL Conference Text File";
-inline constexpr const char* kConferenceClipboardText =
-    "The NFL Conference Standings are on the clipboard";
-inline constexpr const char* kConferenceClipboardTitle = "NFL Conference Standings";
-inline constexpr const char* kConferenceWebTitle = "NFL Conference Web Page";
+inline constexpr StandingsBoxes kConferenceBoxes{
+    "NFL Conference Text File", "The NFL Conference Standings are on the clipboard",
+    "NFL Conference Standings", "NFL Conference Web Page"};
 inline constexpr const char* kTeamHintText =
     "By double-clicking on a team, you will be able to view their season history.";
 inline constexpr const char* kTeamHintTitle = "Viewing Team Results";

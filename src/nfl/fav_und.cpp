@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_rules.h"
-#include "core/output_files.h"
 
 namespace quarvell {
 namespace {
@@ -126,14 +125,6 @@ NflStandingsReport FavUndReport(const FavUndView& view, int currentWeek, FavUndR
   report.PageTitle = report.TextTitle;
   report.Blocks = view.Blocks();
   return report;
-}
-
-std::string FavUndClipboardText(const NflStandingsReport& report) {
-  std::vector<std::string> lines = NflStandingsTextLines(report);
-  lines.insert(
-      lines.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(lines.size())),
-      std::string());
-  return TextFileBytes(lines);
 }
 
 std::string FavUndTextFileName(const std::string& weekLabel) {

@@ -57,17 +57,11 @@ FavUndView BuildFavUndView(const SeasonGames& games, const TeamTable& location, 
 NflStandingsReport FavUndReport(const FavUndView& view, int currentWeek, FavUndRole role,
                                 bool last3, GameSite site);
 
-// The clipboard text: the text file's lines with one more empty line between the two title
-// lines, every line ended by CR LF.
-std::string FavUndClipboardText(const NflStandingsReport& report);
-
 // "FavUnd" & the week label's text & ".txt".
 std::string FavUndTextFileName(const std::string& weekLabel);
 
-inline constexpr const char* kFavUndTextFileTitle = "Favorite/Underdog Text File";
-inline constexpr const char* kFavUndClipboardText =
-    "Favorite/Underdog standings are on the clipboard";
-inline constexpr const char* kFavUndClipboardTitle = "Favorite/Underdog Standings";
-inline constexpr const char* kFavUndWebTitle = "Favorite/Underdog Web Page";
+inline constexpr StandingsBoxes kFavUndBoxes{
+    "Favorite/Underdog Text File", "Favorite/Underdog standings are on the clipboard",
+    "Favorite/Underdog Standings", "Favorite/Underdog Web Page"};
 
 }  // namespace quarvell

@@ -33,9 +33,8 @@ NflStandingsReport LeagueReport(const LeagueView& view, int currentWeek, GameSit
 // "League" & the week label's text & ".txt".
 std::string LeagueTextFileName(const std::string& weekLabel);
 
-inline constexpr const char* kLeagueTextFileTitle = "NFL League Text File";
-inline constexpr const char* kLeagueClipboardText = "The NFL League Standings are on the clipboard";
-inline constexpr const char* kLeagueClipboardTitle = "NFL League Standings";
-inline constexpr const char* kLeagueWebTitle = "NFL League Web Page";
+inline constexpr StandingsBoxes kLeagueBoxes{"NFL League Text File",
+                                             "The NFL League Standings are on the clipboard",
+                                             "NFL League Standings", "NFL League Web Page"};
 
 }  // namespace quarvell

@@ -1,5 +1,7 @@
 #include "nfl/standings_outputs.h"
 
+#include "core/output_files.h"
+
 namespace quarvell {
 
 const char* GameSiteWord(GameSite site) {
@@ -31,6 +33,13 @@ std::vector<std::string> NflStandingsTextLines(const NflStandingsReport& report)
     lines.insert(lines.end(), rows.begin(), rows.end());
   }
   return lines;
+}
+
+std::string NflStandingsClipboardText(const NflStandingsReport& report) {
+  std::vector<std::string> lines = NflStandingsTextLines(report);
+  if (report.Display == StandingsDisplay::FavUnd && !lines.empty())
+    lines.insert(lines.begin() + 1, std::string());
+  return TextFileBytes(lines);
 }
 
 }  // namespace quarvell

@@ -37,4 +37,16 @@ std::string StandingsHeading(StandingsDisplay display, int division, StandingsOu
 // and its rows.
 std::vector<std::string> NflStandingsTextLines(const NflStandingsReport& report);
 
+// The clipboard text: the text file's lines, each ended by CR LF; the favourite and underdog
+// text has one more empty line between its two title lines.
+std::string NflStandingsClipboardText(const NflStandingsReport& report);
+
+// The boxes that confirm a display's text file, clipboard text and web page.
+struct StandingsBoxes {
+  const char* TextFileTitle;
+  const char* ClipboardText;
+  const char* ClipboardTitle;
+  const char* WebPageTitle;
+};
+
 }  // namespace quarvell

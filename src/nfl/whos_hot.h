@@ -16,11 +16,9 @@ NflStandingsReport WhosHotReport(const ConferenceView& view, int startWeek, int 
                                  bool pointSpread);
 
 inline constexpr const char* kWhosHotTextFileName = "WhosHot.txt";
-inline constexpr const char* kWhosHotTextFileTitle = "NFL Who's Hot Text File";
-inline constexpr const char* kWhosHotClipboardText =
-    "The Who's Hot, Who's Not Standings are on the clipboard";
-inline constexpr const char* kWhosHotClipboardTitle = "Who's Hot, Who's Not Standings";
-inline constexpr const char* kWhosHotWebTitle = "NFL Who's Hot Web Page";
+inline constexpr StandingsBoxes kWhosHotBoxes{
+    "NFL Who's Hot Text File", "The Who's Hot, Who's Not Standings are on the clipboard",
+    "Who's Hot, Who's Not Standings", "NFL Who's Hot Web Page"};
 inline constexpr const char* kWhosHotHelpText =
     "By moving the start week button down\r\nyou will be able to view how teams\r\n"
     "have done in recent weeks.";

@@ -10,16 +10,7 @@
 namespace quarvell {
 namespace {
 
-// A played game with the conference and division codes the schedule editor stores.
-GameRecord CodedGame(int home, int away, int homeScore, int awayScore, float homeSpread,
-                     float awaySpread) {
-  GameRecord g = test::PlayedGame(home, away, homeScore, awayScore, homeSpread, awaySpread);
-  g.HomeConf = static_cast<std::uint8_t>(GetTeamDivision(home).ConferenceCode);
-  g.AwayConf = static_cast<std::uint8_t>(GetTeamDivision(away).ConferenceCode);
-  g.HomeDiv = static_cast<std::uint8_t>(GetTeamDivision(home).DivisionCode);
-  g.AwayDiv = static_cast<std::uint8_t>(GetTeamDivision(away).DivisionCode);
-  return g;
-}
+using test::CodedGame;
 
 std::array<int, 3> Record(const FavUndRow& r) { return {r.Wins, r.Losses, r.Ties}; }
 std::array<int, 3> Division(const FavUndRow& r) { return {r.DivWins, r.DivLosses, r.DivTies}; }
@@ -214,7 +205,7 @@ TEST(FavUndReport, TitlesAndTheClipboardsExtraEmptyLine) {
   EXPECT_EQ(
       FavUndReport(view, 12, FavUndRole::Favorite, false, GameSite::Overall).TextTitle,
       (std::vector<std::string>{"NFL Favorite Standings: Week 12", "Season Standings   Overall"}));
-  const std::string clipboard = FavUndClipboardText(report);
+  const std::string clipboard = NflStandingsClipboardText(report);
   EXPECT_EQ(
       clipboard.rfind("NFL Underdog Standings: Week 5\r\n\r\nLast 3 Games   On Road\r\n\r\n"
                       "NFC Eastern     W  L  T   PF   PA    Division   Conference   vs. AFC\r\n"

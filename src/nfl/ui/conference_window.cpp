@@ -7,16 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/output_files.h"
 #include "core/program_state.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
 #include "core/week_step.h"
 #include "core/window_names.h"
-#include "nfl/standings_page.h"
-#include "nfl/standings_printout.h"
 #include "nfl/ui/standings_lists.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -129,20 +125,7 @@ void frmConference::cmdPrint_Click() {
   const std::string label = FromQString(lblWeek->text());
   const NflStandingsReport report =
       ConferenceReport(view_, state_.CurrentWeek, ckLast3->isChecked(), ckPSpread->isChecked());
-  ReportOutputs outputs;
-  outputs.TextFile = [&] {
-    return TextFileOutput{ConferenceTextFileName(label), NflStandingsTextLines(report),
-                          kConferenceTextFileTitle};
-  };
-  outputs.Clipboard = [&] {
-    return ClipboardOutput{TextFileBytes(NflStandingsTextLines(report)), kConferenceClipboardText,
-                           kConferenceClipboardTitle};
-  };
-  outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
-  outputs.WebPage = [&] {
-    return WebPageOutput{NflStandingsWebPage(report), {}, kConferenceWebTitle};
-  };
-  OutputReport(state_, this, outputs);
+  OutputStandingsReport(state_, this, report, ConferenceTextFileName(label), kConferenceBoxes);
 }
 
 }  // namespace quarvell

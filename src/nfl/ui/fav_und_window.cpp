@@ -10,12 +10,9 @@
 #include "core/program_state.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
 #include "core/week_step.h"
 #include "core/window_names.h"
-#include "nfl/standings_page.h"
-#include "nfl/standings_printout.h"
 #include "nfl/ui/standings_lists.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -162,18 +159,7 @@ void frmFavUnd::cmdPrint_Click() {
   const std::string label = FromQString(lblWeek->text());
   const NflStandingsReport report =
       FavUndReport(view_, state_.CurrentWeek, ChosenRole(), ckLast3->isChecked(), ChosenSite());
-  ReportOutputs outputs;
-  outputs.TextFile = [&] {
-    return TextFileOutput{FavUndTextFileName(label), NflStandingsTextLines(report),
-                          kFavUndTextFileTitle};
-  };
-  outputs.Clipboard = [&] {
-    return ClipboardOutput{FavUndClipboardText(report), kFavUndClipboardText,
-                           kFavUndClipboardTitle};
-  };
-  outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
-  outputs.WebPage = [&] { return WebPageOutput{NflStandingsWebPage(report), {}, kFavUndWebTitle}; };
-  OutputReport(state_, this, outputs);
+  OutputStandingsReport(state_, this, report, FavUndTextFileName(label), kFavUndBoxes);
 }
 
 }  // namespace quarvell

@@ -7,17 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/output_files.h"
 #include "core/program_state.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
 #include "core/week_step.h"
 #include "core/window_names.h"
 #include "nfl/conference_standings.h"
-#include "nfl/standings_page.h"
-#include "nfl/standings_printout.h"
 #include "nfl/ui/standings_lists.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -135,18 +131,7 @@ void frmLeague::cmdPrint_Click() {
   const std::string label = FromQString(lblWeek->text());
   const NflStandingsReport report = LeagueReport(view_, state_.CurrentWeek, ChosenGames(),
                                                  ckLast3->isChecked(), ckPSpread->isChecked());
-  ReportOutputs outputs;
-  outputs.TextFile = [&] {
-    return TextFileOutput{LeagueTextFileName(label), NflStandingsTextLines(report),
-                          kLeagueTextFileTitle};
-  };
-  outputs.Clipboard = [&] {
-    return ClipboardOutput{TextFileBytes(NflStandingsTextLines(report)), kLeagueClipboardText,
-                           kLeagueClipboardTitle};
-  };
-  outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
-  outputs.WebPage = [&] { return WebPageOutput{NflStandingsWebPage(report), {}, kLeagueWebTitle}; };
-  OutputReport(state_, this, outputs);
+  OutputStandingsReport(state_, this, report, LeagueTextFileName(label), kLeagueBoxes);
 }
 
 }  // namespace quarvell

@@ -6,7 +6,10 @@
 #include "core/division_headers.h"
 #include "core/game_rules.h"
 #include "core/program_state.h"
+#include "core/ui/report_writers.h"
 #include "core/window_names.h"
+#include "nfl/standings_page.h"
+#include "nfl/standings_printout.h"
 #include "nfl/ui/nfl_badge.h"
 
 namespace quarvell {
@@ -60,6 +63,23 @@ void CreateConferenceEmblems(const FormBuilder& form, std::array<QLabel*, 2>& im
 void ShowConferenceEmblem(const std::array<QLabel*, 2>& images, int conference) {
   images[0]->setVisible(conference == kAFC);
   images[1]->setVisible(conference == kNFC);
+}
+
+void OutputStandingsReport(ProgramState& state, QWidget* parent, const NflStandingsReport& report,
+                           const std::string& textFileName, const StandingsBoxes& boxes) {
+  ReportOutputs outputs;
+  outputs.TextFile = [&] {
+    return TextFileOutput{textFileName, NflStandingsTextLines(report), boxes.TextFileTitle};
+  };
+  outputs.Clipboard = [&] {
+    return ClipboardOutput{NflStandingsClipboardText(report), boxes.ClipboardText,
+                           boxes.ClipboardTitle};
+  };
+  outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
+  outputs.WebPage = [&] {
+    return WebPageOutput{NflStandingsWebPage(report), {}, boxes.WebPageTitle};
+  };
+  OutputReport(state, parent, outputs);
 }
 
 void OpenTeamResults(const WindowContext& context, QWidget* owner, int itemData) {

@@ -10,6 +10,7 @@
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/window_openers.h"
+#include "nfl/standings_outputs.h"
 #include "nfl/standings_rows.h"
 #include "platform/qt/qt_text.h"
 
@@ -57,6 +58,12 @@ void ShowStandingsLists(const std::array<FastLineList*, N>& lists,
                        [&view, list](int line) { return ToQString(view.Line(list, line)); });
   }
 }
+
+// The Print button of a standings display: the destination dialog, then the text file
+// `textFileName`, the clipboard text, the printed copies or the display's page, each
+// confirmed in the display's boxes.
+void OutputStandingsReport(ProgramState& state, QWidget* parent, const NflStandingsReport& report,
+                           const std::string& textFileName, const StandingsBoxes& boxes);
 
 // A double-click on a team's line: SelectedTeam = the line's item data (team number - 1) and
 // the team results open over `owner`. No line (item data -1) opens nothing.

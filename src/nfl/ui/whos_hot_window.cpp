@@ -7,16 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/output_files.h"
 #include "core/program_state.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
 #include "core/week_step.h"
 #include "core/window_names.h"
-#include "nfl/standings_page.h"
-#include "nfl/standings_printout.h"
 #include "nfl/ui/standings_lists.h"
 #include "nfl/whos_hot.h"
 #include "platform/qt/message_box.h"
@@ -123,20 +119,7 @@ void frmWhosHot::cmdHelp_Click() {
 void frmWhosHot::cmdPrint_Click() {
   const NflStandingsReport report =
       WhosHotReport(view_, startWeek_, endWeek_, ckPSpread->isChecked());
-  ReportOutputs outputs;
-  outputs.TextFile = [&] {
-    return TextFileOutput{kWhosHotTextFileName, NflStandingsTextLines(report),
-                          kWhosHotTextFileTitle};
-  };
-  outputs.Clipboard = [&] {
-    return ClipboardOutput{TextFileBytes(NflStandingsTextLines(report)), kWhosHotClipboardText,
-                           kWhosHotClipboardTitle};
-  };
-  outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
-  outputs.WebPage = [&] {
-    return WebPageOutput{NflStandingsWebPage(report), {}, kWhosHotWebTitle};
-  };
-  OutputReport(state_, this, outputs);
+  OutputStandingsReport(state_, this, report, kWhosHotTextFileName, kWhosHotBoxes);
 }
 
 }  // namespace quarvell

@@ -34,15 +34,7 @@ namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 
-GameRecord CodedGame(int home, int away, int homeScore, int awayScore, float homeSpread,
-                     float awaySpread) {
-  GameRecord g = test::PlayedGame(home, away, homeScore, awayScore, homeSpread, awaySpread);
-  g.HomeConf = static_cast<std::uint8_t>(GetTeamDivision(home).ConferenceCode);
-  g.AwayConf = static_cast<std::uint8_t>(GetTeamDivision(away).ConferenceCode);
-  g.HomeDiv = static_cast<std::uint8_t>(GetTeamDivision(home).DivisionCode);
-  g.AwayDiv = static_cast<std::uint8_t>(GetTeamDivision(away).DivisionCode);
-  return g;
-}
+using test::CodedGame;
 
 // The team results as their openers see them: a stand-in registered under the name that
 // notes the hand-over value and puts it back as the window does when it closes.
@@ -244,12 +236,11 @@ TEST_F(StandingsWindows, FavUndLoadsThroughItsOptionsAndChainsItsHandlers) {
   EXPECT_EQ(window.frTeam[0]->title(), QString::fromLatin1(NFCEastHeader));
   // Dallas favoured and covered, Philadelphia favoured and failed; wins alone decide.
   EXPECT_EQ(Lines(window.lstTeam[0]),
-            (QStringList{
-                "Dallas          1  0  0   **   **     0  0  0     0  0  0    1  0  0",
-                "Arizona         0  0  0   **   **     0  0  0     0  0  0    0  0  0",
-                "NY Giants       0  0  0   **   **     0  0  0     0  0  0    0  0  0",
-                "Philadelphia    0  1  0   **   **     0  1  0     0  1  0    0  0  0",
-                "Washington      0  0  0   **   **     0  0  0     0  0  0    0  0  0"}));
+            (QStringList{"Dallas          1  0  0   **   **     0  0  0     0  0  0    1  0  0",
+                         "Arizona         0  0  0   **   **     0  0  0     0  0  0    0  0  0",
+                         "NY Giants       0  0  0   **   **     0  0  0     0  0  0    0  0  0",
+                         "Philadelphia    0  1  0   **   **     0  1  0     0  1  0    0  0  0",
+                         "Washington      0  0  0   **   **     0  0  0     0  0  0    0  0  0"}));
   window.OpUnd->click();  // Dallas the underdog at Buffalo, Washington at home
   EXPECT_EQ(window.lstTeam[0]->LineText(0).left(23), "Dallas          1  0  0");
   EXPECT_EQ(window.lstTeam[0]->LineText(1).left(23), "Washington      1  0  0");
@@ -358,7 +349,8 @@ TEST_F(StandingsWindows, TextFileAndClipboardHoldBothConferencesWhileTheAfcIsSho
   window.OpAFC->click();
   window.show();
   std::vector<test::Step> steps = Print(0);
-  steps.push_back(driver.ExpectBox("NFL Conference Text File", "A text file named Conf3.txt was created."));
+  steps.push_back(
+      driver.ExpectBox("NFL Conference Text File", "A text file named Conf3.txt was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
   for (auto& s : Print(2)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("NFL Conference Standings",
@@ -366,7 +358,8 @@ TEST_F(StandingsWindows, TextFileAndClipboardHoldBothConferencesWhileTheAfcIsSho
   steps.push_back(driver.Answer(MsgResult::OK));
   Run(steps);
   const std::string text = folder.Read("Conf3.txt");
-  EXPECT_EQ(text.rfind("NFL Standings: Week 3\r\nOverall   Regular Standings\r\n\r\nNFC Eastern", 0), 0u);
+  EXPECT_EQ(
+      text.rfind("NFL Standings: Week 3\r\nOverall   Regular Standings\r\n\r\nNFC Eastern", 0), 0u);
   EXPECT_NE(text.find("\r\nDallas          2  0  0"), std::string::npos);
   EXPECT_NE(text.find("\r\nBuffalo         0  1  0"), std::string::npos);
   EXPECT_EQ(FromQString(ClipboardText()), text);
