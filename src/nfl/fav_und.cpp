@@ -107,9 +107,14 @@ FavUndView BuildFavUndView(const SeasonGames& games, const TeamTable& location, 
   FavUndView view;
   ChooseFavUndTally(role, site)(view.Table, games, WkStart, WkEnd);
   SortFavUndRows(view.Table, kTeams);
-  view.Rows = FormatStandingsRows(view.Table, location, true);
-  if (conference == kNFC || conference == kAFC) view.Lists = PlaceInLists(view.Table, conference);
+  FillFavUndLists(view, location, conference);
   return view;
+}
+
+void FillFavUndLists(FavUndView& view, const TeamTable& location, int conference) {
+  view.Rows = FormatStandingsRows(view.Table, location, true);
+  view.Lists = {};
+  if (conference == kNFC || conference == kAFC) view.Lists = PlaceInLists(view.Table, conference);
 }
 
 NflStandingsReport FavUndReport(const FavUndView& view, int currentWeek, FavUndRole role,

@@ -46,6 +46,10 @@ void SortFavUndRows(FavUndRows& rows, int Count);
 
 using FavUndView = TeamStandingsView<FavUndRow>;
 
+// The lines of the sorted rows, all 30 teams ("**" for the points), and the lists of
+// `conference` (kNFC or kAFC; any other value lists none).
+void FillFavUndLists(FavUndView& view, const TeamTable& location, int conference);
+
 // One rebuild: the chosen tally over WkStart..WkEnd on empty rows, the sort, the rows of all
 // 30 teams ("**" for the points) and the lists of `conference` (kNFC or kAFC).
 FavUndView BuildFavUndView(const SeasonGames& games, const TeamTable& location, int WkStart,
