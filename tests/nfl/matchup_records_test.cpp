@@ -13,17 +13,6 @@
 namespace quarvell {
 namespace {
 
-// A played game with the conference and division codes the schedule editor stores.
-GameRecord Coded(GameRecord g) {
-  const TeamDivision home = GetTeamDivision(g.HomeTeam);
-  const TeamDivision away = GetTeamDivision(g.AwayTeam);
-  g.HomeConf = static_cast<std::uint8_t>(home.ConferenceCode);
-  g.AwayConf = static_cast<std::uint8_t>(away.ConferenceCode);
-  g.HomeDiv = static_cast<std::uint8_t>(home.DivisionCode);
-  g.AwayDiv = static_cast<std::uint8_t>(away.DivisionCode);
-  return g;
-}
-
 // Won, lost, tied, points for, points against.
 using Straight = std::array<int, 5>;
 using Spread = std::array<int, 3>;
@@ -66,42 +55,37 @@ TEST(BuildRegRecords, GroupsOfOneGame) {
   GameRecord unsetCodes = test::PlayedGame(4, 9, 14, 7);  // both codes 0: equal
   const GroupCase cases[] = {
       {"conference tie, two divisions",
-       Coded(test::PlayedGame(8, 11, 20, 20)),
+       test::CodedGame(8, 11, 20, 20),
        8,
        {0, 0, 1, 20, 20},
        {0, 0, 1, 20, 20},
        {}},
       {"conference tie, the road side",
-       Coded(test::PlayedGame(8, 11, 20, 20)),
+       test::CodedGame(8, 11, 20, 20),
        11,
        {0, 0, 1, 20, 20},
        {0, 0, 1, 20, 20},
        {}},
       {"division game, winner",
-       Coded(test::PlayedGame(8, 20, 27, 13)),
+       test::CodedGame(8, 20, 27, 13),
        8,
        {1, 0, 0, 27, 13},
        {1, 0, 0, 27, 13},
        {1, 0, 0, 27, 13}},
       {"division game, loser",
-       Coded(test::PlayedGame(8, 20, 27, 13)),
+       test::CodedGame(8, 20, 27, 13),
        20,
        {0, 1, 0, 13, 27},
        {0, 1, 0, 13, 27},
        {0, 1, 0, 13, 27}},
-      {"between the conferences",
-       Coded(test::PlayedGame(8, 3, 10, 17)),
-       3,
-       {1, 0, 0, 17, 10},
-       {},
-       {}},
+      {"between the conferences", test::CodedGame(8, 3, 10, 17), 3, {1, 0, 0, 17, 10}, {}, {}},
       {"codes never set", unsetCodes, 9, {0, 1, 0, 7, 14}, {0, 1, 0, 7, 14}, {0, 1, 0, 7, 14}},
-      {"not yet played", Coded(test::ScheduledGame(8, 20)), 8, {}, {}, {}},
+      {"not yet played", test::ScheduledGame(8, 20), 8, {}, {}, {}},
   };
   for (const GroupCase& c : cases) {
     SeasonGames games{};
     games[0][3] = c.game;
-    games[1][0] = Coded(test::PlayedGame(c.team, 30 - c.team, 35, 0));  // the current week
+    games[1][0] = test::CodedGame(c.team, 30 - c.team, 35, 0);  // the current week
     MatchupStats stats{};
     bool stale = true;
     BuildRegRecords(stats, games, 0, 0, stale);
@@ -116,7 +100,7 @@ TEST(BuildRegRecords, GroupsOfOneGame) {
 
 TEST(BuildRegRecords, WeekOneCountsNothingAndStaysStale) {
   SeasonGames games{};
-  games[0][0] = Coded(test::PlayedGame(8, 20, 27, 13));
+  games[0][0] = test::CodedGame(8, 20, 27, 13);
   MatchupStats stats{};
   bool stale = true;
   RebuildMatchupStats(stats, games, 1, stale);
@@ -141,9 +125,9 @@ TEST(BuildRegRecords, TeamNumbersOutsideTheTableCountNowhere) {
 // Against the spread and by location: the home side's cover test, a push to both.
 TEST(RebuildMatchupStats, SpreadAndLocationGroups) {
   SeasonGames games{};
-  games[0][0] = Coded(test::PlayedGame(8, 20, 24, 21, 0, 3.5f));  // Dallas wins, fails to cover
-  games[1][0] = Coded(test::PlayedGame(20, 8, 17, 20, 3, 0));     // push: 20 + 0 = 17 + 3
-  games[2][0] = Coded(test::PlayedGame(3, 8, 10, 10));            // a tie, other conference
+  games[0][0] = test::CodedGame(8, 20, 24, 21, 0, 3.5f);  // Dallas wins, fails to cover
+  games[1][0] = test::CodedGame(20, 8, 17, 20, 3, 0);     // push: 20 + 0 = 17 + 3
+  games[2][0] = test::CodedGame(3, 8, 10, 10);            // a tie, other conference
   MatchupStats stats{};
   bool stale = true;
   RebuildMatchupStats(stats, games, 4, stale);
@@ -165,7 +149,7 @@ TEST(RebuildMatchupStats, SpreadAndLocationGroups) {
 // Weeks 1..6 each hold one Dallas win by the week's number; which weeks count.
 TEST(RebuildMatchupStats, RangesOfTheSeasonAndTheLastThreeWeeks) {
   SeasonGames games{};
-  for (int w = 0; w < 6; ++w) games[w][0] = Coded(test::PlayedGame(8, 20, w + 1, 0));
+  for (int w = 0; w < 6; ++w) games[w][0] = test::CodedGame(8, 20, w + 1, 0);
   struct Case {
     int currentWeek;
     int seasonPoints, last3Points, last3Start;
