@@ -24,8 +24,7 @@ class ChartWidgetTest : public ::testing::Test {
 
   // Runs a chart action from the event loop, answering the box it may show.
   test::WindowDriver::RunResult Act(int action, std::vector<test::Step> then = {}) {
-    std::vector<test::Step> steps = {test::WindowDriver::Do(
-        [&, action] { driver.Post([&, action] { done = chart.ChartAction(action); }); })};
+    std::vector<test::Step> steps = {driver.Act([&, action] { done = chart.ChartAction(action); })};
     steps.insert(steps.end(), then.begin(), then.end());
     return driver.Run(steps);
   }

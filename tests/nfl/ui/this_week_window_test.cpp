@@ -37,7 +37,7 @@ class ThisWeekWindow : public ::testing::Test {
     state.Printer.SetDevice(device);
     state.SeasonGames = DecodeSeason(test::ShippedFile("1996.NFL"));
     state.CurrentWeek = 8;
-    SetHelpFolder(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help");
+    SetHelpFolder(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help");  // topic 7
     openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
     openers.Register(windows::frmTResults, [this](const WindowContext& c, QWidget*) {
       handedOver.push_back(c.State.SelectedTeam);
@@ -45,11 +45,12 @@ class ThisWeekWindow : public ::testing::Test {
     });
   }
 
+  ~ThisWeekWindow() override { SetHelpFolder(previousHelpFolder); }
+
   // Opens the window from the event loop and runs the steps in it.
   test::WindowDriver::RunResult Run(std::vector<test::Step> steps) {
-    steps.insert(steps.begin(), test::WindowDriver::Do([this] {
-                   driver.Post([this] { context.Open(windows::frmThisWeek, nullptr); });
-                 }));
+    steps.insert(steps.begin(),
+                 driver.Act([this] { context.Open(windows::frmThisWeek, nullptr); }));
     steps.insert(steps.begin() + 1, driver.ExpectTitle("This Weeks Matchups"));
     return driver.Run(steps);
   }
@@ -61,6 +62,7 @@ class ThisWeekWindow : public ::testing::Test {
     return nullptr;
   }
 
+  const std::filesystem::path previousHelpFolder = HelpFolder();
   test::TempFolder folder;
   ProgramState state;
   WindowOpeners openers;
