@@ -103,7 +103,9 @@ TEST_F(Standings1996, LeagueHomeAndRoadAddUpToOverall) {
   }
   const LeagueView spread = BuildLeagueView(games, Locations(), 0, 16, true, GameSite::Home);
   for (const std::string& row : spread.Rows) {
-    if (!row.empty()) EXPECT_EQ(row.substr(23), "   **   **    ");
+    if (!row.empty()) {
+      EXPECT_EQ(row.substr(23), "   **   **    ");
+    }
   }
   const NflStandingsReport report = LeagueReport(spread, 17, GameSite::Home, true, true);
   EXPECT_EQ(report.TextTitle[1], "At Home   Last 3 Weeks   vs. Point Spread");
