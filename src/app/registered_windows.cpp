@@ -7,6 +7,9 @@
 #include "nfl/ui/team_results_window.h"
 #include "nfl/ui/week_results_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "sheets/ui/compact_sheet_window.h"
+#include "sheets/ui/standard_sheet_window.h"
+#include "sheets/ui/tearoff_sheet_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -19,6 +22,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
+  openers.RegisterDialog<frmStandard>(windows::frmStandard);
+  openers.RegisterDialog<frmCompact>(windows::frmCompact);
+  openers.RegisterDialog<frmTearoff>(windows::frmTearoff);
 }
 
 }  // namespace quarvell
