@@ -13,11 +13,6 @@ constexpr double kNameLeft = 720;
 constexpr double kRightSheetGap = 180;  // the right-hand sheet starts this far right of the middle
 constexpr int kRuleWidth = 4;
 
-std::string Record(const PickSheet& sheet, int team) {
-  const std::string counts = RecordCounts(sheet.Records, team);
-  return counts.empty() ? counts : " (" + counts + ")";
-}
-
 }  // namespace
 
 // Where one sheet's items stand, in twips from the page's left edge.
@@ -35,10 +30,7 @@ struct CompactSheet::Columns {
 };
 
 CompactSheet::CompactSheet(const PickSheet& sheet, const ProgramState& state)
-    : sheet_(sheet),
-      state_(state),
-      games_(ListSheetGames(state.SeasonGames, sheet.Week, sheet.FavUnd)),
-      comment_(SheetCommentLines(sheet, state.PicksheetComment)) {}
+    : SheetLayout(sheet, state) {}
 
 void CompactSheet::SetLandscape(Printer& printer) {
   printer.SetOrientation(PrinterOrientation::Landscape);
@@ -69,11 +61,7 @@ void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
   printer.Font = PrinterFont{kSheetFont, kNameSize, 400, false, false};
   printer.CurrentX = c.Name;
   printer.CurrentY = kTop;
-  if (sheet_.NamesOn)
-    printer.Print("Player Sheet For " +
-                  state_.PoolPlayers.at(static_cast<std::size_t>(sheet)).Name);
-  else
-    printer.Print("Player Sheet For ______________________");
+  printer.Print(NameLine(sheet, 22));
   printer.Print();
   SetSize(printer, kBodySize, 600);
   PrintCentredOn(printer, c.Centre, "NFL Schedule:  Week " + sheet_.WeekText);
@@ -125,7 +113,7 @@ void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Colu
   const TeamTable& names = sheet_.SheetTeamNames;
   PrintAt(printer, c.PickBlank, "___");
   PrintAt(printer, c.FirstTeam, FirstName(game, names));
-  PrintRecordText(printer, Record(sheet_, game.FirstTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.FirstTeam, " "), kRecordSize, kBodySize);
   if (sheet_.FavUnd) {
     PrintPointsEndingAt(printer, c.PointsEnd, game.PointsWhole, game.Points);
     PrintAt(printer, c.SecondTeamFav, SecondName(game, names));
@@ -133,7 +121,7 @@ void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Colu
     PrintAt(printer, c.VsEnd - printer.TextWidth("vs."), "vs.");
     PrintAt(printer, c.SecondTeamHome, SecondName(game, names));
   }
-  PrintRecordText(printer, Record(sheet_, game.SecondTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.SecondTeam, " "), kRecordSize, kBodySize);
 }
 
 }  // namespace quarvell

@@ -8,10 +8,11 @@
 #include "core/program_state.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
+#include "sheets/sheet_layout.h"
 
 namespace quarvell {
 
-class CompactSheet {
+class CompactSheet : public SheetLayout {
  public:
   // Lists the week's games once; the sheet and the state must outlive this object.
   CompactSheet(const PickSheet& sheet, const ProgramState& state);
@@ -29,11 +30,6 @@ class CompactSheet {
   Columns ColumnsOf(const Printer& printer, bool right) const;
   void PrintSheet(Printer& printer, int sheet, bool right) const;
   void PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const;
-
-  const PickSheet& sheet_;
-  const ProgramState& state_;
-  std::vector<SheetGame> games_;
-  std::vector<std::string> comment_;
 };
 
 }  // namespace quarvell

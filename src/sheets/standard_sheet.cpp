@@ -23,32 +23,16 @@ constexpr double kFooterRise = 720;        // the footer's first rule above the 
 constexpr double kFooterGap = 50;
 constexpr int kFooterRuleWidth = 3;
 
-std::string Record(const PickSheet& sheet, int team) {
-  const std::string counts = RecordCounts(sheet.Records, team);
-  return counts.empty() ? counts : "  (" + counts + ")";
-}
-
 }  // namespace
 
 StandardSheet::StandardSheet(const PickSheet& sheet, const ProgramState& state)
-    : sheet_(sheet),
-      state_(state),
-      games_(ListSheetGames(state.SeasonGames, sheet.Week, sheet.FavUnd)),
-      comment_(SheetCommentLines(sheet, state.PicksheetComment)) {}
+    : SheetLayout(sheet, state) {}
 
 std::string StandardSheet::BuildSheetText() const {
   const TeamTable& names = sheet_.SheetTeamNames;
-  std::string t;
-  t += kCrLf;
-  t += " Player Name ___________________________";
-  t += kCrLf;
-  t += kCrLf;
-  t += "                      NFL  Schedule";
-  t += kCrLf;
-  t += "                           Week  " + std::to_string(sheet_.Week) + kCrLf + kCrLf;
-  t += sheet_.FavUnd ? "  Pks.     Favorite         Pts     Underdog"
-                     : "  Pks.      Away Team           Home Team";
-  t += kCrLf;
+  std::string t = TextHead(1, 22,
+                           sheet_.FavUnd ? "  Pks.     Favorite         Pts     Underdog"
+                                         : "  Pks.      Away Team           Home Team");
   t += std::string(48, '_') + kCrLf;
   for (const SheetGame& game : games_) {
     if (game.IsMonday()) {
@@ -82,10 +66,7 @@ void StandardSheet::PrintCopy(Printer& printer, int copy) const {
   printer.Font = PrinterFont{kSheetFont, kNameSize, 400, false, false};
   printer.CurrentX = kNameLeft;
   printer.CurrentY = kNameTop;
-  if (sheet_.NamesOn)
-    printer.Print("Player Sheet For " + state_.PoolPlayers.at(static_cast<std::size_t>(copy)).Name);
-  else
-    printer.Print("Player Sheet For _________________");
+  printer.Print(NameLine(copy, 17));
   printer.Print();
   SetSize(printer, kTitleSize, 600);
   PrintCentredOn(printer, printer.ScaleWidth() / 2, "NFL Schedule:  Week " + sheet_.WeekText);
@@ -125,13 +106,13 @@ void StandardSheet::PrintGame(Printer& printer, const SheetGame& game) const {
   }
   PrintAt(printer, 0, "______");
   PrintAt(printer, kFirstTeamLeft, FirstName(game, names));
-  PrintRecordText(printer, Record(sheet_, game.FirstTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.FirstTeam, "  "), kRecordSize, kBodySize);
   if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, w / 2, game.PointsWhole, game.Points);
   else
     PrintAt(printer, w / 2 - printer.TextWidth("vs."), "vs.");
   PrintAt(printer, w * kSecondTeamAt, SecondName(game, names));
-  PrintRecordText(printer, Record(sheet_, game.SecondTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.SecondTeam, "  "), kRecordSize, kBodySize);
   printer.Print();
 }
 

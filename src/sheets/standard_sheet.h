@@ -9,10 +9,11 @@
 #include "core/program_state.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
+#include "sheets/sheet_layout.h"
 
 namespace quarvell {
 
-class StandardSheet {
+class StandardSheet : public SheetLayout {
  public:
   // Lists the week's games once; the sheet and the state must outlive this object.
   StandardSheet(const PickSheet& sheet, const ProgramState& state);
@@ -22,18 +23,11 @@ class StandardSheet {
   // One printed page; copy k carries the name of player k when names are on.
   void PrintCopy(Printer& printer, int copy) const;
 
-  const std::vector<SheetGame>& Games() const { return games_; }
-
  private:
   void PrintHeadings(Printer& printer) const;
   void PrintGame(Printer& printer, const SheetGame& game) const;
   void PrintTail(Printer& printer) const;
   void PrintFooter(Printer& printer) const;
-
-  const PickSheet& sheet_;
-  const ProgramState& state_;
-  std::vector<SheetGame> games_;
-  std::vector<std::string> comment_;
 };
 
 // The text file's box title.

@@ -23,6 +23,7 @@ constexpr int kTearRuleWidth = 4;
 constexpr int kPrintedPerRow = 4;
 constexpr double kFirstAnchor = 720;
 constexpr double kAnchorStep = 1800;
+constexpr double kStripEntryGap = 180;   // the least room between two entries of a row
 constexpr double kStripPointsEnd = 360;  // after the anchor
 constexpr double kStripUnderdogGap = 180;
 constexpr double kStripHomeLeft = 540;
@@ -31,32 +32,16 @@ constexpr double kStripCapsLeft = 5000;
 constexpr int kTextPerRow = 3;
 constexpr std::size_t kStripAbbrWidth = 8;  // an entry's last abbreviation, filled out
 
-std::string Record(const PickSheet& sheet, int team) {
-  const std::string counts = RecordCounts(sheet.Records, team);
-  return counts.empty() ? counts : "  (" + counts + ")";
-}
-
 }  // namespace
 
 TearoffSheet::TearoffSheet(const PickSheet& sheet, const ProgramState& state)
-    : sheet_(sheet),
-      state_(state),
-      games_(ListSheetGames(state.SeasonGames, sheet.Week, sheet.FavUnd)),
-      comment_(SheetCommentLines(sheet, state.PicksheetComment)) {}
+    : SheetLayout(sheet, state) {}
 
 std::string TearoffSheet::BuildSheetText() const {
   const TeamTable& names = sheet_.SheetTeamNames;
-  std::string t;
-  t += kCrLf;
-  t += "      Player Name ___________________________";
-  t += kCrLf;
-  t += kCrLf;
-  t += "                  NFL  Schedule";
-  t += kCrLf;
-  t += "                       Week  " + std::to_string(sheet_.Week) + kCrLf + kCrLf;
-  t += sheet_.FavUnd ? "Pks    Favorite         Pts     Underdog"
-                     : "Pks    Away Team           Home Team";
-  t += kCrLf;
+  std::string t = TextHead(6, 18,
+                           sheet_.FavUnd ? "Pks    Favorite         Pts     Underdog"
+                                         : "Pks    Away Team           Home Team");
   t += "      " + std::string(37, '_') + "   " + kCrLf;
   for (const SheetGame& game : games_) {
     if (game.IsMonday())
@@ -129,10 +114,7 @@ void TearoffSheet::PrintUpperSheet(Printer& printer, int copy) const {
   printer.Font = PrinterFont{kSheetFont, kNameSize, 400, false, false};
   printer.CurrentX = kNameLeft;
   printer.CurrentY = kNameTop;
-  if (sheet_.NamesOn)
-    printer.Print("Player Sheet For " + state_.PoolPlayers.at(static_cast<std::size_t>(copy)).Name);
-  else
-    printer.Print("Player Sheet For _________________");
+  printer.Print(NameLine(copy, 17));
   printer.Print();
   SetSize(printer, kBodySize, 600);
   const std::string title = "NFL Schedule:  Week " + sheet_.WeekText;
@@ -182,30 +164,52 @@ void TearoffSheet::PrintGame(Printer& printer, const SheetGame& game) const {
   }
   PrintAt(printer, kSelectionsLeft, "______________");
   PrintAt(printer, w / 4, FirstName(game, names));
-  PrintRecordText(printer, Record(sheet_, game.FirstTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.FirstTeam, "  "), kRecordSize, kBodySize);
   if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, w / 2 + kShift, game.PointsWhole, game.Points);
   else
     PrintAt(printer, w / 2 + kShift - printer.TextWidth("vs."), "vs.");
   PrintAt(printer, w * kSecondTeamAt, SecondName(game, names));
-  PrintRecordText(printer, Record(sheet_, game.SecondTeam), kRecordSize, kBodySize);
+  PrintRecordText(printer, RecordText(game.SecondTeam, "  "), kRecordSize, kBodySize);
   printer.Print();
 }
 
 void TearoffSheet::PrintStrip(Printer& printer) const {
+  const double step = StripStep(printer);
   for (std::size_t i = 0; i < games_.size(); ++i) {
     const int place = static_cast<int>(i % kPrintedPerRow);
     if (place == 0 && i > 0) {
       printer.Print();
       printer.Print();
     }
-    PrintStripEntry(printer, games_[i], kFirstAnchor + kAnchorStep * place);
+    PrintStripEntry(printer, games_[i], kFirstAnchor + step * place);
   }
   printer.Print();
   printer.Print();
   PrintAt(printer, kStripTiebreakerLeft, TiebreakerText(state_.MondayPts));
   if (sheet_.FavUnd) PrintAt(printer, kStripCapsLeft, kCapsLine);
   printer.Print();
+}
+
+// The entries stand 1800 twips apart, or further apart where the sheet's widest entry needs it:
+// with a favourite's abbreviation in capitals they would otherwise run into each other.
+double TearoffSheet::StripStep(const Printer& printer) const {
+  const TeamTable& abbrs = sheet_.SheetTeamAbbrs;
+  double left = 0;
+  double right = 0;
+  for (const SheetGame& game : games_) {
+    left = std::max(left, printer.TextWidth(FirstName(game, abbrs)));
+    right = std::max(right, EntryRight(printer, game));
+  }
+  return std::max(kAnchorStep, left + right + kStripEntryGap);
+}
+
+// Where an entry ends, from its anchor.
+double TearoffSheet::EntryRight(const Printer& printer, const SheetGame& game) const {
+  const double second = printer.TextWidth(SecondName(game, sheet_.SheetTeamAbbrs));
+  if (!sheet_.FavUnd) return kStripHomeLeft + second;
+  return kStripPointsEnd - printer.TextWidth(game.PointsWhole) + printer.TextWidth(game.Points) +
+         kStripUnderdogGap + second;
 }
 
 void TearoffSheet::PrintStripEntry(Printer& printer, const SheetGame& game, double anchor) const {

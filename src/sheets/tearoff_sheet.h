@@ -9,10 +9,11 @@
 #include "core/program_state.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
+#include "sheets/sheet_layout.h"
 
 namespace quarvell {
 
-class TearoffSheet {
+class TearoffSheet : public SheetLayout {
  public:
   // Lists the week's games once; the sheet and the state must outlive this object.
   TearoffSheet(const PickSheet& sheet, const ProgramState& state);
@@ -27,12 +28,9 @@ class TearoffSheet {
   void PrintUpperSheet(Printer& printer, int copy) const;
   void PrintGame(Printer& printer, const SheetGame& game) const;
   void PrintStrip(Printer& printer) const;
+  double StripStep(const Printer& printer) const;
+  double EntryRight(const Printer& printer, const SheetGame& game) const;
   void PrintStripEntry(Printer& printer, const SheetGame& game, double anchor) const;
-
-  const PickSheet& sheet_;
-  const ProgramState& state_;
-  std::vector<SheetGame> games_;
-  std::vector<std::string> comment_;
 };
 
 inline constexpr const char* kTearoffTextFileTitle = "Tear-Off Sheet Text File";

@@ -90,40 +90,78 @@ class TearoffSheetPrint : public ::testing::Test {
   Printer printer;
 };
 
-TEST_F(TearoffSheetPrint, StripFourARowAnchoredFrom720) {
+// The strip's entries, in order: the last appearance of each text printed after the tear rule.
+std::vector<test::LoggedText> StripTexts(const RecordingPrinterDevice& device) {
+  std::vector<test::LoggedText> strip;
+  bool below = false;
+  std::size_t text = 0;
+  const auto texts = test::LoggedTexts(device);
+  for (const std::string& line : device.Lines()) {
+    if (line.rfind("line ", 0) == 0) below = true;
+    if (line.rfind("text ", 0) != 0) continue;
+    if (below) strip.push_back(texts[text]);
+    ++text;
+  }
+  return strip;
+}
+
+TEST_F(TearoffSheetPrint, HomeAwayStripFourARowAnchoredFrom720) {
+  sheet.FavUnd = false;
   Print();
   const PrinterFont font{"Sans Serif", 14};
-  // Row one: Dallas, NY Jets, Denver, Miami; row two: Chicago, first at the anchor again.
+  // After the comment: three texts an entry (away, "at", home), the last line's one text.
+  const auto strip = StripTexts(*device);
+  ASSERT_EQ(strip.size(), 1 + 5 * 3 + 1u);
   const long anchors[] = {720, 2520, 4320, 6120, 720};
-  const char* firsts[] = {"DAL", "NyJ", "DEN", "Mia", "Chi"};
-  const auto texts = test::LoggedTexts(*device);
   for (int i = 0; i < 5; ++i) {
-    // The strip's entries come last: find each abbreviation's last appearance.
-    std::optional<test::LoggedText> entry;
-    for (const auto& t : texts)
-      if (t.Text == firsts[i]) entry = t;
-    ASSERT_TRUE(entry) << firsts[i];
-    EXPECT_NEAR(entry->X + device->TextWidth(font, firsts[i]), anchors[i], 1) << firsts[i];
+    const auto& away = strip[1 + 3 * i];
+    const auto& at = strip[2 + 3 * i];
+    const auto& home = strip[3 + 3 * i];
+    EXPECT_NEAR(away.X + device->TextWidth(font, away.Text), anchors[i], 1) << away.Text;
+    EXPECT_EQ(at.Text, "at");
+    EXPECT_NEAR(at.X + device->TextWidth(font, "at"), anchors[i] + 360, 1);
+    EXPECT_EQ(home.X, anchors[i] + 540);
+  }
+  EXPECT_EQ(strip[13].Y, strip[1].Y + 2 * 322);  // a new row after an empty line
+  EXPECT_EQ(strip.back().Text, "Mon. Total Points: _______");
+  EXPECT_EQ(strip.back().X, 360);
+}
+
+TEST_F(TearoffSheetPrint, FavouriteStripEntriesNeverRunIntoEachOther) {
+  Print();
+  const PrinterFont font{"Sans Serif", 14};
+  const auto strip = StripTexts(*device);
+  // One comment line, three texts an entry (favourite, points, underdog), the last line's two.
+  ASSERT_EQ(strip.size(), 1 + 5 * 3 + 2u);
+  std::vector<double> anchors;
+  for (int i = 0; i < 4; ++i) {
+    const auto& favourite = strip[1 + 3 * i];
+    anchors.push_back(favourite.X + device->TextWidth(font, favourite.Text));
+  }
+  EXPECT_NEAR(anchors[0], 720, 1);
+  const double step = anchors[1] - anchors[0];
+  EXPECT_GE(step, 1800);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_NEAR(anchors[i] - anchors[i - 1], step, 1);
+    const auto& underdog = strip[3 * i];
+    const auto& next = strip[1 + 3 * i];
+    EXPECT_GE(next.X, underdog.X + device->TextWidth(font, underdog.Text) + 180 - 1) << next.Text;
   }
   // The points' whole part ends 360 after the anchor, the underdog 180 after the points.
-  std::optional<test::LoggedText> ten, sea;
-  for (const auto& t : texts) {
-    if (t.Text == "10.5") ten = t;
-    if (t.Text == "Sea") sea = t;
-  }
-  ASSERT_TRUE(ten && sea);
-  EXPECT_NEAR(ten->X + device->TextWidth(font, "10"), 4320 + 360, 1);
-  EXPECT_NEAR(sea->X, ten->X + device->TextWidth(font, "10.5") + 180, 1);
-  // The tear rule across the page, the tiebreaker blank at 360 and the caps line at 5000.
+  const auto& ten = strip[8];
+  const auto& sea = strip[9];
+  ASSERT_EQ(ten.Text, "10.5");
+  EXPECT_NEAR(ten.X + device->TextWidth(font, "10"), anchors[2] + 360, 1);
+  EXPECT_NEAR(sea.X, ten.X + device->TextWidth(font, "10.5") + 180, 1);
+  // The second row starts at 720 again; the last line: the tiebreaker blank and the caps line.
+  EXPECT_NEAR(strip[13].X + device->TextWidth(font, strip[13].Text), 720, 1);
   EXPECT_EQ(test::CountLines(*device, "line 0,"), 1);
-  std::optional<test::LoggedText> tiebreaker;
-  for (const auto& t : texts)
-    if (t.Text == "Mon. Total Points: _______") tiebreaker = t;
-  ASSERT_TRUE(tiebreaker);
-  EXPECT_EQ(tiebreaker->X, 360);
-  EXPECT_EQ(texts.back().Text, "Home teams are in CAPS");
-  EXPECT_EQ(texts.back().X, 5000);
-  EXPECT_EQ(texts.back().Y, tiebreaker->Y);
+  const auto& tiebreaker = strip[strip.size() - 2];
+  EXPECT_EQ(tiebreaker.Text, "Mon. Total Points: _______");
+  EXPECT_EQ(tiebreaker.X, 360);
+  EXPECT_EQ(strip.back().Text, "Home teams are in CAPS");
+  EXPECT_EQ(strip.back().X, 5000);
+  EXPECT_EQ(strip.back().Y, tiebreaker.Y);
 }
 
 TEST_F(TearoffSheetPrint, UpperSheetShiftedRightAndNameLineSmaller) {

@@ -1,6 +1,7 @@
 #include "sheets/ui/pick_sheet_dialog.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,17 @@ const Look kBannerLook{.Family = "MS Sans Serif",
                        .Bold = true,
                        .Align = Qt::AlignCenter,
                        .Border = Outline::Box};
+
+// Makes the label's font smaller until its text fits its width: the faces that stand in for
+// the old ones run wider.
+void FitText(QLabel* label) {
+  QFont font = label->font();
+  while (font.pointSizeF() > 6 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  label->setFont(font);
+}
 
 }  // namespace
 
@@ -112,6 +124,9 @@ void PickSheetDialog::CreateControls() {
   lblNumCopies = copies_->lblNumCopies;
   hsbNumCopies = copies_->hsbNumCopies;
   lblNum = copies_->lblNum;
+  for (QWidget* w : {static_cast<QWidget*>(CkNum), static_cast<QWidget*>(lblNum)})
+    ApplyLook(w, {.Family = "MS Sans Serif", .Points = 8});
+  hsbNumCopies->setMinimumWidth(TwipsToPixelsX(1455, hsbNumCopies));
 
   txtWeek = outer.TextBox(QStringLiteral("txtWeek"), {4650, layout.WeekTop, 375, 315},
                           {.Family = "MS Sans Serif", .Points = 8.25, .Bold = true});
@@ -133,6 +148,7 @@ void PickSheetDialog::CreateControls() {
     const FormBuilder& where = layout.Banner->InsideFrame ? outer : form;
     lblBanner =
         where.Label(QStringLiteral("lblBanner"), layout.Banner->Text, layout.Banner->Place, look);
+    FitText(lblBanner);
   }
 
   cmdCancel = form.Button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"),

@@ -9,9 +9,9 @@ constexpr TwipsRect kGroupFrame{4440, 570, 4095, 705};
 constexpr TwipsRect kOutputFrame{4455, 1500, 4095, 705};
 constexpr TwipsRect kTeamFrame{210, 1500, 4095, 705};
 constexpr TwipsRect kCommentFrame{195, 2430, 4155, 1335};
-constexpr TwipsRect kCopies{4650, 2745, 3825, 630};
+constexpr TwipsRect kCopies{4455, 2745, 4230, 630};
 // Moved up into the destination frame's place.
-constexpr TwipsRect kCopiesUp{4650, 1545, 3825, 630};
+constexpr TwipsRect kCopiesUp{4455, 1545, 4230, 630};
 constexpr int kWeekTop = 3420;
 constexpr int kWeekTopUp = 2235;
 
