@@ -159,6 +159,16 @@ TEST_F(PickSheetOkTest, NoExcuseWritesNoTeamAndRunsItsOwnStep) {
   EXPECT_EQ(sheet.SheetTeamNames[test::Dal], "");
 }
 
+TEST_F(PickSheetOkTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheSheetGoesOn) {
+  state.IniFile = folder.path();  // a folder where the file should be
+  choices.Destination = SheetDestination::Clipboard;
+  const PickSheetOk ok = RunPickSheetOk(DesignOf(PickSheetKind::Standard), choices, state, sheet);
+  ASSERT_TRUE(ok.SettingsWrite);
+  EXPECT_FALSE(ok.SettingsWrite->Ok);
+  EXPECT_EQ(ok.Output, SheetDestination::Clipboard);
+  EXPECT_EQ(state.PicksheetGroupBy, "HomeAway");
+}
+
 TEST(NamedCopies, MoreCopiesThanPlayersAreRefusedOnlyWithNames) {
   PickSheet sheet;
   sheet.Copies = 5;

@@ -251,6 +251,12 @@ TEST_F(PickSheetWindow, SpinnerLimitsTypedWeeksAndCancel) {
 
 TEST_F(PickSheetWindow, EnterInTheComment) {
   frmStandard standard(state);
+  // The whole comment is selected when the box gets the focus.
+  standard.show();
+  QApplication::setActiveWindow(&standard);
+  standard.txtComment->setFocus();
+  QTest::qWait(20);
+  EXPECT_EQ(standard.txtComment->textCursor().selectedText(), "Pick Sheets are due by Friday, Noon");
   standard.txtComment->setPlainText("Due");
   standard.txtComment->moveCursor(QTextCursor::End);
   QTest::keyClick(standard.txtComment, Qt::Key_Return);
