@@ -94,6 +94,17 @@ void AddFileCommands(CommandTable& table) {
       return StepResult::Ok();
     };
   }};
+
+  table["expect-viewer"] = {1, 1, "expect-viewer PATH", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+    const std::filesystem::path page = c.InProgramFolder(a[0].Text).lexically_normal();
+    return [&c, page]() -> StepResult {
+      const auto& viewed = c.Driver.ViewedPages();
+      if (viewed.empty()) return StepResult::Failed("the web viewer was not opened");
+      if (viewed.back().lexically_normal() != page)
+        return StepResult::Failed(Utf8("the web viewer was opened on " + viewed.back().string()));
+      return StepResult::Ok();
+    };
+  }};
 }
 
 }  // namespace quarvell::test

@@ -1,6 +1,7 @@
 // Commands that act on the active window or check what it shows.
 #include <QPixmap>
 #include <QWidget>
+#include <map>
 
 #include "support/scenario_commands.h"
 
@@ -42,6 +43,21 @@ void AddWindowCommands(CommandTable& table) {
                       [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), false); }};
   table["set"] = {2, 2, "set NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
     return c.Driver.SetText(Utf8(a[0].Text), Utf8(a[1].Text));
+  }};
+  table["paste"] = {2, 2, "paste NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
+    return c.Driver.Paste(Utf8(a[0].Text), Utf8(a[1].Text));
+  }};
+  table["key"] = {2, 2, "key NAME Tab|Enter|Escape|Backspace",
+                  [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+    static const std::map<std::string, int> keys = {
+        {"Tab", Qt::Key_Tab}, {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+        {"Backspace", Qt::Key_Backspace}};
+    const auto key = keys.find(a[1].Text);
+    if (key == keys.end()) {
+      *error = "key takes Tab, Enter, Escape or Backspace";
+      return {};
+    }
+    return c.Driver.PressKey(Utf8(a[0].Text), key->second);
   }};
   table["select"] = {2, 2, "select NAME ITEM", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     const auto item = Item(a[1], error);

@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/spin_button.h"
+#include "platform/qt/web_viewer.h"
 
 namespace quarvell::test {
 
@@ -172,6 +174,10 @@ WindowDriver::WindowDriver() {
     started_.push_back({p, a});
     return true;
   });
+  SetWebViewerHandler([this](const std::filesystem::path& page) {
+    viewed_.push_back(page);
+    return true;
+  });
   UseMemoryClipboard(true);
 }
 
@@ -180,6 +186,7 @@ WindowDriver::~WindowDriver() {
   SetFolderChooser(nullptr);
   SetHelpViewer(nullptr);
   SetProgramStarter(nullptr);
+  SetWebViewerHandler(nullptr);
   UseMemoryClipboard(false);
   qApp->removeEventFilter(tracker_);
   delete tracker_;
@@ -476,7 +483,12 @@ Step WindowDriver::SetText(QString name, QString text) {
         auto* box = static_cast<QLineEdit*>(target);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
-        box->insert(text);  // as typed: the box's limits and validator apply
+        // Typed key by key: the box's key filters, limits and validator apply. An empty text
+        // clears the box as the Delete key would.
+        if (text.isEmpty())
+          QTest::keyClick(box, Qt::Key_Delete);
+        else
+          QTest::keyClicks(box, text);
       });
     } else if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
       PostTo(control, [text](QWidget* target) {
@@ -490,6 +502,31 @@ Step WindowDriver::SetText(QString name, QString text) {
     } else {
       return StepResult::Failed(QStringLiteral("%1 does not take typed text").arg(name));
     }
+    return StepResult::Ok();
+  });
+}
+
+Step WindowDriver::Paste(QString name, QString text) {
+  return OnControl(name, true, [this, name, text](QWidget* control) {
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPlainTextEdit*>(control) &&
+        !qobject_cast<QTextEdit*>(control))
+      return StepResult::Failed(QStringLiteral("%1 does not take pasted text").arg(name));
+    PostTo(control, [text](QWidget* target) {
+      SetClipboardText(text);                     // what the program's clipboard reads
+      QGuiApplication::clipboard()->setText(text);  // what the box's own paste reads
+      target->setFocus(Qt::OtherFocusReason);
+      QTest::keySequence(target, QKeySequence::Paste);
+    });
+    return StepResult::Ok();
+  });
+}
+
+Step WindowDriver::PressKey(QString name, int key) {
+  return OnControl(name, true, [this, key](QWidget* control) {
+    PostTo(control, [key](QWidget* target) {
+      target->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(target, static_cast<Qt::Key>(key));
+    });
     return StepResult::Ok();
   });
 }
@@ -671,6 +708,13 @@ Step WindowDriver::ExpectTitle(QString title) {
     const QString shown = ActiveWindow()->windowTitle();
     if (shown != title)
       return StepResult::Failed(QStringLiteral("the window's title is %1, not %2").arg(Quote(shown), Quote(title)));
+    return StepResult::Ok();
+  };
+}
+
+Step WindowDriver::Act(std::function<void()> action) {
+  return [this, action] {
+    Post(action);
     return StepResult::Ok();
   };
 }

@@ -81,6 +81,8 @@ class WindowDriver {
   bool FolderDialogOpen() const { return folderLoop_ != nullptr; }
   const std::vector<HelpRequest>& HelpRequests() const { return help_; }
   const std::vector<StartedProgram>& StartedPrograms() const { return started_; }
+  // The pages the web viewer was opened on, in order.
+  const std::vector<std::filesystem::path>& ViewedPages() const { return viewed_; }
 
   // Runs the action from the event loop.
   void Post(std::function<void()> action);
@@ -97,6 +99,11 @@ class WindowDriver {
   Step DoubleClick(QString name, std::optional<ItemRef> item);
   Step Check(QString name, bool checked);
   Step SetText(QString name, QString text);
+  // Puts the text on the clipboard and pastes it into the box at its caret, as Ctrl+V does:
+  // the box's filters and limits apply.
+  Step Paste(QString name, QString text);
+  // Gives the control the focus and presses one key on it (Qt::Key_Tab, Qt::Key_Return, ...).
+  Step PressKey(QString name, int key);
   Step Select(QString name, ItemRef item);
   Step Spin(QString name, bool up);
   Step Close();
@@ -113,6 +120,9 @@ class WindowDriver {
   Step ExpectTitle(QString title);
   // A step that runs a plain function (a test's own check) once settled.
   static Step Do(std::function<void()> action);
+  // A step that runs the code under test from the event loop, as a click would run it: the
+  // next step waits until it has finished or waits in a window or box it opened.
+  Step Act(std::function<void()> action);
 
   // The text a control shows, and the lines of a list or box.
   static QString TextOf(const QWidget* control);
@@ -141,6 +151,7 @@ class WindowDriver {
   QEventLoop* folderLoop_ = nullptr;
   std::vector<HelpRequest> help_;
   std::vector<StartedProgram> started_;
+  std::vector<std::filesystem::path> viewed_;
   std::vector<QPointer<QWidget>> shownOrder_;
   ShowTracker* tracker_ = nullptr;
   friend class ShowTracker;

@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/spin_button.h"
+#include "platform/qt/web_viewer.h"
 
 namespace quarvell::test {
 namespace {
@@ -35,6 +37,10 @@ class TestDialog : public QDialog {
     auto* txtName = new QLineEdit(this);
     txtName->setObjectName("txtName");
     txtName->setMaxLength(5);
+    // Two digits at most, letters refused as they are typed.
+    auto* txtDigits = new QLineEdit(this);
+    txtDigits->setObjectName("txtDigits");
+    txtDigits->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), txtDigits));
     auto* lstPlayer = new QListWidget(this);
     lstPlayer->setObjectName("lstPlayer");
     lstPlayer->addItems({"Delta", "Sierra", "Tango"});
@@ -53,7 +59,7 @@ class TestDialog : public QDialog {
     cmdOff->setEnabled(false);
     auto* cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    for (QWidget* w : std::initializer_list<QWidget*>{txtName, lstPlayer, cboSort, ckShow, op0, spin, cmdOff, cmdOK})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtName, txtDigits, lstPlayer, cboSort, ckShow, op0, spin, cmdOff, cmdOK})
       layout->addWidget(w);
     connect(txtName, &QLineEdit::textEdited, [&seen](const QString& t) { seen.typed = t; });
     connect(cboSort, &QComboBox::activated, [&seen, cboSort](int i) { seen.chosen = cboSort->itemText(i); });
@@ -150,6 +156,30 @@ TEST_F(WindowDriverTest, FailuresAreNamedAndCloseWhatIsOpen) {
     EXPECT_EQ(result.Message, c.message);
     EXPECT_EQ(driver.ActiveWindow(), &main) << c.message.toStdString();
   }
+}
+
+TEST_F(WindowDriverTest, TypesPastesAndPressesKeysThroughTheBoxsChecks) {
+  const auto result = driver.Run({
+      driver.Menu({"Pool", "Test Window"}),
+      driver.SetText("txtDigits", "1a2"),
+      driver.ExpectText("txtDigits", "12"),  // the letter refused, the digits typed
+      driver.SetText("txtDigits", ""),
+      driver.ExpectText("txtDigits", ""),
+      driver.SetText("txtDigits", "7"),
+      driver.Paste("txtDigits", "x"),
+      driver.ExpectText("txtDigits", "7"),  // refused as a whole
+      driver.Paste("txtDigits", "5"),
+      driver.ExpectText("txtDigits", "75"),  // at the caret
+      driver.PressKey("txtDigits", Qt::Key_Backspace),
+      driver.ExpectText("txtDigits", "7"),
+      driver.PressKey("txtName", Qt::Key_Escape),  // the dialog's Cancel
+      driver.ExpectTitle(main.windowTitle()),
+      WindowDriver::Do([] { OpenInWebViewer("/pool/Webpages/index.htm"); }),
+  });
+  ASSERT_TRUE(result.Ok) << result.FailedStep << ": " << result.Message.toStdString();
+  EXPECT_FALSE(seen.accepted);
+  ASSERT_EQ(driver.ViewedPages().size(), 1u);
+  EXPECT_EQ(driver.ViewedPages()[0], "/pool/Webpages/index.htm");
 }
 
 }  // namespace
