@@ -29,11 +29,11 @@ struct PickSheetDesign {
   bool SwallowsEnter;           // Enter in the comment box does nothing
   int RaiseTwips;               // above the screen's centre
   FirstOkTest FirstTest;
-  int CommentThreshold;  // a longer comment is split
-  int SplitBack;         // the split looks from n / 2 - SplitBack
-  bool TalliesRecords;   // SheetTeamRecords
-  bool FillsAbbrs;       // SheetTeamAbbrs (the tear-off strip)
-  bool KeepsLastWeekIndex;
+  int CommentThreshold;     // a longer comment is split
+  int SplitBack;            // the split looks from n / 2 - SplitBack
+  bool TalliesRecords;      // SheetTeamRecords
+  bool FillsAbbrs;          // SheetTeamAbbrs (the tear-off strip)
+  bool KeepsLastWeekIndex;  // the top-ten sheet's LastWeekIndex, set by its own window class
   // "YES" also chooses "Printer" (only where there is a choice of destination); "NO" shows the
   // copies unless "Text File" or "Clipboard" is chosen.
   std::string CopiesRefusal;       // One Per Player unchecked and a count of 0

@@ -30,6 +30,7 @@
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
 #include "support/temp_folder.h"
+#include "support/window_driver.h"
 
 namespace quarvell {
 namespace {
@@ -45,14 +46,13 @@ class AnySheetDialog : public PickSheetDialog {
   }
 };
 
+using test::Step;
+using test::StepResult;
+using test::WindowDriver;
+
 class PickSheetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseMemoryClipboard(true);
-    previous_ = SetMessageHandler([this](const MessageRequest& box) {
-      boxes.push_back(box);
-      return MsgResult::OK;
-    });
     state.ProgramFolder = folder.path();
     state.IniFile = folder / "Vorn97.ini";
     folder.Write("Vorn97.ini", kIni);
@@ -61,24 +61,25 @@ class PickSheetWindow : public ::testing::Test {
     for (const char* name : {"Abbott", "Baxter", "Castillo"})
       state.PoolPlayers.push_back(test::NamedPlayer(name));
   }
-  void TearDown() override {
-    SetMessageHandler(previous_);
-    UseMemoryClipboard(false);
+
+  // Opens the window modally and runs the steps in it.
+  void Run(QDialog& window, std::vector<Step> steps) {
+    steps.insert(steps.begin(), driver.Act([&window] { window.exec(); }));
+    const auto result = driver.Run(steps);
+    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
   }
 
-  std::string LastBox() const {
-    return boxes.empty() ? std::string()
-                         : FromQString(boxes.back().Title + "|" + boxes.back().Text);
+  // The open box is the "Incomplete Data" refusal `text`; it is answered.
+  std::vector<Step> Refused(const QString& text) {
+    return {driver.ExpectBox(QStringLiteral("Incomplete Data"), text),
+            driver.Answer(MsgResult::OK)};
   }
 
   static constexpr const char* kIni = "[Quarvell]\r\nCurrentWeek=6\r\n";
   test::TempFolder folder;
   ProgramState state = test::SheetState();
   std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  std::vector<MessageRequest> boxes;
-
- private:
-  MessageHandler previous_;
+  WindowDriver driver;
 };
 
 TEST_F(PickSheetWindow, LoadShowsTheSavedChoices) {
@@ -154,158 +155,159 @@ TEST_F(PickSheetWindow, TheFiveWindowsDifferAsTheirTableSays) {
       QWidget* parent = w->parentWidget();
       if (w->isHidden() || (parent != &window && !qobject_cast<QGroupBox*>(parent))) continue;
       const QRect inParent = w->parentWidget()->rect();
-      EXPECT_TRUE(inParent.contains(w->geometry())) << FromQString(w->objectName()) << " " << w->geometry().x() << "," << w->geometry().y() << " " << w->width() << "x" << w->height() << " in " << inParent.width() << "x" << inParent.height();
+      EXPECT_TRUE(inParent.contains(w->geometry()))
+          << FromQString(w->objectName()) << " " << w->geometry().x() << "," << w->geometry().y()
+          << " " << w->width() << "x" << w->height() << " in " << inParent.width() << "x"
+          << inParent.height();
     }
   }
 }
 
+// Whether the four copies controls are shown.
+void ExpectCopiesShown(const PickSheetDialog& w, bool ckNum, bool count, bool bar, bool caption) {
+  EXPECT_EQ(!w.CkNum->isHidden(), ckNum);
+  EXPECT_EQ(!w.lblNumCopies->isHidden(), count);
+  EXPECT_EQ(!w.hsbNumCopies->isHidden(), bar);
+  EXPECT_EQ(!w.lblNum->isHidden(), caption);
+}
+
 TEST_F(PickSheetWindow, YesChoosesThePrinterWithOnePerPlayer) {
-  frmStandard window(state);
-  window.OpName[0]->click();
-  EXPECT_TRUE(window.OpOutput[1]->isChecked());
-  EXPECT_TRUE(window.CkNum->isChecked());
-  EXPECT_FALSE(window.CkNum->isHidden());
-  EXPECT_TRUE(window.lblNumCopies->isHidden());
-  EXPECT_TRUE(window.hsbNumCopies->isHidden());
-  EXPECT_TRUE(window.lblNum->isHidden());
-  // Text File chooses NO and hides the copies; One Per Player stays checked.
-  window.OpOutput[0]->click();
-  EXPECT_TRUE(window.OpName[1]->isChecked());
-  EXPECT_TRUE(window.CkNum->isHidden());
-  EXPECT_TRUE(window.CkNum->isChecked());
-  // The printer again, names off: all four show.
-  window.OpOutput[1]->click();
-  for (QWidget* w :
-       {static_cast<QWidget*>(window.CkNum), static_cast<QWidget*>(window.lblNumCopies),
-        static_cast<QWidget*>(window.hsbNumCopies), static_cast<QWidget*>(window.lblNum)})
-    EXPECT_FALSE(w->isHidden()) << FromQString(w->objectName());
-  // NO with the printer chosen shows the count and unchecks One Per Player.
-  window.OpName[1]->click();
-  EXPECT_FALSE(window.CkNum->isChecked());
-  EXPECT_EQ(window.lblNumCopies->text(), "0");
+  frmStandard w(state);
+  Run(w, {driver.Click("OpName(0)"), WindowDriver::Do([&] {
+            EXPECT_TRUE(w.OpOutput[1]->isChecked());
+            EXPECT_TRUE(w.CkNum->isChecked());
+            ExpectCopiesShown(w, true, false, false, false);
+          }),
+          // Text File chooses NO and hides the copies; One Per Player stays checked.
+          driver.Click("OpOutput(0)"), WindowDriver::Do([&] {
+            EXPECT_TRUE(w.OpName[1]->isChecked());
+            EXPECT_TRUE(w.CkNum->isChecked());
+            ExpectCopiesShown(w, false, false, false, false);
+          }),
+          // The printer again, names off: all four show.
+          driver.Click("OpOutput(1)"),
+          WindowDriver::Do([&] { ExpectCopiesShown(w, true, true, true, true); }),
+          // NO with the printer chosen unchecks One Per Player and shows the count at 0.
+          driver.Click("OpName(1)"), driver.ExpectChecked("CkNum", false),
+          driver.ExpectText("lblNumCopies", "0"), driver.Click("cmdCancel")});
 }
 
 TEST_F(PickSheetWindow, AWeekStepClearsOnePerPlayerAndKeepsYes) {
   state.OnePerPlayer = true;
-  frmStandard window(state);
-  window.OpName[0]->click();
-  window.SpinButton1->UpButton()->click();
-  EXPECT_EQ(window.txtWeek->text(), "7");
-  EXPECT_EQ(state.CurrentWeek, 7);
-  EXPECT_FALSE(state.OnePerPlayer);
-  EXPECT_FALSE(window.CkNum->isChecked());
-  EXPECT_FALSE(window.lblNumCopies->isHidden());
-  EXPECT_EQ(window.lblNumCopies->text(), "0");
-  EXPECT_TRUE(window.OpName[0]->isChecked());
-  // OK now refuses until a count is chosen.
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Incomplete Data|You need to specify the number\nof copies to print.");
-  EXPECT_NE(window.result(), QDialog::Accepted);
+  frmStandard w(state);
+  std::vector<Step> steps = {driver.Click("OpName(0)"), driver.Spin("SpinButton1", true),
+                             driver.ExpectText("txtWeek", "7"), WindowDriver::Do([&] {
+                               EXPECT_EQ(state.CurrentWeek, 7);
+                               EXPECT_FALSE(state.OnePerPlayer);
+                               EXPECT_FALSE(w.CkNum->isChecked());
+                               EXPECT_TRUE(w.OpName[0]->isChecked());
+                               ExpectCopiesShown(w, true, true, true, true);
+                             }),
+                             driver.ExpectText("lblNumCopies", "0"),
+                             // OK refuses until a count is chosen.
+                             driver.Click("cmdOK")};
+  for (Step& step : Refused("You need to specify the number\nof copies to print."))
+    steps.push_back(step);
+  steps.push_back(driver.Click("cmdCancel"));
+  Run(w, steps);
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(state.CurrentWeek, 7);  // Cancel keeps the stepped week
 }
 
 TEST_F(PickSheetWindow, CompactYesChecksOnePerPlayerAndNoShowsTheCopies) {
-  frmCompact window(state);
-  window.OpName[0]->click();
-  EXPECT_TRUE(window.CkNum->isChecked());
-  EXPECT_TRUE(window.lblNumCopies->isHidden());
-  window.OpName[1]->click();
-  EXPECT_FALSE(window.CkNum->isChecked());
-  EXPECT_FALSE(window.lblNumCopies->isHidden());
-  EXPECT_FALSE(window.hsbNumCopies->isHidden());
-  // Its refusal comes before anything is saved.
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Incomplete Data|You need to specify the number\nof Picksheets to print");
-  EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
+  frmCompact w(state);
+  std::vector<Step> steps = {
+      driver.Click("OpName(0)"),
+      driver.ExpectChecked("CkNum", true),
+      WindowDriver::Do([&] { ExpectCopiesShown(w, true, false, false, false); }),
+      driver.Click("OpName(1)"),
+      driver.ExpectChecked("CkNum", false),
+      WindowDriver::Do([&] { ExpectCopiesShown(w, true, true, true, true); }),
+      driver.Click("cmdOK")};
+  for (Step& step : Refused("You need to specify the number\nof Picksheets to print"))
+    steps.push_back(step);
+  steps.push_back(driver.Click("cmdCancel"));
+  Run(w, steps);
+  EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);  // refused before anything was saved
 }
 
-TEST_F(PickSheetWindow, SpinnerLimitsTypedWeeksAndCancel) {
+TEST_F(PickSheetWindow, SpinnerLimitsTypedWeeksAndEscape) {
   state.CurrentWeek = 21;
-  frmStandard window(state);
-  int beeps = BeepCount();
-  window.SpinButton1->UpButton()->click();
-  EXPECT_EQ(BeepCount(), beeps + 1);
-  EXPECT_EQ(window.txtWeek->text(), "21");
-  window.SpinButton1->DownButton()->click();
-  EXPECT_EQ(state.CurrentWeek, 20);
-  // A typed week changes neither CurrentWeek nor the records' range; one that is no week
-  // beeps at a step and is refused at OK.
-  window.txtWeek->selectAll();
-  QTest::keyClicks(window.txtWeek, "ab");
-  EXPECT_EQ(state.CurrentWeek, 20);
-  beeps = BeepCount();
-  window.SpinButton1->DownButton()->click();
-  EXPECT_EQ(BeepCount(), beeps + 1);
-  EXPECT_EQ(window.txtWeek->text(), "ab");
-  window.OpOutput[0]->click();
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), std::string("Incomplete Data|") + kWeekRefusal);
-  EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
-  // Escape closes as Cancel does: nothing saved, the stepped week kept.
-  window.show();
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.result(), QDialog::Rejected);
+  frmStandard w(state);
+  const int beeps = BeepCount();
+  std::vector<Step> steps = {
+      driver.Spin("SpinButton1", true), driver.ExpectText("txtWeek", "21"),
+      WindowDriver::Do([&] { EXPECT_EQ(BeepCount(), beeps + 1); }),
+      driver.Spin("SpinButton1", false),
+      WindowDriver::Do([&] { EXPECT_EQ(state.CurrentWeek, 20); }),
+      // A typed week changes no CurrentWeek; one that is no week beeps at a step and is refused.
+      driver.SetText("txtWeek", "ab"), driver.Spin("SpinButton1", false),
+      driver.ExpectText("txtWeek", "ab"), WindowDriver::Do([&] {
+        EXPECT_EQ(BeepCount(), beeps + 2);
+        EXPECT_EQ(state.CurrentWeek, 20);
+      }),
+      driver.Click("OpOutput(0)"), driver.Click("cmdOK")};
+  for (Step& step : Refused(QString::fromLatin1(kWeekRefusal))) steps.push_back(step);
+  // Escape closes as Cancel does.
+  steps.push_back(driver.PressKey("txtWeek", Qt::Key_Escape));
+  Run(w, steps);
+  EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(state.CurrentWeek, 20);
   EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
 }
 
 TEST_F(PickSheetWindow, EnterInTheComment) {
   frmStandard standard(state);
-  // The whole comment is selected when the box gets the focus.
-  standard.show();
-  QApplication::setActiveWindow(&standard);
-  standard.txtComment->setFocus();
-  QTest::qWait(20);
-  EXPECT_EQ(standard.txtComment->textCursor().selectedText(), "Pick Sheets are due by Friday, Noon");
-  standard.txtComment->setPlainText("Due");
-  standard.txtComment->moveCursor(QTextCursor::End);
-  QTest::keyClick(standard.txtComment, Qt::Key_Return);
-  QTest::keyClicks(standard.txtComment, " Friday");
-  EXPECT_EQ(standard.txtComment->toPlainText(), "Due Friday");
+  Run(standard,
+      {driver.SetText("txtComment", "Due Friday"), driver.PressKey("txtComment", Qt::Key_Return),
+       driver.ExpectText("txtComment", "Due Friday"), WindowDriver::Do([&] {
+         // The focus selected the whole comment.
+         EXPECT_EQ(standard.txtComment->textCursor().selectedText(), "Due Friday");
+       }),
+       driver.Click("cmdCancel")});
   // The tear-off sheet takes the line break; OK stores a blank in its place.
   frmTearoff tearoff(state);
-  tearoff.txtComment->setPlainText("Due");
-  tearoff.txtComment->moveCursor(QTextCursor::End);
-  QTest::keyClick(tearoff.txtComment, Qt::Key_Return);
-  QTest::keyClicks(tearoff.txtComment, "Friday");
-  EXPECT_EQ(tearoff.txtComment->toPlainText(), "Due\nFriday");
-  tearoff.OpOutput[2]->click();
-  tearoff.cmdOK->click();
-  EXPECT_EQ(state.PicksheetComment, "Due Friday");
+  Run(tearoff, {driver.SetText("txtComment", "Due Friday"),
+                WindowDriver::Do([&] { tearoff.txtComment->moveCursor(QTextCursor::End); }),
+                driver.PressKey("txtComment", Qt::Key_Return),
+                driver.ExpectText("txtComment", "Due Friday\n"), driver.Click("OpOutput(2)"),
+                driver.Click("cmdOK"),
+                driver.ExpectBox("Clipboard", "Week 6 Picksheet has been sent to the Clipboard"),
+                driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(state.PicksheetComment, "Due Friday ");
   EXPECT_EQ(ReadSetting(state.IniFile, "Picksheets", "Comment", "", 150), "Due Friday");
 }
 
 TEST_F(PickSheetWindow, APasteKeeps148CharactersSavedAndReadBackWhole) {
-  frmStandard window(state);
-  window.txtComment->clear();
-  QGuiApplication::clipboard()->setText(QString(150, QLatin1Char('p')));
-  window.txtComment->paste();
-  if (window.txtComment->toPlainText().isEmpty())  // a platform without a clipboard
-    window.txtComment->insertPlainText(QString(150, QLatin1Char('p')));
-  EXPECT_EQ(window.txtComment->toPlainText().size(), 148);
-  QTest::keyClicks(window.txtComment, "q");  // full: typing adds nothing
-  EXPECT_EQ(window.txtComment->toPlainText(), QString(148, QLatin1Char('p')));
-  window.OpOutput[2]->click();
-  window.cmdOK->click();
-  EXPECT_EQ(window.result(), QDialog::Accepted);
+  frmStandard w(state);
+  Run(w,
+      {driver.SetText("txtComment", ""), driver.Paste("txtComment", QString(150, QLatin1Char('p'))),
+       driver.ExpectText("txtComment", QString(148, QLatin1Char('p'))),
+       // Full: another paste at its end adds nothing.
+       WindowDriver::Do([&] { w.txtComment->moveCursor(QTextCursor::End); }),
+       driver.Paste("txtComment", QStringLiteral("q")),
+       driver.ExpectText("txtComment", QString(148, QLatin1Char('p'))), driver.Click("OpOutput(2)"),
+       driver.Click("cmdOK"),
+       driver.ExpectBox("Clipboard", "Week 6 Picksheet has been sent to the Clipboard"),
+       driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(w.result(), QDialog::Accepted);
   EXPECT_EQ(ReadStartupSettings(state.IniFile, 0).PicksheetComment, std::string(148, 'p'));
 }
 
 TEST_F(PickSheetWindow, TextFileAndClipboardCloseTheWindow) {
-  frmStandard window(state);
-  window.txtWeek->selectAll();
-  QTest::keyClicks(window.txtWeek, "06");
-  window.OpOutput[0]->click();
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Selection Sheet Text File|A text file named Pksht06.txt was created.");
-  EXPECT_EQ(window.result(), QDialog::Accepted);
+  frmStandard standard(state);
+  Run(standard,
+      {driver.SetText("txtWeek", "06"), driver.Click("OpOutput(0)"), driver.Click("cmdOK"),
+       driver.ExpectBox("Selection Sheet Text File", "A text file named Pksht06.txt was created."),
+       driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(standard.result(), QDialog::Accepted);
   const std::string text = folder.Read("TxtFiles/Pksht06.txt");
   EXPECT_NE(text.find("Week  6\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   frmTearoff tearoff(state);
-  tearoff.OpOutput[2]->click();
-  tearoff.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Clipboard|Week 6 Picksheet has been sent to the Clipboard");
+  Run(tearoff, {driver.Click("OpOutput(2)"), driver.Click("cmdOK"),
+                driver.ExpectBox("Clipboard", "Week 6 Picksheet has been sent to the Clipboard"),
+                driver.Answer(MsgResult::OK)});
   EXPECT_EQ(tearoff.result(), QDialog::Accepted);
   EXPECT_EQ(FromQString(ClipboardText()).substr(0, 8), "\r\n      ");
 }
@@ -313,52 +315,66 @@ TEST_F(PickSheetWindow, TextFileAndClipboardCloseTheWindow) {
 TEST_F(PickSheetWindow, AnUnwritableTextFileLeavesTheWindowOpen) {
   folder.Write("TxtFiles/Pksht6.txt", "old");
   fs::permissions(folder / "TxtFiles", fs::perms::owner_read | fs::perms::owner_exec);
-  frmTearoff window(state);
-  window.OpOutput[0]->click();
-  window.cmdOK->click();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Title, "Unable to Save");
-  EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("Pksht6.txt"))) << FromQString(boxes[0].Text);
-  EXPECT_NE(window.result(), QDialog::Accepted);
-  EXPECT_TRUE(window.OpOutput[0]->isChecked());
-  EXPECT_EQ(folder.Read("TxtFiles/Pksht6.txt"), "old");
-  // The cause removed, a second OK writes the file.
-  fs::permissions(folder / "TxtFiles", fs::perms::owner_all);
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Tear-Off Sheet Text File|A text file named Pksht6.txt was created.");
-  EXPECT_EQ(window.result(), QDialog::Accepted);
+  frmTearoff w(state);
+  const Step namesTheFile = [&]() -> StepResult {
+    const MessageRequest* box = driver.PendingBox();
+    if (!box) return StepResult::NotYet(QStringLiteral("no box"));
+    if (box->Title != QStringLiteral("Unable to Save") ||
+        !box->Text.contains(QStringLiteral("Pksht6.txt")))
+      return StepResult::Failed(box->Title + QStringLiteral(": ") + box->Text);
+    return StepResult::Ok();
+  };
+  Run(w, {driver.Click("OpOutput(0)"), driver.Click("cmdOK"), namesTheFile,
+          driver.Answer(MsgResult::OK), WindowDriver::Do([&] {
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.OpOutput[0]->isChecked());
+            EXPECT_EQ(folder.Read("TxtFiles/Pksht6.txt"), "old");
+            fs::permissions(folder / "TxtFiles", fs::perms::owner_all);  // the cause removed
+          }),
+          driver.Click("cmdOK"),
+          driver.ExpectBox("Tear-Off Sheet Text File", "A text file named Pksht6.txt was created."),
+          driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(w.result(), QDialog::Accepted);
   EXPECT_NE(folder.Read("TxtFiles/Pksht6.txt"), "old");
 }
 
 TEST_F(PickSheetWindow, PrintingFailuresLeaveTheWindowOpen) {
-  frmStandard window(state);
-  window.OpName[0]->click();  // names on the printer, one per player
-  window.CkNum->click();      // unchecked: a count of 5 for 3 players
-  window.hsbNumCopies->setValue(5);
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(),
-            "Unable to Print, Please check your Printer|The pool has only 3 players: "
-            "choose One Per Player or at most 3 copies.");
-  EXPECT_TRUE(device->Lines().empty());
-  EXPECT_NE(window.result(), QDialog::Accepted);
-  device->FailOnBegin("The printer is out of paper");
-  window.CkNum->click();
-  window.cmdOK->click();
-  EXPECT_EQ(LastBox(), "Unable to Print, Please check your Printer|The printer is out of paper");
-  EXPECT_NE(window.result(), QDialog::Accepted);
-  EXPECT_FALSE(IsHourglass());
+  frmStandard w(state);
+  const QString title = QString::fromLatin1(kPrintFailureTitleSheets);
+  std::vector<Step> steps = {driver.Click("OpName(0)"), driver.Click("CkNum")};  // names, a count
+  for (int i = 0; i < 5; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
+  const std::vector<Step> rest = {
+      driver.ExpectText("lblNumCopies", "5"),
+      driver.Click("cmdOK"),
+      driver.ExpectBox(title,
+                       "The pool has only 3 players: choose One Per Player or at most 3 copies."),
+      driver.Answer(MsgResult::OK),
+      WindowDriver::Do([&] {
+        EXPECT_TRUE(device->Lines().empty());
+        device->FailOnBegin("The printer is out of paper");
+      }),
+      driver.Click("CkNum"),
+      driver.Click("cmdOK"),
+      driver.ExpectBox(title, "The printer is out of paper"),
+      driver.Answer(MsgResult::OK),
+      WindowDriver::Do([&] {
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(IsHourglass());
+      }),
+      driver.Click("cmdCancel")};
+  steps.insert(steps.end(), rest.begin(), rest.end());
+  Run(w, steps);
 }
 
 TEST_F(PickSheetWindow, HelpOpensTopicTwo) {
+  const fs::path previous = HelpFolder();
   SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
-  std::vector<HelpRequest> shown;
-  const HelpViewer previous = SetHelpViewer([&](const HelpRequest& r) { shown.push_back(r); });
-  frmCompact window(state);
-  window.cmdHelp->click();
-  SetHelpViewer(previous);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Command, HelpCommand::Context);
-  EXPECT_EQ(shown[0].Context, 2);
+  frmCompact w(state);
+  Run(w, {driver.Click("cmdHelp"), driver.Click("cmdCancel")});
+  SetHelpFolder(previous);
+  ASSERT_EQ(driver.HelpRequests().size(), 1u);
+  EXPECT_EQ(driver.HelpRequests()[0].Command, HelpCommand::Context);
+  EXPECT_EQ(driver.HelpRequests()[0].Context, 2);
 }
 
 }  // namespace
