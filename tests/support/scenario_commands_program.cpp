@@ -113,6 +113,20 @@ void AddProgramCommands(CommandTable& table) {
       return StepResult::Ok();
     };
   }};
+
+  table["expect-beeps"] = {1, 1, "expect-beeps N",
+                           [](ScenarioContext&, const auto& a, std::string* error) -> Step {
+    const auto expected = WholeNumber(a[0].Text);
+    if (!expected || *expected < 0) {
+      *error = "expect-beeps takes a count of beeps";
+      return {};
+    }
+    return [n = *expected]() -> StepResult {
+      if (BeepCount() != n)
+        return StepResult::Failed(QStringLiteral("the program beeped %1 times, not %2").arg(BeepCount()).arg(n));
+      return StepResult::Ok();
+    };
+  }};
 }
 
 }  // namespace quarvell::test
