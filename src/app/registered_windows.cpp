@@ -14,6 +14,9 @@
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "sheets/ui/compact_sheet_window.h"
+#include "sheets/ui/standard_sheet_window.h"
+#include "sheets/ui/tearoff_sheet_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -26,6 +29,10 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
+  // The standard, compact and tear-off pick sheets.
+  openers.RegisterDialog<frmStandard>(windows::frmStandard);
+  openers.RegisterDialog<frmCompact>(windows::frmCompact);
+  openers.RegisterDialog<frmTearoff>(windows::frmTearoff);
   // The league, conference, who's-hot and favourite/underdog standings.
   openers.RegisterDialog<frmLeague>(windows::frmLeague);
   openers.RegisterDialog<frmConference>(windows::frmConference);

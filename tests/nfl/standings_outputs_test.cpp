@@ -102,8 +102,11 @@ TEST_F(Standings1996, LeagueHomeAndRoadAddUpToOverall) {
     for (int list = 0; list < kDivisions; ++list) EXPECT_EQ(overall.LineCount(list), 5);
   }
   const LeagueView spread = BuildLeagueView(games, Locations(), 0, 16, true, GameSite::Home);
-  for (const std::string& row : spread.Rows)
-    if (!row.empty()) EXPECT_EQ(row.substr(23), "   **   **    ");
+  for (const std::string& row : spread.Rows) {
+    if (!row.empty()) {
+      EXPECT_EQ(row.substr(23), "   **   **    ");
+    }
+  }
   const NflStandingsReport report = LeagueReport(spread, 17, GameSite::Home, true, true);
   EXPECT_EQ(report.TextTitle[1], "At Home   Last 3 Weeks   vs. Point Spread");
   EXPECT_EQ(LeagueReport(spread, 3, GameSite::Overall, false, false).PrintTitle,
