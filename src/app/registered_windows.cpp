@@ -1,5 +1,7 @@
 #include "app/registered_windows.h"
 
+#include "analysts/ui/player_analyst_window.h"
+#include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
 #include "core/ui/window_openers.h"
@@ -19,6 +21,8 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
+  openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
+  openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
 }
 
 }  // namespace quarvell
