@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "analysts/analyst_games.h"
+#include "analysts/ui/output_steps.h"
 #include "core/program_state.h"
 #include "core/team_tables.h"
 #include "core/ui/window_helpers.h"
@@ -44,11 +45,6 @@ class PlayerAnalystWindow : public ::testing::Test {
       Pick(state.PoolPlayers[0], w, 0, kAtlanta, 1);
       Pick(state.PoolPlayers[1], w, 0, kDallas, 2);
     }
-  }
-
-  std::vector<Step> Print(WindowDriver& driver, int option) {
-    return {driver.Click("cmdPrint"), driver.Click(QStringLiteral("OpOutput(%1)").arg(option)),
-            driver.Click("cmdOK")};
   }
 
   TempFolder folder;
@@ -144,15 +140,15 @@ TEST_F(PlayerAnalystWindow, OutputsAndACancelledDialog) {
   WindowDriver driver;
   std::vector<Step> steps = {driver.Click("cmdPrint"), driver.Click("OpOutput(0)"),
                              driver.Click("cmdCancel")};
-  for (Step& s : Print(driver, 0)) steps.push_back(s);
+  for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("The Players Analyst",
                                    "A Handicapping text file named Analyst.txt\n was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : Print(driver, 2)) steps.push_back(s);
+  for (Step& s : PrintTo(driver, 2)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("The Player Analyst",
                                    "abe's Handicapping Statistics are now on the Clipboard"));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : Print(driver, 1)) steps.push_back(s);
+  for (Step& s : PrintTo(driver, 1)) steps.push_back(s);
   steps.push_back(driver.Click("cmdHelp"));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
@@ -173,17 +169,11 @@ TEST_F(PlayerAnalystWindow, TextFileThatCannotBeWritten) {
   frmPAnalyze window(state);
   window.show();
   WindowDriver driver;
-  std::vector<Step> steps = Print(driver, 0);
-  steps.push_back(driver.Do([&] {
-    const MessageRequest* box = driver.PendingBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_NE(box->Text.indexOf("Analyst.txt"), -1);
-    EXPECT_EQ(box->Text.indexOf("created"), -1);
-    EXPECT_FALSE(state.ToTextFile);
-  }));
-  steps.push_back(driver.Answer(MsgResult::OK));
+  std::vector<Step> steps = PrintTo(driver, 0);
+  for (Step& s : ExpectWriteFailure(driver, "Analyst.txt")) steps.push_back(s);
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
+  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "analysts/analyst_games.h"
+#include "analysts/ui/output_steps.h"
 #include "core/program_state.h"
 #include "core/team_tables.h"
 #include "platform/qt/clipboard.h"
@@ -43,11 +44,6 @@ class PoolAnalystWindow : public ::testing::Test {
     Pick(state.PoolPlayers[0], 0, 0, kAtlanta, 2);
     Pick(state.PoolPlayers[0], 1, 0, kBuffalo, 1);
     Pick(state.PoolPlayers[1], 0, 0, kDallas, 1);
-  }
-
-  std::vector<Step> Print(WindowDriver& driver, int option) {
-    return {driver.Click("cmdPrint"), driver.Click(QStringLiteral("OpOutput(%1)").arg(option)),
-            driver.Click("cmdOK")};
   }
 
   TempFolder folder;
@@ -133,15 +129,15 @@ TEST_F(PoolAnalystWindow, FourOutputs) {
   frmOddEnd window(state);
   window.show();
   WindowDriver driver;
-  std::vector<Step> steps = Print(driver, 0);
+  std::vector<Step> steps = PrintTo(driver, 0);
   steps.push_back(
       driver.ExpectBox("The Pool Analyst", "A text file named Poolpros.txt has been created."));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : Print(driver, 2)) steps.push_back(s);
+  for (Step& s : PrintTo(driver, 2)) steps.push_back(s);
   steps.push_back(
       driver.ExpectBox("The Pool Analyst", "The Pool Analyst for Week 1 is on the Clipboard"));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : Print(driver, 3)) steps.push_back(s);
+  for (Step& s : PrintTo(driver, 3)) steps.push_back(s);
   steps.push_back(
       driver.ExpectBox("The Pool Analyst Web Page",
                        "A Web Page named poolpros.htm has been created.\n\nDon't forget "
@@ -177,14 +173,8 @@ TEST_F(PoolAnalystWindow, TextFileThatCannotBeWritten) {
   frmOddEnd window(state);
   window.show();
   WindowDriver driver;
-  std::vector<Step> steps = Print(driver, 0);
-  steps.push_back(driver.Do([&] {
-    const MessageRequest* box = driver.PendingBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_NE(box->Text.indexOf("Poolpros.txt"), -1);
-    EXPECT_EQ(box->Text.indexOf("created"), -1);
-  }));
-  steps.push_back(driver.Answer(MsgResult::OK));
+  std::vector<Step> steps = PrintTo(driver, 0);
+  for (Step& s : ExpectWriteFailure(driver, "Poolpros.txt")) steps.push_back(s);
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_FALSE(state.ToTextFile);
