@@ -39,9 +39,9 @@ AnalystTally BettingAgainst(const AnalystTally& involving, const AnalystTally& b
 // winning percentage.
 bool ShowsPoints(const std::string& poolSort);
 
-inline constexpr int kDivisions = 6;
+inline constexpr int kAnalystDivisions = 6;
 // The division names by division index (division code - 1).
-inline constexpr std::array<const char*, kDivisions> AnalystDivisionNames = {
+inline constexpr std::array<const char*, kAnalystDivisions> AnalystDivisionNames = {
     "NFC East", "NFC Central", "NFC West", "AFC East", "AFC Central", "AFC West"};
 
 // A team or division row: the name trimmed, cut or padded to 13 columns; wins in 3, losses in

@@ -55,7 +55,7 @@ void PlayerAnalyst::Recompute(int poolIndex, int startWeekIndex) {
     view_.TeamInvolvingLines[t - 1] = FormatTallyRow(name, tallies_.TeamInvolving[t], points);
     view_.TeamBettingOnLines[t - 1] = FormatTallyRow(name, tallies_.TeamBettingOn[t], points);
   }
-  for (std::size_t d = 0; d < kDivisions; ++d) {
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d) {
     view_.DivInvolvingLines[d] =
         FormatTallyRow(AnalystDivisionNames[d], tallies_.DivInvolving[d], points);
     view_.DivBettingOnLines[d] =

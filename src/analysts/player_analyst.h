@@ -28,9 +28,9 @@ std::string DivisionsHeader(bool showPoints);  // " Divisions     W  L T   Pct. 
 struct PlayerAnalystView {
   std::array<std::string, kSummaryRecords> SummaryLines{};
   std::array<std::string, kTeams> TeamInvolvingLines{};  // team numbers 1..30
-  std::array<std::string, kDivisions> DivInvolvingLines{};
+  std::array<std::string, kAnalystDivisions> DivInvolvingLines{};
   std::array<std::string, kTeams> TeamBettingOnLines{};
-  std::array<std::string, kDivisions> DivBettingOnLines{};
+  std::array<std::string, kAnalystDivisions> DivBettingOnLines{};
 };
 
 // A player of the window's player list.

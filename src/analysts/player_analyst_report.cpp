@@ -87,7 +87,7 @@ std::vector<std::string> PlayerAnalystTextFileLines(const PlayerAnalystReport& r
   lines.push_back("");
   lines.push_back(Blanks(42) + "Divisions");
   lines.push_back("");
-  for (std::size_t d = 0; d < kDivisions; ++d) lines.push_back(DivisionRow(report, d));
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d) lines.push_back(DivisionRow(report, d));
   lines.push_back("");
   lines.push_back(Blanks(40) + "Conferences");
   lines.push_back("");
@@ -112,7 +112,7 @@ std::string PlayerAnalystClipboardText(const PlayerAnalystReport& report) {
     text += TwoColumns(report.View.TeamInvolvingLines[i], report.View.TeamBettingOnLines[i]) + crlf;
   text += crlf;
   text += "                          Divisions" + crlf + crlf;
-  for (std::size_t d = 0; d < kDivisions; ++d)
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d)
     text += TwoColumns(report.View.DivInvolvingLines[d], report.View.DivBettingOnLines[d]) + crlf;
   text += kDashes + crlf + crlf;
   text += Blanks(25) + WonLossHeader(report.ShowPoints) + crlf + crlf;
@@ -186,7 +186,7 @@ void PrintPlayerAnalystCopy(Printer& printer, const PlayerAnalystReport& report,
   printer.Print();
   IndentedUnderlined(printer, left, 43, "Divisions");
   printer.Print();
-  for (std::size_t d = 0; d < kDivisions; ++d) Indented(printer, left, DivisionRow(report, d));
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d) Indented(printer, left, DivisionRow(report, d));
   printer.Print();
   printer.CurrentY += 360;
   IndentedUnderlined(printer, left, 42, "Conferences");

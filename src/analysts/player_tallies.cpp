@@ -7,7 +7,7 @@ namespace quarvell {
 namespace {
 
 void CreditTeam(std::array<AnalystTally, kTeams + 1>& rows,
-                std::array<AnalystTally, kDivisions>& divs, std::uint8_t team,
+                std::array<AnalystTally, kAnalystDivisions>& divs, std::uint8_t team,
                 const CountedPick& pick) {
   const int division = DivisionIndexOf(team);
   if (division < 0) return;
@@ -78,7 +78,7 @@ BettingAgainstLines BuildBettingAgainstLines(const PlayerAnalystTallies& tallies
         TeamEntry(teamLocation, team),
         BettingAgainst(tallies.TeamInvolving[t], tallies.TeamBettingOn[t]), showPoints);
   }
-  for (std::size_t d = 0; d < kDivisions; ++d)
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d)
     lines.DivAgainstLines[d] = FormatTallyRow(
         AnalystDivisionNames[d], BettingAgainst(tallies.DivInvolving[d], tallies.DivBettingOn[d]),
         showPoints);

@@ -22,8 +22,8 @@ struct PlayerAnalystTallies {
   std::array<AnalystTally, kSummaryRecords> SummaryRecords{};
   std::array<AnalystTally, kTeams + 1> TeamInvolving{};  // by team number 1..30; 0 unused
   std::array<AnalystTally, kTeams + 1> TeamBettingOn{};
-  std::array<AnalystTally, kDivisions> DivInvolving{};  // by division index 0..5
-  std::array<AnalystTally, kDivisions> DivBettingOn{};
+  std::array<AnalystTally, kAnalystDivisions> DivInvolving{};  // by division index 0..5
+  std::array<AnalystTally, kAnalystDivisions> DivBettingOn{};
 };
 
 // Walks the player's counted picks of week indexes wkStart..wkEnd once, graded straight up or
@@ -47,7 +47,7 @@ void CalcPercentages(PlayerAnalystTallies& tallies);
 // positions 0..29 and divisions 0..5.
 struct BettingAgainstLines {
   std::array<std::string, kTeams> TeamAgainstLines{};
-  std::array<std::string, kDivisions> DivAgainstLines{};
+  std::array<std::string, kAnalystDivisions> DivAgainstLines{};
 };
 BettingAgainstLines BuildBettingAgainstLines(const PlayerAnalystTallies& tallies,
                                              const TeamTable& teamLocation, bool showPoints);
