@@ -17,6 +17,8 @@
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
 #include "sheets/ui/compact_sheet_window.h"
+#include "sidepools/ui/selection_sheet_window.h"
+#include "sidepools/ui/sports_box_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
 #include "standings/ui/pool_standings_window.h"
@@ -48,6 +50,9 @@ void RegisterWindows(WindowOpeners& openers) {
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
+  // The sports box and its selection sheet.
+  openers.RegisterDialog<frmOffBar>(windows::frmOffBar);
+  openers.RegisterDialog<frmSBPrint>(windows::frmSBPrint);
 }
 
 }  // namespace quarvell

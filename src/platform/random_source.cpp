@@ -21,4 +21,6 @@ int RandomBetween(int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(Generator());
 }
 
+double RandomUnit() { return Generator()() / 4294967296.0; }
+
 }  // namespace quarvell

@@ -9,5 +9,7 @@ namespace quarvell {
 void SeedRandom(std::uint32_t seed);
 // A whole number in low..High, both included.
 int RandomBetween(int low, int high);
+// A value in [0, 1), evenly spread.
+double RandomUnit();
 
 }  // namespace quarvell

@@ -20,6 +20,13 @@ void AddBoxCommands(CommandTable& table) {
     }
     return c.Driver.Answer(it->second);
   }};
+  table["expect-input"] = {2, 2, "expect-input \"title\" \"prompt\"", [](ScenarioContext& c, const auto& a, std::string*) {
+    return c.Driver.ExpectInput(Utf8(a[0].Text), Utf8(a[1].Text));
+  }};
+  table["input"] = {1, 1, "input \"text\"|Cancel", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+    if (!a[0].Quoted && a[0].Text == "Cancel") return c.Driver.AnswerInput(std::nullopt);
+    return c.Driver.AnswerInput(Utf8(a[0].Text));
+  }};
   table["choose-folder"] = {1, 1, "choose-folder \"FOLDER\"|Cancel",
                             [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     if (!a[0].Quoted && a[0].Text == "Cancel") return c.Driver.AnswerFolder(std::nullopt);

@@ -37,6 +37,11 @@ void AddWindowCommands(CommandTable& table) {
     if (a.size() > 1 && !(item = Item(a[1], error))) return {};
     return c.Driver.DoubleClick(Utf8(a[0].Text), item);
   }};
+  table["drag"] = {3, 3, "drag LIST ITEM TARGET", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+    std::optional<ItemRef> item = Item(a[1], error);
+    if (!item) return {};
+    return c.Driver.Drag(Utf8(a[0].Text), *item, Utf8(a[2].Text));
+  }};
   table["check"] = {1, 1, "check NAME",
                     [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), true); }};
   table["uncheck"] = {1, 1, "uncheck NAME",

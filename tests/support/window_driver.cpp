@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +170,7 @@ WindowDriver::WindowDriver() {
     if (w->isVisible()) shownOrder_.emplace_back(w);
   SetMessageHandler([this](const MessageRequest& r) { return ShowBox(r); });
   SetFolderChooser([this](const QString&, const std::filesystem::path&) { return ShowFolderDialog(); });
+  SetInputHandler([this](const InputRequest& r) { return ShowInput(r); });
   SetHelpViewer([this](const HelpRequest& r) { help_.push_back(r); });
   SetProgramStarter([this](const std::filesystem::path& p, const std::vector<std::string>& a) {
     started_.push_back({p, a});
@@ -184,6 +186,7 @@ WindowDriver::WindowDriver() {
 WindowDriver::~WindowDriver() {
   SetMessageHandler(nullptr);
   SetFolderChooser(nullptr);
+  SetInputHandler(nullptr);
   SetHelpViewer(nullptr);
   SetProgramStarter(nullptr);
   SetWebViewerHandler(nullptr);
@@ -215,6 +218,18 @@ std::optional<std::filesystem::path> WindowDriver::ShowFolderDialog() {
   return folderAnswer_.value_or(std::nullopt);
 }
 
+QString WindowDriver::ShowInput(const InputRequest& request) {
+  if (closing_) return {};
+  input_ = request;
+  inputAnswer_.clear();
+  QEventLoop loop;
+  inputLoop_ = &loop;
+  loop.exec();
+  inputLoop_ = nullptr;
+  input_.reset();
+  return inputAnswer_;
+}
+
 QWidget* WindowDriver::ActiveWindow() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
@@ -236,7 +251,7 @@ void WindowDriver::Post(std::function<void()> action) {
 }
 
 int WindowDriver::BlockingPoints() const {
-  int points = (box_ ? 1 : 0) + (folderLoop_ ? 1 : 0);
+  int points = (box_ ? 1 : 0) + (folderLoop_ ? 1 : 0) + (inputLoop_ ? 1 : 0);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->isModal()) ++points;
   return points;
@@ -250,6 +265,8 @@ void WindowDriver::CloseEverythingOpen() {
   if (boxLoop_) boxLoop_->quit();
   if (folderLoop_) folderLoop_->quit();
   folderLoop_ = nullptr;
+  input_.reset();
+  if (inputLoop_) inputLoop_->quit();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || !w->isModal()) continue;
     if (auto* dialog = qobject_cast<QDialog*>(w))
@@ -319,6 +336,8 @@ StepResult WindowDriver::WindowGuard() const {
   if (box_)
     return StepResult::Failed(QStringLiteral("a message box is open: %1 %2").arg(Quote(box_->Title), Quote(box_->Text)));
   if (folderLoop_) return StepResult::Failed(QStringLiteral("the folder dialog is open"));
+  if (input_)
+    return StepResult::Failed(QStringLiteral("an input box is open: %1 %2").arg(Quote(input_->Title), Quote(input_->Prompt)));
   if (!ActiveWindow()) return StepResult::NotYet(QStringLiteral("no window is open"));
   return StepResult::Ok();
 }
@@ -603,6 +622,61 @@ Step WindowDriver::Answer(MsgResult answer) {
     boxLoop_->quit();
     return StepResult::Ok();
   };
+}
+
+Step WindowDriver::ExpectInput(QString title, QString prompt) {
+  return [this, title, prompt]() -> StepResult {
+    if (!input_) return StepResult::NotYet(QStringLiteral("no input box is open"));
+    if (input_->Title != title || input_->Prompt != prompt)
+      return StepResult::Failed(QStringLiteral("the input box is %1 %2, not %3 %4")
+                                    .arg(Quote(input_->Title), Quote(input_->Prompt), Quote(title), Quote(prompt)));
+    return StepResult::Ok();
+  };
+}
+
+Step WindowDriver::AnswerInput(std::optional<QString> text) {
+  return [this, text]() -> StepResult {
+    if (!input_) return StepResult::NotYet(QStringLiteral("no input box is open"));
+    inputAnswer_ = text.value_or(QString());
+    input_.reset();  // closed at once: the box's caller goes on and the next step waits for it
+    inputLoop_->quit();
+    return StepResult::Ok();
+  };
+}
+
+Step WindowDriver::Drag(QString list, ItemRef item, QString target) {
+  return OnControl(list, true, [this, list, item, target](QWidget* control) {
+    auto* view = qobject_cast<QAbstractItemView*>(control);
+    if (!view) return StepResult::Failed(QStringLiteral("%1 is not a list").arg(list));
+    QString why;
+    const int row = RowOf(view, item, &why);
+    if (row < 0) return StepResult::Failed(why);
+    QWidget* onto = FindControl(target, &why);
+    if (!onto) return StepResult::Failed(why);
+    if (!onto->isVisibleTo(onto->window()))
+      return StepResult::Failed(QStringLiteral("%1 is hidden").arg(target));
+    const QPointer<QWidget> ontoPtr(onto);
+    PostTo(control, [row, ontoPtr](QWidget* w) {
+      auto* v = static_cast<QAbstractItemView*>(w);
+      QWidget* port = v->viewport();
+      v->scrollTo(v->model()->index(row, 0));
+      const QPoint start = v->visualRect(v->model()->index(row, 0)).center();
+      const int step = QApplication::startDragDistance() + 4;
+      auto send = [port](QEvent::Type type, QPoint local, Qt::MouseButton button,
+                         Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+      };
+      send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+      send(QEvent::MouseMove, start + QPoint(step, 0), Qt::NoButton, Qt::LeftButton);
+      QPoint end = start + QPoint(step, 0);
+      if (ontoPtr) end = port->mapFromGlobal(ontoPtr->mapToGlobal(ontoPtr->rect().center()));
+      send(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    });
+    return StepResult::Ok();
+  });
 }
 
 Step WindowDriver::AnswerFolder(std::optional<std::filesystem::path> folder) {

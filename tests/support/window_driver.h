@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/help.h"
+#include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 
 class QAction;
@@ -78,6 +79,7 @@ class WindowDriver {
   // shown last that is still visible), the message box waiting for an answer, the folder dialog.
   QWidget* ActiveWindow() const;
   const MessageRequest* PendingBox() const { return box_ ? &*box_ : nullptr; }
+  const InputRequest* PendingInput() const { return input_ ? &*input_ : nullptr; }
   bool FolderDialogOpen() const { return folderLoop_ != nullptr; }
   const std::vector<HelpRequest>& HelpRequests() const { return help_; }
   const std::vector<StartedProgram>& StartedPrograms() const { return started_; }
@@ -111,6 +113,13 @@ class WindowDriver {
   Step ExpectBox(QString title, QString text);
   Step Answer(MsgResult answer);
   Step AnswerFolder(std::optional<std::filesystem::path> folder);
+  // Steps answering the input box: its title and prompt, and the text typed (OK) or nothing
+  // (Cancel).
+  Step ExpectInput(QString title, QString prompt);
+  Step AnswerInput(std::optional<QString> text);
+  // Drags an item of a list onto a control with the mouse: presses on the item, moves beyond
+  // the drag distance, moves over the control and releases the button there.
+  Step Drag(QString list, ItemRef item, QString target);
   // Steps checking what the active window shows.
   Step ExpectText(QString name, QString text);
   Step ExpectLines(QString name, QStringList lines);
@@ -131,6 +140,7 @@ class WindowDriver {
  private:
   MsgResult ShowBox(const MessageRequest& request);
   std::optional<std::filesystem::path> ShowFolderDialog();
+  QString ShowInput(const InputRequest& request);
   int BlockingPoints() const;
   // A step on a control of the active window: waits until the control is there and, for an
   // action, fails when a user could not use it (hidden or disabled).
@@ -149,6 +159,9 @@ class WindowDriver {
   QEventLoop* boxLoop_ = nullptr;
   std::optional<std::optional<std::filesystem::path>> folderAnswer_;
   QEventLoop* folderLoop_ = nullptr;
+  std::optional<InputRequest> input_;
+  QString inputAnswer_;
+  QEventLoop* inputLoop_ = nullptr;
   std::vector<HelpRequest> help_;
   std::vector<StartedProgram> started_;
   std::vector<std::filesystem::path> viewed_;

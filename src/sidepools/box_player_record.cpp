@@ -1,0 +1,86 @@
+#include "sidepools/box_player_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarvell {
+
+std::string BoxPlayerRecord::ShownName() const {
+  std::string name = Name.substr(0, Name.find('\0'));
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = name.find_last_not_of(' ');
+  return name.substr(first, last - first + 1);
+}
+
+std::string BoxName(const std::string& cp1252Name) {
+  std::string name = cp1252Name.substr(0, kBoxNameLength);
+  name.resize(kBoxNameLength, ' ');
+  return name;
+}
+
+BoxPlayerRecord UnwrittenBoxRecord() { return {std::string(kBoxNameLength, '\0'), 0}; }
+
+BoxPlayerRecord DecodeBoxRecord(const char* record) {
+  BoxPlayerRecord player;
+  player.Name.assign(record, kBoxNameLength);
+  const auto low = static_cast<unsigned char>(record[18]);
+  const auto high = static_cast<unsigned char>(record[19]);
+  player.Id = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  return player;
+}
+
+void EncodeBoxRecord(const BoxPlayerRecord& player, char* record) {
+  const std::string name = BoxName(player.Name);
+  std::memcpy(record, name.data(), kBoxNameLength);
+  const auto id = static_cast<std::uint16_t>(player.Id);
+  record[18] = static_cast<char>(id & 0xFF);
+  record[19] = static_cast<char>(id >> 8);
+}
+
+std::vector<BoxPlayerRecord> DecodeBoxPlayers(const std::string& bytes) {
+  std::vector<BoxPlayerRecord> players;
+  const std::size_t count = bytes.size() / kBoxRecordSize;
+  players.reserve(count);
+  for (std::size_t i = 0; i < count; ++i)
+    players.push_back(DecodeBoxRecord(bytes.data() + i * kBoxRecordSize));
+  return players;
+}
+
+std::string EncodeBoxPlayers(const std::vector<BoxPlayerRecord>& players) {
+  std::string bytes(players.size() * kBoxRecordSize, '\0');
+  for (std::size_t i = 0; i < players.size(); ++i)
+    EncodeBoxRecord(players[i], bytes.data() + i * kBoxRecordSize);
+  return bytes;
+}
+
+BoxOwners DecodeBoxOwners(const std::string& bytes) {
+  BoxOwners owners;
+  const std::size_t whole = std::min<std::size_t>(bytes.size() / kBoxRecordSize, kBoxOwnerRecords);
+  for (int r = 0; r < kBoxOwnerRecords; ++r) {
+    BoxPlayerRecord& box = owners[r / kBoxes][r % kBoxes];
+    if (static_cast<std::size_t>(r) < whole) {
+      box = DecodeBoxRecord(bytes.data() + static_cast<std::size_t>(r) * kBoxRecordSize);
+    } else {
+      // The part of a cut record that is there, the rest as zero bytes.
+      char record[kBoxRecordSize] = {};
+      const std::size_t at = static_cast<std::size_t>(r) * kBoxRecordSize;
+      if (at < bytes.size())
+        std::memcpy(record, bytes.data() + at,
+                    std::min<std::size_t>(kBoxRecordSize, bytes.size() - at));
+      box = DecodeBoxRecord(record);
+    }
+  }
+  return owners;
+}
+
+std::string EncodeBoxOwners(const BoxOwners& owners) {
+  std::string bytes(kBoxOwnersFileSize, '\0');
+  for (int r = 0; r < kBoxOwnerRecords; ++r) {
+    const BoxPlayerRecord& box = owners[r / kBoxes][r % kBoxes];
+    EncodeBoxRecord(box, bytes.data() + static_cast<std::size_t>(r) * kBoxRecordSize);
+  }
+  return bytes;
+}
+
+}  // namespace quarvell
