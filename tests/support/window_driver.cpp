@@ -197,7 +197,9 @@ WindowDriver::~WindowDriver() {
 
 MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
   const MsgResult cancelling = ButtonsOf(request.Buttons).back();
-  if (closing_) return cancelling;
+  // While a failed run closes what is open, a closing question is answered No, so that a
+  // window that asks before it closes does close (without saving).
+  if (closing_) return request.Buttons == MsgButtons::YesNoCancel ? MsgResult::No : cancelling;
   box_ = request;
   boxAnswer_.reset();
   QEventLoop loop;

@@ -490,9 +490,12 @@ void frmOffBar::MoveDrag(const QPoint& globalPos) {
   const QPoint at = mapFromGlobal(globalPos);
   Label4->move(lstPlayer->x(), at.y() - Label4->height() / 2);
   QWidget* over = ControlAt(globalPos);
-  // A control inside a spin button, a frame's caption and the like count as their control.
-  while (over && over != this && !noDropControls_.count(over) && over->objectName().isEmpty())
-    over = over->parentWidget();
+  // A part of a control (a spin button's arrow, a list's viewport) counts as its control:
+  // the control is the widget whose parent is the window or one of its two frames.
+  const auto container = [this](const QWidget* w) {
+    return w == this || w == SSFrame1 || w == SSFrame2;
+  };
+  while (over && !container(over) && !container(over->parentWidget())) over = over->parentWidget();
   noDrop_ = over && noDropControls_.count(over) > 0;
   if (noDrop_)
     lstPlayer->viewport()->setCursor(Qt::ForbiddenCursor);
