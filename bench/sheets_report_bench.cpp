@@ -1,6 +1,7 @@
 // The top-ten leaders and the all-picks report's tallies, order and text lines over a whole
-// season for pools of 1,000 and 30,000 players: each grades every pick once and sorts the rows
-// with stable sorts, so the time should grow no faster than n log n.
+// season for pools of 1,000, 10,000 and 30,000 players: each grades every pick once and sorts
+// the rows with stable sorts, so the time should grow no faster than n log n (a pool of 1,000
+// still fits the processor's cache, the larger ones do not).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@ void BM_ComputeLeaders(benchmark::State& st) {
 }
 BENCHMARK(BM_ComputeLeaders)
     ->Arg(1000)
+    ->Arg(10000)
     ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
@@ -47,6 +49,7 @@ void BM_AllPicksTalliesOrderAndText(benchmark::State& st) {
 }
 BENCHMARK(BM_AllPicksTalliesOrderAndText)
     ->Arg(1000)
+    ->Arg(10000)
     ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
