@@ -14,6 +14,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "sheets/ez_entry_sheet.h"
+#include "sheets/ui/fit_text.h"
 
 namespace quarvell {
 
@@ -47,6 +48,12 @@ void frmEzEntry::CreateControls() {
   Label2[1] = form.Label(IndexedName(QStringLiteral("Label2"), 1),
                          QStringLiteral("can easily enter point spreads and game scores."),
                          {435, 900, 3420, 195}, centred);
+  // The stand-in face runs wider than the old one: each line takes the window's width, text
+  // centred as before, and a smaller size where it still does not fit.
+  for (QLabel* line : Label2) {
+    line->setGeometry(0, line->y(), width(), line->height());
+    FitText(line);
+  }
   Label48 =
       form.Label(QStringLiteral("Label48"), QStringLiteral("Weeks"), {1260, 1755, 735, 240}, bold);
   Look right = bold;
