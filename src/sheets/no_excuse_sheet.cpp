@@ -106,47 +106,9 @@ void NoExcuseSheet::PrintSchedule(Printer& printer, int copy) const {
   printer.Print();
 
   printer.Font = kBodyFont;
-  printer.Font.Underline = true;
-  if (sheet_.FavUnd) {
-    PrintAt(printer, c.FirstTeam, "Favorite");
-    PrintAt(printer, CentredX(printer, c.MiddleEnd, "Pts"), "Pts");
-    PrintAt(printer, c.SecondFav, "Underdog");
-  } else {
-    PrintAt(printer, c.FirstTeam, "Away Team");
-    PrintAt(printer, c.SecondHome, "Home Team");
-  }
-  printer.Print();
-  printer.Font.Underline = false;
-
-  for (const SheetGame& game : games_) {
-    printer.Print();
-    if (game.IsMonday()) {
-      printer.Print();
-      printer.Font.Underline = true;
-      PrintCentredOn(printer, c.Centre, kMondayHeader);
-      printer.Font.Underline = false;
-      printer.Print();
-    }
-    PrintGame(printer, game);
-  }
-  printer.Print();
-
-  const bool tiebreaker = state_.SecondaryTB == "Monday";
-  double tiebreakerX = 0;
-  if (tiebreaker) {
-    const std::string text = TiebreakerText(state_.MondayPts);
-    printer.Print();
-    tiebreakerX = CentredX(printer, c.Centre, text);
-    printer.CurrentX = tiebreakerX;
-    printer.Print(text);
-  }
-  if (sheet_.FavUnd) {
-    printer.Print();
-    printer.CurrentX = tiebreaker ? tiebreakerX : CentredX(printer, c.Centre, kCapsLine);
-    printer.Print(kCapsLine);
-  }
-  printer.Print();
-  for (const std::string& line : comment_) PrintCentredOn(printer, 0.75 * w, line);
+  PrintScheduleBody(printer,
+                    {c.Centre, 0.75 * w, c.FirstTeam, c.MiddleEnd, c.SecondFav, c.SecondHome},
+                    [&](const SheetGame& game) { PrintGame(printer, game); });
 }
 
 void NoExcuseSheet::PrintGame(Printer& printer, const SheetGame& game) const {
