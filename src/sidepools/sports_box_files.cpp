@@ -24,8 +24,11 @@ BoxSettings ReadBoxSettings(const Read& read) {
         Cut(read(kDigitsSection, Key("Top", week)), kDefaultDigits, kDigitsLongest);
     settings.LeftDigits[i] =
         Cut(read(kDigitsSection, Key("Left", week)), kDefaultDigits, kDigitsLongest);
+    // A game number that names no game 1 to 15 reads as game 15; one that does keeps its text
+    // (" 14" stays " 14").
     settings.GameNumbers[i] =
         Cut(read(kGameNumberSection, Key("Week", week)), kDefaultGameNumber, kGameNumberLongest);
+    if (!NamesAGame(settings.GameNumbers[i])) settings.GameNumbers[i] = kDefaultGameNumber;
   }
   return settings;
 }
@@ -38,13 +41,15 @@ BoxSettings::BoxSettings() {
   GameNumbers.fill(kDefaultGameNumber);
 }
 
-int GameNumberOf(const std::string& text) {
+bool NamesAGame(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i == text.size() || text[i] < '0' || text[i] > '9') return 15;
+  if (i == text.size() || text[i] < '0' || text[i] > '9') return false;
   const int number = NumberOf16Bits(text);
-  return number >= 1 && number <= 15 ? number : 15;
+  return number >= 1 && number <= 15;
 }
+
+int GameNumberOf(const std::string& text) { return NamesAGame(text) ? NumberOf16Bits(text) : 15; }
 
 BoxSettings LoadBoxSettings(const std::filesystem::path& iniFile) {
   return ReadBoxSettings([&](const char* section, const std::string& key) {

@@ -43,6 +43,8 @@ struct BoxSettings {
 // The game slot (1..15) a game-number text names: its leading number, blanks around it
 // allowed (" 14" is 14); empty, not a number or outside 1..15 names game 15.
 int GameNumberOf(const std::string& text);
+// Whether the text names a game 1 to 15 (its leading number, blanks before it allowed).
+bool NamesAGame(const std::string& text);
 
 // Reads the 63 keys, week by week: Top, Left, Week.
 BoxSettings LoadBoxSettings(const std::filesystem::path& iniFile);

@@ -70,7 +70,10 @@ TEST(BoxSettingsTest, ValuesAreCutToTheirLongestAndGameNumbersReadAsTheirNumber)
   EXPECT_EQ(s.TopDigits[1], "");
   EXPECT_EQ(s.LeftDigits[1], "0123456789");
   EXPECT_EQ(s.GameNumbers[0], "14");  // the settings file drops the blank
-  EXPECT_EQ(s.GameNumbers[5], "12345678");
+  EXPECT_EQ(s.GameNumbers[2], "15");  // "abc" names no game
+  EXPECT_EQ(s.GameNumbers[3], "15");  // nor does "16"
+  EXPECT_EQ(s.GameNumbers[4], "14");
+  EXPECT_EQ(s.GameNumbers[5], "15");  // cut to "12345678", no game either
   EXPECT_EQ(s.GameNumbers[20], "15");
   const std::pair<std::string, int> games[] = {{" 14", 14}, {"14", 14}, {"0", 15}, {"abc", 15},
                                                {"16", 15},  {"", 15},   {"1", 1},  {"-3", 15},

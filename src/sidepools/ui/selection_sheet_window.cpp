@@ -22,7 +22,7 @@ frmSBPrint::frmSBPrint(ProgramState& state, QWidget* parent) : QDialog(parent), 
   const FormBuilder form(this);
   Label1 = form.Label("Label1", "The Sports Box Selection Sheet", {330, 180, 3375, 375},
                       {.Family = "MS Sans Serif",
-                       .Points = 9.75,
+                       .Points = 8.25,
                        .Bold = true,
                        .Align = Qt::AlignCenter,
                        .Color = Qt::white,
