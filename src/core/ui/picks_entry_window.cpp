@@ -110,6 +110,8 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
 void frmPicks::CreateControls() {
   const FormBuilder form(this);
   const Look bold{.Points = 8.25, .Bold = true};
+  const Look plain{.Points = 8.25};
+  const Look small{.Points = 7.5};
 
   lblHeader = form.Label("lblHeader", "Available", {60, 60, 900, 255}, bold);
   Line1 = form.Add(new QFrame(this), "Line1", {975, 60, 30, 5640});
@@ -123,13 +125,13 @@ void frmPicks::CreateControls() {
 
   for (int i = 0; i < kSlots; ++i) {
     Picture1[i] =
-        form.Add(new QFrame(this), IndexedName("Picture1", i), {kRowLeft, RowTop(i), 6030, 300});
+        form.Add(new QFrame(this), IndexedName("Picture1", i), {kRowLeft, RowTop(i), 5670, 300});
     const FormBuilder row = form.In(Picture1[i]);
     Text1[i] = row.TextBox(IndexedName("Text1", i), {30, 0, 480, 300},
                            {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter});
-    OpAway[i] = row.Option(IndexedName("OpAway", i), {}, {600, 0, 2280, 300}, bold);
-    OpHome[i] = row.Option(IndexedName("OpHome", i), {}, {2910, 0, 2280, 300}, bold);
-    OpNone[i] = row.Option(IndexedName("OpNone", i), "None", {5220, 0, 780, 300}, bold);
+    OpAway[i] = row.Option(IndexedName("OpAway", i), {}, {570, 0, 2160, 300}, plain);
+    OpHome[i] = row.Option(IndexedName("OpHome", i), {}, {2760, 0, 2160, 300}, plain);
+    OpNone[i] = row.Option(IndexedName("OpNone", i), "None", {4950, 0, 720, 300}, plain);
     rowGroups_[i] = new QButtonGroup(this);
     rowGroups_[i]->addButton(OpAway[i], 0);
     rowGroups_[i]->addButton(OpHome[i], 1);
@@ -147,37 +149,36 @@ void frmPicks::CreateControls() {
             [this, i] { entry_.SetChoice(i, PickChoice::None); });
   }
 
-  Combo1 = form.Add(new FastLineCombo(this), "Combo1", {7140, 60, 1815, 330}, bold);
+  Combo1 = form.Add(new FastLineCombo(this), "Combo1", {6780, 60, 2220, 330}, bold);
 
-  frConfidence = form.Frame("frConfidence", "Confidence Points", {7140, 480, 1815, 1110}, bold);
+  frConfidence = form.Frame("frConfidence", "Confidence Points", {6780, 480, 2220, 1110}, bold);
   const FormBuilder conf = form.In(frConfidence);
-  CmdPts = conf.Button("CmdPts", "Ra&ndom", {90, 270, 795, 345});
-  cmdCClear = conf.Button("cmdCClear", "Cl&ear", {930, 270, 795, 345});
-  cmdCAscend = conf.Button("cmdCAscend", "Ascen&d", {90, 660, 795, 345});
-  cmdCDescend = conf.Button("cmdCDescend", "De&scend", {930, 660, 795, 345});
+  CmdPts = conf.Button("CmdPts", "Ra&ndom", {75, 270, 1020, 345}, small);
+  cmdCClear = conf.Button("cmdCClear", "Cl&ear", {1125, 270, 1020, 345}, small);
+  cmdCAscend = conf.Button("cmdCAscend", "Ascen&d", {75, 660, 1020, 345}, small);
+  cmdCDescend = conf.Button("cmdCDescend", "De&scend", {1125, 660, 1020, 345}, small);
 
-  frQuikPix = form.Frame("frQuikPix", "Quick   Picks", {7140, 1680, 1815, 1500}, bold);
+  frQuikPix = form.Frame("frQuikPix", "Quick   Picks", {6780, 1680, 2220, 1500}, bold);
   const FormBuilder quick = form.In(frQuikPix);
-  cmdGms = quick.Button("cmdGms", "&Random", {90, 270, 795, 345});
-  cmdClear = quick.Button("cmdClear", "C&lear", {930, 270, 795, 345});
-  cmdHome = quick.Button("cmdHome", "Ho&me", {90, 660, 795, 345});
-  cmdAway = quick.Button("cmdAway", "&Away", {930, 660, 795, 345});
-  cmdFav = quick.Button("cmdFav", "&Favorites", {90, 1050, 795, 345});
-  cmdUnd = quick.Button("cmdUnd", "&Underdogs", {930, 1050, 795, 345});
+  cmdGms = quick.Button("cmdGms", "&Random", {75, 270, 1020, 345}, small);
+  cmdClear = quick.Button("cmdClear", "C&lear", {1125, 270, 1020, 345}, small);
+  cmdHome = quick.Button("cmdHome", "Ho&me", {75, 660, 1020, 345}, small);
+  cmdAway = quick.Button("cmdAway", "&Away", {1125, 660, 1020, 345}, small);
+  cmdFav = quick.Button("cmdFav", "&Favorites", {75, 1050, 1020, 345}, small);
+  cmdUnd = quick.Button("cmdUnd", "&Underdogs", {1125, 1050, 1020, 345}, small);
 
-  lblFavUnd =
-      form.Label("lblFavUnd", {}, {7140, 3270, 1815, 300},
-                 {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter, .Border = Outline::Box});
-  lblWeeks = form.Label("lblWeeks", "Week", {7140, 3720, 780, 300}, bold);
+  lblFavUnd = form.Label("lblFavUnd", {}, {6780, 3270, 2220, 300},
+                         {.Points = 8.25, .Align = Qt::AlignCenter, .Border = Outline::Box});
+  lblWeeks = form.Label("lblWeeks", "Week", {6780, 3720, 1140, 300}, bold);
   lblWeek = form.Label("lblWeek", {}, {7920, 3720, 480, 300},
                        {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter});
-  SpinButton1 = form.Spin("SpinButton1", {8460, 3660, 255, 420});
-  lblTiebreaker = form.Label("lblTiebreaker", {}, {7140, 4200, 1350, 300}, bold);
-  txtMP = form.TextBox("txtMP", {8490, 4170, 465, 330},
+  SpinButton1 = form.Spin("SpinButton1", {8520, 3660, 255, 420});
+  lblTiebreaker = form.Label("lblTiebreaker", {}, {6780, 4200, 1650, 300}, bold);
+  txtMP = form.TextBox("txtMP", {8520, 4170, 480, 330},
                        {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter});
-  cmdCancel = form.Button("cmdCancel", "&Cancel", {7140, 4650, 1815, 375});
-  cmdHelp = form.Button("cmdHelp", "&Help", {7140, 5100, 1815, 375});
-  cmdOK = form.Button("cmdOK", "&OK", {7140, 5550, 1815, 420});
+  cmdCancel = form.Button("cmdCancel", "&Cancel", {6780, 4650, 2220, 375});
+  cmdHelp = form.Button("cmdHelp", "&Help", {6780, 5100, 2220, 375});
+  cmdOK = form.Button("cmdOK", "&OK", {6780, 5550, 2220, 420});
 
   UseByteBoxFilter(txtMP, kWholeByteBox);
   SelectAllTextOnFocus(txtMP);

@@ -111,17 +111,17 @@ void frmOptions::CreateControls() {
   frWeb = in.Frame("frWeb", "Web Page Options", {120, 4110, 7260, 1140}, plain);
   const FormBuilder web = in.In(frWeb);
   lblTitle = web.Label("lblTitle", "Pool Title", {150, 330, 1000, 285}, plain);
-  txtTitle = web.TextBox("txtTitle", {150, 630, 3840, 345}, {.Points = 8.25});
+  txtTitle = web.TextBox("txtTitle", {150, 630, 3480, 345}, {.Points = 8.25});
   OpWBack[0] = web.Option(IndexedName("OpWBack", 0), "Dark Background/ Light Font",
-                          {4200, 360, 2940, 285}, plain);
+                          {3780, 360, 3360, 285}, plain);
   OpWBack[1] = web.Option(IndexedName("OpWBack", 1), "Light Background/ Dark Font",
-                          {4200, 690, 2940, 285}, plain);
+                          {3780, 690, 3360, 285}, plain);
 
-  cmdCancel = form.Button("cmdCancel", "&Cancel", {120, 5610, 1200, 420});
-  cmdCreate = form.Button("cmdCreate", "Update Pool Home Page", {1440, 5610, 2160, 420});
-  cmdView = form.Button("cmdView", "View Web Pages", {3720, 5610, 1620, 420});
-  cmdHelp = form.Button("cmdHelp", "&Help", {5460, 5610, 1020, 420});
-  cmdOK = form.Button("cmdOK", "&OK", {6600, 5610, 1020, 420});
+  cmdCancel = form.Button("cmdCancel", "&Cancel", {120, 5610, 1080, 420});
+  cmdCreate = form.Button("cmdCreate", "Update Pool Home Page", {1290, 5610, 2460, 420});
+  cmdView = form.Button("cmdView", "View Web Pages", {3840, 5610, 1740, 420});
+  cmdHelp = form.Button("cmdHelp", "&Help", {5670, 5610, 900, 420});
+  cmdOK = form.Button("cmdOK", "&OK", {6660, 5610, 960, 420});
 
   psGroup_ = Group({OpFav, OpUnd});
   cptsGroup_ = Group({OpCPts[0], OpCPts[1]});

@@ -74,7 +74,7 @@ TEST_F(PicksEntryWindow, TwoLayouts) {
     EXPECT_EQ(window.Text1[0]->isVisibleTo(&window), confidence) << sort;
     EXPECT_NEAR(PixelsToTwipsX(window.Picture1[0]->x(), &window), confidence ? 1050 : 30, 15)
         << sort;
-    EXPECT_NEAR(PixelsToTwipsX(window.cmdOK->x(), &window), confidence ? 7140 : 6120, 15) << sort;
+    EXPECT_NEAR(PixelsToTwipsX(window.cmdOK->x(), &window), confidence ? 6780 : 5760, 15) << sort;
     EXPECT_FALSE(window.Picture1[14]->isVisibleTo(&window));  // no Monday game this week
     EXPECT_EQ(window.OpAway[0]->text(), "Kansas City +3");
     EXPECT_EQ(window.lblFavUnd->text(), " Underdog Shows Points ");
