@@ -22,7 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 
 QFont ToQFont(const PrinterFont& font) {
-  QFont q(QString::fromStdString(font.Name));
+  // "Sans Serif" names no face of its own: it is drawn in the sans-serif face with Arial's
+  // widths (Liberation Sans), which the printouts' layouts are measured in. The desktop's
+  // default sans-serif face runs wider and would push columns into each other.
+  const QString name = QString::fromStdString(font.Name);
+  const bool sansSerif = name.compare(QStringLiteral("Sans Serif"), Qt::CaseInsensitive) == 0;
+  QFont q(sansSerif ? QStringLiteral("Arial") : name);
+  if (sansSerif) q.setStyleHint(QFont::SansSerif);
   q.setPointSizeF(font.Size > 0 ? font.Size : 1);
   q.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));
   q.setItalic(font.Italic);
