@@ -27,6 +27,7 @@
 #include <random>
 
 #include "bench/full_season.h"
+#include "bench/window_timing.h"
 #include "core/player_editor.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -37,24 +38,6 @@ namespace quarvell {
 namespace {
 
 namespace fs = std::filesystem;
-
-double ProcessMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Measure(const std::function<void()>& action) {
-  const double start = ProcessMs();
-  action();
-  QApplication::processEvents();
-  return ProcessMs() - start;
-}
 
 // A folder of this run for the pool files, removed at its end.
 const fs::path& Folder() {
@@ -127,13 +110,15 @@ BENCHMARK(BM_PlayerEditorRebuild)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-void BM_PlayerEditorOpen(benchmark::State& bench) {
+// A window made and shown.
+template <class Window>
+void BM_Open(benchmark::State& bench) {
   ProgramState& s = Season(static_cast<int>(bench.range(0)));
   std::vector<double> times;
   for (auto _ : bench) {
-    std::unique_ptr<frmPlayer> window;
+    std::unique_ptr<Window> window;
     const double ms = Measure([&] {
-      window = std::make_unique<frmPlayer>(s);
+      window = std::make_unique<Window>(s);
       window->show();
     });
     times.push_back(ms);
@@ -143,30 +128,15 @@ void BM_PlayerEditorOpen(benchmark::State& bench) {
   }
   bench.counters["median_ms"] = Median(times);
 }
-BENCHMARK(BM_PlayerEditorOpen)
+BENCHMARK(BM_Open<frmPlayer>)
+    ->Name("BM_PlayerEditorOpen")
     ->Arg(1000)
     ->Arg(30000)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
-
-void BM_PicksEntryOpen(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
-  std::vector<double> times;
-  for (auto _ : bench) {
-    std::unique_ptr<frmPicks> window;
-    const double ms = Measure([&] {
-      window = std::make_unique<frmPicks>(s);
-      window->show();
-    });
-    times.push_back(ms);
-    bench.SetIterationTime(ms / 1000);
-    window.reset();
-    QApplication::processEvents();
-  }
-  bench.counters["median_ms"] = Median(times);
-}
-BENCHMARK(BM_PicksEntryOpen)
+BENCHMARK(BM_Open<frmPicks>)
+    ->Name("BM_PicksEntryOpen")
     ->Arg(1000)
     ->Arg(30000)
     ->UseManualTime()

@@ -24,31 +24,13 @@
 #include <vector>
 
 #include "bench/full_season.h"
+#include "bench/window_timing.h"
 #include "core/program_state.h"
 #include "platform/qt/spin_button.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
 namespace {
-
-double ProcessMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs `action` and lets the window lay itself out and paint, measured in process time.
-double Measure(const std::function<void()>& action) {
-  const double start = ProcessMs();
-  action();
-  QApplication::processEvents();
-  return ProcessMs() - start;
-}
 
 ProgramState& Season(int players) {
   static std::map<int, std::unique_ptr<ProgramState>> seasons;

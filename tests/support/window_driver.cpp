@@ -493,7 +493,13 @@ Step WindowDriver::SetText(QString name, QString text) {
         if (text.isEmpty())
           QTest::keyClick(box, Qt::Key_Delete);
         else
-          QTest::keyClicks(box, text);
+          for (const QChar ch : text) {
+            // Characters outside ASCII have no key of their own: the key event brings the text.
+            if (ch.unicode() < 0x80)
+              QTest::keyClick(box, ch.toLatin1());
+            else
+              QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+          }
       });
     } else if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
       PostTo(control, [text](QWidget* target) {

@@ -177,6 +177,14 @@ TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemor
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
 }
 
+TEST_F(PlayerEditorWindow, NamesAreWindows1252) {
+  // A character the code page lacks is stored as "?"; one it has is stored as its byte.
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", QString::fromUtf8("\u0141ukasz Zo\u00eb")),
+       driver.Click("cmdOK"), driver.Click("cmdCancel"), driver.Click("cmdOK")});
+  ASSERT_EQ(state.PoolSize(), 4);
+  EXPECT_EQ(state.PoolPlayers[0].TrimmedName(), "?ukasz Zo\xEB");
+}
+
 TEST_F(PlayerEditorWindow, AtTheLastIdentifierAddIsRefused) {
   state.BoxPlayers = 32767;
   Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
