@@ -72,6 +72,7 @@ const std::string& PicksEntry::ListLine(int row) const {
 }
 
 void PicksEntry::ShowPlayerWeek(int week, int player) {
+  if (player < 0 || player >= static_cast<int>(work_.size())) return;
   const int w = week - 1;
   const PicksWorkRecord& work = work_[static_cast<std::size_t>(player)];
   screen_.GameCount = 0;
@@ -113,6 +114,7 @@ void PicksEntry::ShowPlayerWeek(int week, int player) {
 }
 
 void PicksEntry::CommitPlayerWeek(int week) {
+  if (work_.empty()) return;
   const int w = week - 1;
   PicksWorkRecord& work = work_[static_cast<std::size_t>(shownPlayer_)];
   bool changed = false;

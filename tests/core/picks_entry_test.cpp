@@ -69,6 +69,17 @@ TEST(PicksEntry, ListInNameOrderSelectsByPoolIndex) {
   EXPECT_EQ(entry.ListLine(0), "Amy               ");
 }
 
+TEST(PicksEntry, AnEmptyPoolShowsAndStoresNothing) {
+  ProgramState s = State();
+  s.PoolPlayers.clear();
+  PicksEntry entry(s);
+  entry.ShowPlayerWeek(kWeek, 0);
+  entry.CommitPlayerWeek(kWeek);
+  EXPECT_EQ(entry.Screen().GameCount, 0);
+  EXPECT_FALSE(entry.PicksChanged());
+  EXPECT_TRUE(entry.PoolToSave().empty());
+}
+
 TEST(PicksEntry, ShowsThePlayersWeek) {
   const ProgramState s = State();
   PicksEntry entry(s);

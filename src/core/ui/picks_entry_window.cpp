@@ -94,8 +94,10 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
   picksLoading_ = true;
   const int row = entry_.ListRowOf(state_.SelectedPlayer);
   Combo1->setCurrentIndex(row);
-  Combo1_Click(row);  // the old list ran its Click when the load chose the row
-  ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
+  if (!entry_.ListOrder().empty()) {
+    Combo1_Click(row);  // the old list ran its Click when the load chose the row
+    ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
+  }
   lblWeek->setText(QString::number(state_.CurrentWeek));
   lblTiebreaker->setText(state_.MondayPts == "TotalPoints" ? QStringLiteral("Total Points")
                                                            : QStringLiteral("Winning Margin"));
