@@ -10,7 +10,10 @@
 #include "nfl/ui/conference_window.h"
 #include "nfl/ui/fav_und_window.h"
 #include "nfl/ui/league_window.h"
+#include "nfl/ui/nfl_graphs_window.h"
+#include "nfl/ui/points_window.h"
 #include "nfl/ui/team_results_window.h"
+#include "nfl/ui/this_week_window.h"
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
@@ -41,6 +44,11 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmConference>(windows::frmConference);
   openers.RegisterDialog<frmWhosHot>(windows::frmWhosHot);
   openers.RegisterDialog<frmFavUnd>(windows::frmFavUnd);
+  // Points for and against, this week's matchups (which open the matchup window themselves)
+  // and the NFL graphs.
+  openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
+  openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
+  openers.RegisterDialog<frmGraph>(windows::frmGraph);
 }
 
 }  // namespace quarvell

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -155,6 +156,20 @@ void QtPrinterDevice::DrawBox(double x1, double y1, double x2, double y2, int wi
   painter_->setPen(pen);
   painter_->setBrush(Qt::NoBrush);
   painter_->drawRect(rect.normalized());
+}
+
+void QtPrinterDevice::DrawPicture(double x1, double y1, double x2, double y2,
+                                  const PrinterPicture& picture) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height)
+    return;
+  // The image reads the pixels where they are; it lives only while it is drawn.
+  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                     picture.Height, picture.Width * 4, QImage::Format_ARGB32);
+  const QRectF rect(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(rect.normalized(), image);
 }
 
 void QtPrinterDevice::EndDocument() {
