@@ -44,8 +44,7 @@ class PicksEntryWindow : public ::testing::Test {
   }
 
   Step Open() {
-    return WindowDriver::Do(
-        [this] { driver.Post([this] { context.Open(windows::frmPicks, nullptr); }); });
+    return driver.Act([this] { context.Open(windows::frmPicks, nullptr); });
   }
 
   void Run(std::vector<Step> steps) {

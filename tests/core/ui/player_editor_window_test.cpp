@@ -39,8 +39,7 @@ class PlayerEditorWindow : public ::testing::Test {
   }
 
   Step Open() {
-    return WindowDriver::Do(
-        [this] { driver.Post([this] { context.Open(windows::frmPlayer, nullptr); }); });
+    return driver.Act([this] { context.Open(windows::frmPlayer, nullptr); });
   }
 
   void Run(std::vector<Step> steps) {

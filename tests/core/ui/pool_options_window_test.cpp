@@ -30,8 +30,7 @@ class PoolOptionsWindow : public ::testing::Test {
   }
 
   Step Open() {
-    return WindowDriver::Do(
-        [this] { driver.Post([this] { context.Open(windows::frmOptions, nullptr); }); });
+    return driver.Act([this] { context.Open(windows::frmOptions, nullptr); });
   }
 
   void Run(std::vector<Step> steps) {
