@@ -18,16 +18,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
-#include <ctime>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 
 #include "bench/full_season.h"
-#include "bench/window_timing.h"
+#include "bench/window_bench.h"
 #include "core/player_editor.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -79,22 +76,18 @@ void BM_PlayerEditorRebuild(benchmark::State& bench) {
   ProgramState& s = Season(static_cast<int>(bench.range(0)));
   std::vector<double> order, records, file, reread, total;
   for (auto _ : bench) {
-    const double start = ProcessMs();
-    PlayerEditor editor(s.PoolPlayers, s.BoxPlayers);
-    const double ordered = ProcessMs();
-    for (int i = 0; i < 10; ++i) editor.Add("New Player " + std::to_string(i));
-    const PoolRebuild rebuilt = editor.Rebuild();
-    const double built = ProcessMs();
-    RewritePoolFile(s.ProgramFolder, rebuilt.Players);
-    const double written = ProcessMs();
-    benchmark::DoNotOptimize(LoadPoolFile(s.ProgramFolder));
-    const double read = ProcessMs();
-    order.push_back(ordered - start);
-    records.push_back(built - ordered);
-    file.push_back(written - built);
-    reread.push_back(read - written);
-    total.push_back(read - start);
-    bench.SetIterationTime((read - start) / 1000);
+    std::unique_ptr<PlayerEditor> editor;
+    PoolRebuild rebuilt;
+    order.push_back(
+        Measure([&] { editor = std::make_unique<PlayerEditor>(s.PoolPlayers, s.BoxPlayers); }));
+    records.push_back(Measure([&] {
+      for (int i = 0; i < 10; ++i) editor->Add("New Player " + std::to_string(i));
+      rebuilt = editor->Rebuild();
+    }));
+    file.push_back(Measure([&] { RewritePoolFile(s.ProgramFolder, rebuilt.Players); }));
+    reread.push_back(Measure([&] { benchmark::DoNotOptimize(LoadPoolFile(s.ProgramFolder)); }));
+    total.push_back(order.back() + records.back() + file.back() + reread.back());
+    bench.SetIterationTime(total.back() / 1000);
   }
   RewritePoolFile(s.ProgramFolder, s.PoolPlayers);
   bench.counters["order_ms"] = Median(order);
@@ -114,19 +107,7 @@ BENCHMARK(BM_PlayerEditorRebuild)
 template <class Window>
 void BM_Open(benchmark::State& bench) {
   ProgramState& s = Season(static_cast<int>(bench.range(0)));
-  std::vector<double> times;
-  for (auto _ : bench) {
-    std::unique_ptr<Window> window;
-    const double ms = Measure([&] {
-      window = std::make_unique<Window>(s);
-      window->show();
-    });
-    times.push_back(ms);
-    bench.SetIterationTime(ms / 1000);
-    window.reset();
-    QApplication::processEvents();
-  }
-  bench.counters["median_ms"] = Median(times);
+  MeasureOpenings(bench, [&] { return std::make_unique<Window>(s); });
 }
 BENCHMARK(BM_Open<frmPlayer>)
     ->Name("BM_PlayerEditorOpen")
@@ -159,7 +140,7 @@ void BM_PicksEntryOk(benchmark::State& bench) {
     window.reset();
     QApplication::processEvents();
   }
-  bench.counters["median_ms"] = Median(times);
+  Report(bench, times);
 }
 BENCHMARK(BM_PicksEntryOk)
     ->Arg(1000)
@@ -172,12 +153,5 @@ BENCHMARK(BM_PicksEntryOk)
 }  // namespace quarvell
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quarvell::RunWindowBenchmarks(argc, argv, [](const QString&) { return false; });
 }
