@@ -182,7 +182,9 @@ void frmPicks::CreateControls() {
   cmdHelp = form.Button("cmdHelp", "&Help", {6780, 5100, 2220, 375});
   cmdOK = form.Button("cmdOK", "&OK", {6780, 5550, 2220, 420});
 
-  UseByteBoxFilter(txtMP, kWholeByteBox);
+  // The Monday box holds two digits as a score box does: a longer text, typed, pasted or shown,
+  // keeps its first two.
+  UseByteBoxFilter(txtMP, ScoreBoxRule());
   SelectAllTextOnFocus(txtMP);
   cmdCancel->installEventFilter(this);
   cmdCancel->setMouseTracking(true);
@@ -249,6 +251,8 @@ void frmPicks::ShowScreen() {
   }
   const QSignalBlocker block(txtMP);
   txtMP->setText(ToQString(screen.MondayText));
+  // A stored guess of three digits shows cut to two, and the commit takes what shows.
+  entry_.SetMondayText(FromQString(txtMP->text()));
 }
 
 void frmPicks::ShowPlayerWeek(int player) {
@@ -295,15 +299,7 @@ void frmPicks::cmdHelp_Click() {
       QStringLiteral("Entering Player Selections"), MsgIcon::Information, MsgButtons::OK);
 }
 
-void frmPicks::txtMP_Change() {
-  // Two digits at most: a longer text keeps its first two, the caret after them.
-  if (txtMP->text().size() >= 3) {
-    const QSignalBlocker block(txtMP);
-    txtMP->setText(txtMP->text().left(2));
-    txtMP->setCursorPosition(2);
-  }
-  entry_.SetMondayText(FromQString(txtMP->text()));
-}
+void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text())); }
 
 bool frmPicks::SavePicks() {
   std::vector<PlayerRecord> pool = entry_.PoolToSave();

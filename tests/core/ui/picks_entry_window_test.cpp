@@ -105,8 +105,17 @@ TEST_F(PicksEntryWindow, ConfidenceBoxesTakeTwoDigits) {
        driver.ExpectText("txtMP", "12"),
        driver.Paste("txtMP", "ab"),
        driver.ExpectText("txtMP", "12"),
+       driver.SetText("txtMP", ""),
+       driver.Paste("txtMP", "9876"),
+       driver.ExpectText("txtMP", "98"),
        driver.Click("cmdCancel"),
        driver.Answer(MsgResult::No)});
+}
+
+TEST_F(PicksEntryWindow, AStoredGuessOfThreeDigitsShowsAndSavesCutToTwo) {
+  state.PoolPlayers[0].Tiebreaker[kW] = 150;
+  Run({Open(), driver.ExpectText("txtMP", "15"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.PoolPlayers[0].Tiebreaker[kW], 15);
 }
 
 TEST_F(PicksEntryWindow, LeavingABoxChecksDuplicatesAndTheRange) {
