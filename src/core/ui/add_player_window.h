@@ -2,17 +2,11 @@
 // The player editor's add box: one name after another, each added to the list window's
 // rows as typed. Outside the Quick Tour it hides the list window while it is open.
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/ui/player_name_box.h"
 
 namespace quarvell {
 
-class frmPlayer;
-
-class frmAddPlayer : public QDialog {
+class frmAddPlayer : public PlayerNameBox {
   Q_OBJECT
 
  public:
@@ -20,23 +14,11 @@ class frmAddPlayer : public QDialog {
   // closes.
   frmAddPlayer(frmPlayer& list, bool hidesList, QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;
   QLineEdit* TxtAddPl = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
-
- public slots:
-  // Escape: as Exit.
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void cmdOK_Click();
-
-  frmPlayer& list_;
-  bool hidesList_;
+  // Add: the name goes into the list; the box empties for the next one.
+  void Accept() override;
 };
 
 }  // namespace quarvell

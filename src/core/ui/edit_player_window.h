@@ -1,40 +1,25 @@
 #pragma once
-// The player editor's rename box: the selected player's name, changed and put back in the
-// list window's rows. The list window is hidden while it is open.
+// The player editor's rename box: the selected player's name, trimmed, to be changed. It
+// hides the list window while it is open, also during the Quick Tour.
 
-#include <QDialog>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/ui/player_name_box.h"
 
 namespace quarvell {
 
-class frmPlayer;
-
-class frmEditPlayer : public QDialog {
+class frmEditPlayer : public PlayerNameBox {
   Q_OBJECT
 
  public:
   frmEditPlayer(frmPlayer& list, QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;
   QLineEdit* TxtEditPl = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
-
- public slots:
-  // Escape: as Cancel.
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void cmdOK_Click();
+  // OK: the selected row takes the name, and the box closes.
+  void Accept() override;
 
-  frmPlayer& list_;
   std::string startingName_;  // the selected name, trimmed, as the box opened
 };
 
