@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/confidence_points.h"
+#include "core/data_saves.h"
 #include "core/menu_rules.h"
 #include "core/program_state.h"
 #include "core/ui/byte_box_filter.h"
@@ -303,7 +304,7 @@ void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text()))
 
 bool frmPicks::SavePicks() {
   std::vector<PlayerRecord> pool = entry_.PoolToSave();
-  const FileResult written = SavePoolFile(state_.ProgramFolder, pool);
+  const FileResult written = SavePool(state_, pool);
   if (!written) {
     ShowWriteFailure(written);
     return false;

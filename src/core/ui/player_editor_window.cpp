@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/data_saves.h"
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/add_player_window.h"
@@ -143,17 +144,18 @@ void frmPlayer::cmdRemove_Click() {
 
 bool frmPlayer::RebuildPool() {
   const PoolRebuild rebuilt = editor_.Rebuild();
-  const FileResult written = RewritePoolFile(state_.ProgramFolder, rebuilt.Players);
+  const FileResult written = RewritePool(state_, rebuilt.Players);
   if (!written) {
     ShowWriteFailure(written);
     return false;
   }
-  state_.PoolPlayers = LoadPoolFile(state_.ProgramFolder);
+  // The pool as the file now holds it; should the file not read back, what was just written.
+  PoolLoad reread = LoadPoolFile(state_.ProgramFolder);
+  state_.PoolPlayers = reread.Result.Unreadable() ? rebuilt.Players : std::move(reread.Players);
   state_.BoxPlayers = rebuilt.BoxPlayers;
   editor_.Saved();
   Changed();
-  const FileResult counter =
-      WriteSetting(state_.IniFile, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers);
+  const FileResult counter = SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers);
   if (!counter) ShowWriteFailure(counter);
   return true;
 }

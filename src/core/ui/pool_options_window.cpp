@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "core/data_saves.h"
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/ui/form_builder.h"
@@ -189,7 +190,7 @@ bool frmOptions::SaveOptions() {
     return false;
   }
   if (!outcome.Writes.empty()) {
-    const FileResult written = WriteSettings(state_.IniFile, outcome.Writes);
+    const FileResult written = SaveSettings(state_, outcome.Writes);
     if (!written) {
       ShowWriteFailure(written);
       return false;
