@@ -156,6 +156,19 @@ TEST_F(PlayerEditorWindow, AReadOnlyPoolFileChangesNothing) {
   EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
 }
 
+TEST_F(PlayerEditorWindow, APoolFileUnreadAtStartIsNotSavedOver) {
+  state.Protected.Note({folder / "Pool97.dat", LoadStatus::Unreadable, "Input/output error"});
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK"),
+       driver.ExpectBox("Unable to Save",
+                        "\"Pool97.dat\" was not saved: the file could not be read (Input/output "
+                        "error), and saving would replace what it holds.\nMake the file readable "
+                        "and start the program again."),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+  EXPECT_EQ(state.PoolSize(), 3);
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
+}
+
 TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemory) {
   folder.Write("Vorn97.ini", "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
   fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read);
@@ -178,8 +191,9 @@ TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemor
 
 TEST_F(PlayerEditorWindow, NamesAreWindows1252) {
   // A character the code page lacks is stored as "?"; one it has is stored as its byte.
-  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", QString::fromUtf8("\u0141ukasz Zo\u00eb")),
-       driver.Click("cmdOK"), driver.Click("cmdCancel"), driver.Click("cmdOK")});
+  Run({Open(), driver.Click("cmdAdd"),
+       driver.SetText("TxtAddPl", QString::fromUtf8("\u0141ukasz Zo\u00eb")), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK")});
   ASSERT_EQ(state.PoolSize(), 4);
   EXPECT_EQ(state.PoolPlayers[0].TrimmedName(), "?ukasz Zo\xEB");
 }

@@ -98,5 +98,17 @@ TEST_F(PoolOptionsWindow, AReadOnlySettingsFileChangesNothing) {
   EXPECT_EQ(state.PointSpreads, "No");
 }
 
+TEST_F(PoolOptionsWindow, ASettingsFileUnreadAtStartIsNotSavedOver) {
+  state.Protected.Note({state.IniFile, LoadStatus::Unreadable, "Input/output error"});
+  Run({Open(), driver.Check("ckPS", true), driver.Click("cmdOK"),
+       driver.ExpectBox("Unable to Save",
+                        "\"Vorn97.ini\" was not saved: the file could not be read (Input/output "
+                        "error), and saving would replace what it holds.\nMake the file readable "
+                        "and start the program again."),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+  EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
+  EXPECT_EQ(state.PointSpreads, "No");
+}
+
 }  // namespace
 }  // namespace quarvell
