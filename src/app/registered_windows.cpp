@@ -19,6 +19,8 @@
 #include "sheets/ui/compact_sheet_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
+#include "sidepools/ui/digital_players_window.h"
+#include "sidepools/ui/digital_pool_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -48,6 +50,9 @@ void RegisterWindows(WindowOpeners& openers) {
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
+  // The digital pool's players editor and display.
+  openers.RegisterDialog<frmDPlayer>(windows::frmDPlayer);
+  openers.RegisterDialog<frmDPool>(windows::frmDPool);
 }
 
 }  // namespace quarvell
