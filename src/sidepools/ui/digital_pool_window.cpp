@@ -52,7 +52,7 @@ void frmDPool::CreateControls() {
   SSFrame1 = form.Frame("SSFrame1", " The  Digital  Pool ", {120, 60, 8175, 4500},
                         {.Family = "Times New Roman", .Points = 18, .Bold = true});
   const Look body{.Family = "Courier New", .Points = 9.75};
-  Label1 = form.In(SSFrame1).Label("Label1", {}, {120, 540, 7935, 270}, body);
+  Label1 = form.In(SSFrame1).Label("Label1", {}, {165, 540, 7890, 270}, body);
   lstDigit = form.In(SSFrame1).LineList("lstDigit", {120, 840, 7935, 3540}, body);
 
   const Look options{.Family = "Times New Roman", .Points = 9.75, .Bold = true};
