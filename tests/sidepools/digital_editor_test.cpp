@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "sidepools/digital_records.h"
+
 namespace quarvell {
 namespace {
 
 DigitalPlayerRecord Player(const std::string& name, int team) {
-  DigitalPlayerRecord p;
-  p.Name = name;
-  p.Name.resize(18, ' ');
-  p.Team = static_cast<std::uint8_t>(team);
-  return p;
+  return test::DigitalPlayer(name, team);
 }
 
 std::vector<std::string> Lines(const DigitalEditor& editor) {

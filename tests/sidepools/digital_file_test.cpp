@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/program_state.h"
+#include "sidepools/digital_records.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -12,11 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Record(const std::string& name, int team, int seen = 0) {
-  std::string bytes = name;
-  bytes.resize(18, ' ');
-  bytes += static_cast<char>(team);
-  bytes += static_cast<char>(seen);
-  return bytes;
+  return test::DigitalRecordBytes(name, team, seen);
 }
 
 class DigitalFile : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sidepools/digital_records.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
@@ -11,11 +12,7 @@ using test::PlayedGame;
 constexpr int kArizona = 1, kAtlanta = 2, kBaltimore = 3, kBuffalo = 4, kCarolina = 5;
 
 DigitalPlayerRecord Player(const std::string& name, int team) {
-  DigitalPlayerRecord p;
-  p.Name = name;
-  p.Name.resize(18, ' ');
-  p.Team = static_cast<std::uint8_t>(team);
-  return p;
+  return test::DigitalPlayer(name, team);
 }
 
 // The digit cells of counts given digit by digit.

@@ -16,6 +16,7 @@
 #include "core/ui/fast_line_list.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
+#include "sidepools/digital_records.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 
@@ -24,12 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-std::string Record(const std::string& name, int team) {
-  std::string bytes = name;
-  bytes.resize(18, ' ');
-  bytes += static_cast<char>(team);
-  bytes += '\0';
-  return bytes;
+std::string Record(const std::string& name, int team, int seen = 0) {
+  return test::DigitalRecordBytes(name, team, seen);
 }
 
 class DigitalPlayersWindow : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/recording_printer.h"
+#include "sidepools/digital_records.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -27,12 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-std::string Record(const std::string& name, int team) {
-  std::string bytes = name;
-  bytes.resize(18, ' ');
-  bytes += static_cast<char>(team);
-  bytes += '\0';
-  return bytes;
+std::string Record(const std::string& name, int team, int seen = 0) {
+  return test::DigitalRecordBytes(name, team, seen);
 }
 
 class DigitalPoolWindow : public ::testing::Test {
