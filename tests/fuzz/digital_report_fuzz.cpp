@@ -1,7 +1,7 @@
 // The digital pool's rows and report from arbitrary bytes: a players file (a length byte, then
 // that many bytes), the games of a season (six bytes each: week, slot, home, away and the two
 // scores), and from the back the week, the view and the sort. Every view holds the rows it
-// should, in the order it should, a week step away and back gives the same rows, and every
+// should, in the order it should, a week step away and back gives the same team rows, and every
 // output takes them whole.
 #include <algorithm>
 #include <cstdint>
@@ -76,17 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> rows = pool.Rows();
   for (const std::string& row : rows) FUZZ_CHECK(row.size() <= 100);
 
+  // A step away and back rebuilds the teams in team-number order, so their rows come back; the
+  // players keep the order the step's own sort gave them, so players sorted by digits seen may
+  // come back with equal counts in another order.
   pool.Count(week == 1 ? 2 : week - 1);
   pool.Refresh(sorted, view);
   pool.Count(week);
   pool.Refresh(sorted, view);
-  FUZZ_CHECK(pool.Rows() == rows);
+  if (!(sorted && view == DigitalView::PlayersOnly)) FUZZ_CHECK(pool.Rows() == rows);
+  CheckOrder(pool, sorted, view);
 
   const DigitalReport report = MakeDigitalReport(pool);
   FUZZ_CHECK(DigitalTextFileLines(report).size() == rows.size() + 6);
-  const std::string clip = DigitalClipboardText(report);
-  FUZZ_CHECK(static_cast<std::size_t>(std::count(clip.begin(), clip.end(), '\n')) ==
-             rows.size() + 3);
+  // Every row whole on the clipboard, each with its line end (names may hold any byte).
+  std::size_t length = DigitalTitle(report).size() + 4 + std::string(kDigitalHeader).size() + 2;
+  for (const std::string& row : rows) length += row.size() + 2;
+  FUZZ_CHECK(DigitalClipboardText(report).size() == length);
   FUZZ_CHECK(!BuildWebPage(DigitalWebPage(report), "Pool", "BW").empty());
   auto device = std::make_shared<RecordingPrinterDevice>();
   Printer printer(device);
