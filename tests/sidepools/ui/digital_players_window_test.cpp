@@ -14,6 +14,7 @@
 #include "core/program_state.h"
 #include "core/team_tables.h"
 #include "core/ui/fast_line_list.h"
+#include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "sidepools/digital_records.h"
@@ -34,6 +35,7 @@ class DigitalPlayersWindow : public ::testing::Test {
   DigitalPlayersWindow() {
     static_cast<TeamTables&>(state) = DefaultTeamTables();
     state.ProgramFolder = folder.path();
+    SetHelpFolder(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help");
   }
   ~DigitalPlayersWindow() override { fs::permissions(folder.path(), fs::perms::owner_all); }
 
@@ -192,10 +194,13 @@ TEST_F(DigitalPlayersWindow, CancelUpdateChangesNothing) {
         EXPECT_FALSE(window.TxtAddPl->isEnabled());
         EXPECT_EQ(window.lstPlayer->currentRow(), -1);
       }),
+      driver.Click("cmdHelp"),
       driver.PressKey("lstPlayer", Qt::Key_Escape),
   });
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_FALSE(window.isVisible());
+  ASSERT_FALSE(driver.HelpRequests().empty());
+  EXPECT_EQ(driver.HelpRequests().back().Context, 16);
 }
 
 // OK in a read-only folder: the old file whole, the user told, the editor still open with its
