@@ -28,6 +28,8 @@
 #include "sheets/ui/top_ten_window.h"
 #include "sidepools/ui/selection_sheet_window.h"
 #include "sidepools/ui/sports_box_window.h"
+#include "sidepools/ui/digital_players_window.h"
+#include "sidepools/ui/digital_pool_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -68,6 +70,9 @@ void RegisterWindows(WindowOpeners& openers) {
   // The sports box and its selection sheet.
   openers.RegisterDialog<frmOffBar>(windows::frmOffBar);
   openers.RegisterDialog<frmSBPrint>(windows::frmSBPrint);
+  // The digital pool's players editor and display.
+  openers.RegisterDialog<frmDPlayer>(windows::frmDPlayer);
+  openers.RegisterDialog<frmDPool>(windows::frmDPool);
 }
 
 }  // namespace quarvell

@@ -1,0 +1,69 @@
+// Writes the digital pool's "Digital.dat" files of the scenarios: a short pool of nine players
+// and a long one of sixty, long enough for a printout of two pages.
+//   make_digital_fixture <scenario fixtures folder>
+// e.g. make_digital_fixture tests/scenarios/fixtures
+// The season and settings beside them are those of the full-season fixture.
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "sidepools/digital_file.h"
+
+namespace quarvell::test {
+namespace {
+
+DigitalPlayerRecord Player(const std::string& name, int team) {
+  DigitalPlayerRecord p;
+  p.Name = name;
+  p.Name.resize(kDigitalNameLength, ' ');
+  p.Team = static_cast<std::uint8_t>(team);
+  return p;
+}
+
+void Write(const std::filesystem::path& file, const std::vector<DigitalPlayerRecord>& players) {
+  const std::string bytes = EncodeDigitalPlayers(players);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// File order on purpose not name order: a small letter, two players on one team, a name of
+// 17 characters.
+std::vector<DigitalPlayerRecord> ShortPool() {
+  return {Player("Walt Kessler", 8),      Player("ann Boyd", 21),   Player("Carla Mendez", 4),
+          Player("Bill Ortega", 8),       Player("Dana Price", 13), Player("Eli Fontaine", 27),
+          Player("Abernathy-Sloane", 15), Player("Gus Tran", 2),    Player("Hal Lindqvist", 30)};
+}
+
+std::vector<DigitalPlayerRecord> LongPool() {
+  const char* first[] = {"Ada", "Ben", "Cal", "Dot", "Ed", "Flo"};
+  const char* last[] = {"Avery", "Brooks", "Chen", "Diaz", "Ellis",
+                        "Ford",  "Grant",  "Hale", "Ives", "Jude"};
+  std::vector<DigitalPlayerRecord> players;
+  for (int i = 0; i < 60; ++i)
+    players.push_back(Player(std::string(first[i % 6]) + " " + last[i / 6], 1 + (i * 7) % 30));
+  return players;
+}
+
+}  // namespace
+}  // namespace quarvell::test
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_digital_fixture <scenario fixtures folder>\n";
+    return 2;
+  }
+  try {
+    const std::filesystem::path fixtures = argv[1];
+    quarvell::test::Write(fixtures / "digital_season" / "Digital.dat", quarvell::test::ShortPool());
+    quarvell::test::Write(fixtures / "digital_long" / "Digital.dat", quarvell::test::LongPool());
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
