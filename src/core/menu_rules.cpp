@@ -13,8 +13,8 @@ MenuBox TooFewPlayers(const std::string& secondLine) {
           std::string("You need to have at least one player in pool") + kCrLf + secondLine};
 }
 
-void SetTeam(TeamTables& t, int team, const char* location, const char* name,
-             const char* cityAbr, const char* nameAbr) {
+void SetTeam(TeamTables& t, int team, const char* location, const char* name, const char* cityAbr,
+             const char* nameAbr) {
   t.TeamLocation[team] = location;
   t.TeamNames[team] = name;
   t.TeamCityAbr[team] = cityAbr;
@@ -23,14 +23,25 @@ void SetTeam(TeamTables& t, int team, const char* location, const char* name,
 
 }  // namespace
 
+void ApplySeasonTeamNames(TeamTables& tables, const std::string& seasonYear) {
+  if (seasonYear == "1995") {
+    SetTeam(tables, 3, "Cleveland", "Browns", "Cle", "Bro");
+    SetTeam(tables, 12, "Houston", "Oilers", "Hou", "Oil");
+  } else if (seasonYear == "1996") {
+    SetTeam(tables, 12, "Houston", "Oilers", "Hou", "Oil");
+    SetTeam(tables, 3, "Baltimore", "Ravens", "Bal", "Rav");
+  }
+}
+
 std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) {
   const bool noPlayers = state.PoolSize() == 0;
   switch (item) {
     case GuardedItem::PicksEntry:
       if (noPlayers) return TooFewPlayers("to enter player selections. ");
       if (!state.CurrentSeasonOpen)
-        return MenuBox{"Incorrect NFL Season", std::string("You need to have the 1997 NFL season opened") +
-                                                   kCrLf + "to enter player selections. "};
+        return MenuBox{"Incorrect NFL Season",
+                       std::string("You need to have the 1997 NFL season opened") + kCrLf +
+                           "to enter player selections. "};
       return std::nullopt;
     case GuardedItem::PlayerStatPak:
       if (noPlayers) return TooFewPlayers("to use the Player Statpak. ");
@@ -50,8 +61,9 @@ std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) 
     case GuardedItem::PoolExperts:
       if (noPlayers) return TooFewPlayers("to view the Pool Experts. ");
       if (state.CurrentWeek <= 3)
-        return MenuBox{"Insufficient Data", std::string("The Pool Experts cannot be considered Experts") +
-                                                kCrLf + "until the start of the 4th NFL week."};
+        return MenuBox{"Insufficient Data",
+                       std::string("The Pool Experts cannot be considered Experts") + kCrLf +
+                           "until the start of the 4th NFL week."};
       return std::nullopt;
   }
   return std::nullopt;
@@ -63,15 +75,13 @@ MenuBox OpenSeason(ProgramState& state, SeasonChoice choice) {
       state.SeasonYear = "1995";
       state.SeasonGames = LoadSeasonFile(state.PathOf("1995.NFL"));
       state.CurrentSeasonOpen = false;
-      SetTeam(state, 3, "Cleveland", "Browns", "Cle", "Bro");
-      SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
+      ApplySeasonTeamNames(state, state.SeasonYear);
       return {"View Previous NFL Season", "The 1995 NFL Season is now available for viewing."};
     case SeasonChoice::Nfl1996:
       state.SeasonYear = "1996";
       state.CurrentSeasonOpen = false;
       state.SeasonGames = LoadSeasonFile(state.PathOf("1996.NFL"));
-      SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
-      SetTeam(state, 3, "Baltimore", "Ravens", "Bal", "Rav");
+      ApplySeasonTeamNames(state, state.SeasonYear);
       return {"View Previous NFL Season", "The 1996 NFL Season is now opened."};
     case SeasonChoice::Current:
       break;
@@ -88,15 +98,18 @@ std::string CommandErrorText(const CommandError& error) {
 }
 
 const std::vector<std::string>& AccessoryPrograms(Accessory accessory) {
-  static const std::vector<std::string> editors = {"gedit", "kate",  "mousepad",         "xed",
+  static const std::vector<std::string> editors = {"gedit", "kate",       "mousepad",         "xed",
                                                    "pluma", "featherpad", "gnome-text-editor"};
-  static const std::vector<std::string> calculators = {"gnome-calculator", "kcalc", "galculator",
-                                                       "qalculate-gtk", "mate-calc", "xcalc"};
+  static const std::vector<std::string> calculators = {
+      "gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"};
   static const std::vector<std::string> none;
   switch (accessory) {
-    case Accessory::Notepad: return editors;
-    case Accessory::Calculator: return calculators;
-    case Accessory::Clipboard: break;
+    case Accessory::Notepad:
+      return editors;
+    case Accessory::Calculator:
+      return calculators;
+    case Accessory::Clipboard:
+      break;
   }
   return none;
 }

@@ -9,6 +9,7 @@
 namespace quarvell {
 
 struct ProgramState;
+struct TeamTables;
 
 // A box of the main menu: an exclamation box (refusals) or an information box (seasons).
 struct MenuBox {
@@ -36,6 +37,10 @@ enum class SeasonChoice { Nfl1995, Nfl1996, Current };
 // Loads the chosen season into the state, patches or reloads the team tables, and returns
 // the box that confirms it.
 MenuBox OpenSeason(ProgramState& state, SeasonChoice choice);
+
+// The names of teams 3 and 12 in a past season ("1995": Cleveland and Houston; "1996":
+// Baltimore and Houston), put into the four tables; any other year changes nothing.
+void ApplySeasonTeamNames(TeamTables& tables, const std::string& seasonYear);
 
 // A failure inside an Options menu command, as its box reports it: an error number and its
 // description.

@@ -27,6 +27,42 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
   return WriteProfileString(iniFile, section, key, std::to_string(value));
 }
 
+namespace {
+
+// The file's text to change: empty when it does not exist; nothing when it exists but cannot
+// be read (a rewrite would lose what it holds).
+std::optional<std::string> TextToChange(const std::filesystem::path& iniFile) {
+  if (auto text = ReadWholeFile(iniFile)) return text;
+  std::error_code ec;
+  if (std::filesystem::exists(iniFile, ec)) return std::nullopt;
+  return std::string{};
+}
+
+FileResult CannotRead(const std::filesystem::path& iniFile) {
+  return FileResult::Failure("Cannot read \"" + iniFile.filename().string() + "\"");
+}
+
+}  // namespace
+
+FileResult WriteSettings(const std::filesystem::path& iniFile,
+                         const std::vector<SettingValue>& values) {
+  if (values.empty()) return FileResult::Success();
+  auto text = TextToChange(iniFile);
+  if (!text) return CannotRead(iniFile);
+  for (const SettingValue& v : values) *text = SetProfileValue(*text, v.Section, v.Key, v.Value);
+  return WriteWholeFile(iniFile, *text);
+}
+
+FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
+                                  const std::vector<std::string>& sections) {
+  auto text = TextToChange(iniFile);
+  if (!text) return CannotRead(iniFile);
+  std::string changed = *text;
+  for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
+  if (changed == *text) return FileResult::Success();
+  return WriteWholeFile(iniFile, changed);
+}
+
 std::int16_t NumberOf16Bits(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

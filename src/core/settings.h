@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/safe_file.h"
 
@@ -27,6 +28,22 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
 FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
                         const std::string& key, long value);
 
+// One value of a write of several.
+struct SettingValue {
+  std::string Section;
+  std::string Key;
+  std::string Value;
+};
+
+// Writes several values in one rewrite of the file, so that a failure leaves it as it was.
+// No values leave the file untouched. A file that exists but cannot be read is not written.
+FileResult WriteSettings(const std::filesystem::path& iniFile,
+                         const std::vector<SettingValue>& values);
+// Deletes whole sections in one rewrite of the file. A missing file, or one that holds none of
+// them, stays as it is; a file that exists but cannot be read is not written.
+FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
+                                  const std::vector<std::string>& sections);
+
 // The leading number of a text ("12abc" is 12, "abc" 0), rounded to a whole number and
 // kept within the 16-bit range.
 std::int16_t NumberOf16Bits(const std::string& text);
@@ -41,9 +58,9 @@ struct SettingsValues {
   std::string TBMethod = "MonGame";
   std::string SecondaryTB = "Monday";
   std::string PSEntrys = "Underdog";
-  int CurrentWeek = 1;   // 1..21
-  int BoxPlayers = 0;    // last player identifier issued
-  int ColorScheme = 1;   // 1..12
+  int CurrentWeek = 1;  // 1..21
+  int BoxPlayers = 0;   // last player identifier issued
+  int ColorScheme = 1;  // 1..12
   std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
   std::string PicksheetTeam = "City";
   std::string PicksheetGroupBy = "FavUnd";
