@@ -53,26 +53,35 @@ void frmSchedule::CreateControls() {
   const FormBuilder form(this);
   const Look list{.Points = 8.25, .Bold = true};
   for (int s = 0; s < kSlots; ++s) {
-    Combo1[2 * s] = form.Combo(IndexedName("Combo1", 2 * s), {kAwayLeft, RowTop(s), kComboWidth, 315}, list);
-    Combo1[2 * s + 1] =
-        form.Combo(IndexedName("Combo1", 2 * s + 1), {kHomeLeft, RowTop(s), kComboWidth, 315}, list);
+    Combo1[2 * s] =
+        form.Combo(IndexedName("Combo1", 2 * s), {kAwayLeft, RowTop(s), kComboWidth, 315}, list);
+    Combo1[2 * s + 1] = form.Combo(IndexedName("Combo1", 2 * s + 1),
+                                   {kHomeLeft, RowTop(s), kComboWidth, 315}, list);
   }
   const Look edge{.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter};
   const int edgeHeight = kMondayRowTop + 315 - kRowTop;
-  lblAwayTeam = form.Label("lblAwayTeam", DownTheEdge("AWAY TEAM"), {90, kRowTop, 270, edgeHeight}, edge);
+  lblAwayTeam =
+      form.Label("lblAwayTeam", DownTheEdge("AWAY TEAM"), {90, kRowTop, 270, edgeHeight}, edge);
   lblHomeTeam = form.Label("lblHomeTeam", DownTheEdge("HOME TEAM"),
                            {kHomeLeft + kComboWidth + 60, kRowTop, 270, edgeHeight}, edge);
-  lblMonday = form.Label("lblMonday", "Monday Nite Game", {kAwayLeft, kMondayLabelTop, kHomeLeft + kComboWidth - kAwayLeft, 270},
+  lblMonday = form.Label("lblMonday", "Monday Nite Game",
+                         {kAwayLeft, kMondayLabelTop, kHomeLeft + kComboWidth - kAwayLeft, 270},
                          {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter});
 
   const int bottom = kMondayRowTop + 525;
-  Label2 = form.Label("Label2", "WEEK", {kAwayLeft, bottom + 45, 630, 285}, {.Points = 9.75, .Bold = true});
+  Label2 = form.Label("Label2", "WEEK", {kAwayLeft, bottom + 45, 630, 285},
+                      {.Points = 9.75, .Bold = true});
   lblWeek = form.Label("lblWeek", {}, {kAwayLeft + 660, bottom + 30, 450, 300},
-                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
+                       {.Points = 9.75,
+                        .Bold = true,
+                        .Align = Qt::AlignRight | Qt::AlignVCenter,
+                        .Color = Qt::black,
+                        .Background = Qt::white,
+                        .Border = Outline::Sunken});
   SpinButton1 = form.Spin("SpinButton1", {kAwayLeft + 1170, bottom - 15, 255, 375});
   CmdOK = form.Button("CmdOK", "&OK", {kHomeLeft - 300, bottom, 1095, 420});
-  CmdCancel = form.Button("CmdCancel", "&Cancel", {kHomeLeft + kComboWidth - 1095, bottom, 1095, 420});
+  CmdCancel =
+      form.Button("CmdCancel", "&Cancel", {kHomeLeft + kComboWidth - 1095, bottom, 1095, 420});
   ConnectSpin();
   connect(CmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });

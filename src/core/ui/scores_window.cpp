@@ -21,8 +21,12 @@ frmScores::frmScores(ProgramState& state, QWidget* parent)
   CreateRows(form, 120, ScoreBoxRules());
   Label200 = form.Label("Label200", "Week", {360, 5265, 630, 285}, {.Points = 9.75, .Bold = true});
   lblWeek = form.Label("lblWeek", {}, {1020, 5250, 450, 300},
-                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
+                       {.Points = 9.75,
+                        .Bold = true,
+                        .Align = Qt::AlignRight | Qt::AlignVCenter,
+                        .Color = Qt::black,
+                        .Background = Qt::white,
+                        .Border = Outline::Sunken});
   SpinButton1 = form.Spin("SpinButton1", {1530, 5205, 255, 375});
   cmdOK = form.Button("cmdOK", "&OK", {2160, 5205, 1215, 420});
   cmdCancel = form.Button("cmdCancel", "&Cancel", {3495, 5205, 1215, 420});

@@ -28,8 +28,7 @@ constexpr int kHomeNameLeft = kHomeBoxLeft + kBoxWidth + 60;
 
 }  // namespace
 
-SeasonEditorWindow::SeasonEditorWindow(ProgramState& state, CloseQuestion question,
-                                       QWidget* parent)
+SeasonEditorWindow::SeasonEditorWindow(ProgramState& state, CloseQuestion question, QWidget* parent)
     : QDialog(parent), state_(state), question_(std::move(question)) {}
 
 void SeasonEditorWindow::ShowLoadedWeek() {
@@ -97,17 +96,22 @@ void GameRowsWindow::CreateRows(const FormBuilder& form, int topTwips,
   const Look box{.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter};
   for (int s = 0; s < kSlots; ++s) {
     const int top = topTwips + kRowStep * s;
-    lblAway[s] = form.Label(IndexedName("lblAway", s), {}, {kAwayNameLeft, top, kNameWidth, kRowHeight}, away);
-    txtAway[s] = form.TextBox(IndexedName("txtAway", s), {kAwayBoxLeft, top, kBoxWidth, kRowHeight}, box);
-    txtHome[s] = form.TextBox(IndexedName("txtHome", s), {kHomeBoxLeft, top, kBoxWidth, kRowHeight}, box);
-    lblHome[s] = form.Label(IndexedName("lblHome", s), {}, {kHomeNameLeft, top, kNameWidth, kRowHeight}, home);
+    lblAway[s] = form.Label(IndexedName("lblAway", s), {},
+                            {kAwayNameLeft, top, kNameWidth, kRowHeight}, away);
+    txtAway[s] =
+        form.TextBox(IndexedName("txtAway", s), {kAwayBoxLeft, top, kBoxWidth, kRowHeight}, box);
+    txtHome[s] =
+        form.TextBox(IndexedName("txtHome", s), {kHomeBoxLeft, top, kBoxWidth, kRowHeight}, box);
+    lblHome[s] = form.Label(IndexedName("lblHome", s), {},
+                            {kHomeNameLeft, top, kNameWidth, kRowHeight}, home);
     for (QLineEdit* b : {txtAway[s], txtHome[s]}) {
       AttachByteBox(b, rules);
       SelectAllTextOnFocus(b);
     }
   }
-  Line1 = form.Add(new QFrame(this), "Line1",
-                   {kRuleLeft, topTwips - 60, 30, kRowStep * kSlots + 60}, {.Background = Qt::black});
+  Line1 =
+      form.Add(new QFrame(this), "Line1", {kRuleLeft, topTwips - 60, 30, kRowStep * kSlots + 60},
+               {.Background = Qt::black});
   Line1->setFixedWidth(2);
 }
 
@@ -128,7 +132,8 @@ void GameRowsWindow::ShowRows(const EditorWeek& rows) {
 WeekBoxes GameRowsWindow::Boxes() const {
   WeekBoxes boxes{};
   for (int s = 0; s < kSlots; ++s)
-    boxes[static_cast<std::size_t>(s)] = {FromQString(txtAway[s]->text()), FromQString(txtHome[s]->text())};
+    boxes[static_cast<std::size_t>(s)] = {FromQString(txtAway[s]->text()),
+                                          FromQString(txtHome[s]->text())};
   return boxes;
 }
 

@@ -28,13 +28,21 @@ frmSpreads::frmSpreads(ProgramState& state, QWidget* parent)
                    6555);
   const FormBuilder form(this);
   lblFavUnd = form.Label("lblFavUnd", {}, {180, 120, 4770, 315},
-                         {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter,
-                          .Color = Qt::black, .Background = Qt::white, .Border = Outline::Box});
+                         {.Points = 9.75,
+                          .Bold = true,
+                          .Align = Qt::AlignCenter,
+                          .Color = Qt::black,
+                          .Background = Qt::white,
+                          .Border = Outline::Box});
   CreateRows(form, 555, SpreadBoxRules());
   Label200 = form.Label("Label200", "Week", {180, 5730, 630, 285}, {.Points = 9.75, .Bold = true});
   lblWeek = form.Label("lblWeek", {}, {810, 5715, 450, 300},
-                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
+                       {.Points = 9.75,
+                        .Bold = true,
+                        .Align = Qt::AlignRight | Qt::AlignVCenter,
+                        .Color = Qt::black,
+                        .Background = Qt::white,
+                        .Border = Outline::Sunken});
   SpinButton1 = form.Spin("SpinButton1", {1320, 5670, 255, 375});
   cmdCancel = form.Button("cmdCancel", "&Cancel", {1800, 5670, 1020, 420});
   cmdHelp = form.Button("cmdHelp", "&Help", {2910, 5670, 1020, 420});

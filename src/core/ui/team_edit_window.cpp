@@ -43,8 +43,9 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
     const BoxPlace& p = kPlaces[static_cast<std::size_t>(i)];
     lblInput[i] = form.Label(IndexedName("lblInput", i), p.Caption,
                              {p.Left, p.Top, kCaptionWidth, 255}, caption);
-    lblLimit[i] = form.Label(IndexedName("lblLimit", i), p.Limit,
-                             {p.Left + kCaptionWidth, p.Top, kBoxWidth - kCaptionWidth, 255}, limit);
+    lblLimit[i] =
+        form.Label(IndexedName("lblLimit", i), p.Limit,
+                   {p.Left + kCaptionWidth, p.Top, kBoxWidth - kCaptionWidth, 255}, limit);
     txtInput[i] = form.TextBox(IndexedName("txtInput", i), {p.Left, p.Top + 270, kBoxWidth, 345},
                                {.Points = 9.75});
     SelectAllTextOnFocus(txtInput[i]);

@@ -1,10 +1,10 @@
 #include "core/ui/team_list_window.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
@@ -62,11 +62,12 @@ void frmNFLCity::CreateControls() {
   CmdEdit = form.Button("CmdEdit", "&Edit", {kButtonLeft, kListTop, kButtonWidth, 420});
   CmdReset = form.Button("CmdReset", "&Reset", {kButtonLeft, kListTop + 555, kButtonWidth, 420});
   cmdHint = form.Button("cmdHint", "&Hint", {kButtonLeft, kListTop + 1110, kButtonWidth, 420});
-  cmdCancel = form.Button("cmdCancel", "&Cancel", {kButtonLeft, kListTop + 3660, kButtonWidth, 420});
+  cmdCancel =
+      form.Button("cmdCancel", "&Cancel", {kButtonLeft, kListTop + 3660, kButtonWidth, 420});
   CmdOK = form.Button("CmdOK", "&OK", {kButtonLeft, kListTop + 4215, kButtonWidth, 420});
 
-  connect(lstTeam, &QListWidget::currentRowChanged, this,
-          [this](int row) { CmdEdit->setEnabled(row >= 0); });
+  connect(lstTeam, &QListWidget::itemSelectionChanged, this,
+          [this] { CmdEdit->setEnabled(!lstTeam->selectedItems().isEmpty()); });
   connect(lstTeam, &QListWidget::itemDoubleClicked, this, [this] { OpenEditBox(false); });
   connect(CmdEdit, &QPushButton::clicked, this, [this] { OpenEditBox(true); });
   connect(CmdReset, &QPushButton::clicked, this, &frmNFLCity::CmdReset_Click);
@@ -94,8 +95,9 @@ void frmNFLCity::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmNFLCity::OpenEditBox(bool hourglass) {
-  const QListWidgetItem* item = lstTeam->currentItem();
-  if (!item) return;
+  const QList<QListWidgetItem*> selected = lstTeam->selectedItems();
+  if (selected.isEmpty()) return;
+  const QListWidgetItem* item = selected.first();
   if (hourglass) SetHourglass(true);
   const int team = item->data(Qt::UserRole).toInt();
   frmEditCity box(model_, team, parentWidget());
@@ -126,7 +128,8 @@ void frmNFLCity::cmdCancel_Click() {
     return;
   }
   const MsgResult answer = ShowMessage(
-      QStringLiteral("The NFL Locations have been changed.\r\nWould you like to save these changes?"),
+      QStringLiteral(
+          "The NFL Locations have been changed.\r\nWould you like to save these changes?"),
       QStringLiteral("Cancel NFL Team Editing"), MsgIcon::Question, MsgButtons::YesNoCancel);
   if (answer == MsgResult::Yes)
     CmdOK_Click();
