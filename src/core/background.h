@@ -12,8 +12,8 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Style of the gradient painter: mirrored horizontal bands (the old True, -1) or one of the
-// two kinds of nested box outlines.
+// Style of the gradient painter: mirrored horizontal bands, or one of the two kinds of nested
+// box outlines.
 enum class GradientStyle { Bands = -1, Two = 2, Three = 3 };
 
 constexpr int kFirstScheme = 1;

@@ -49,7 +49,7 @@ struct CommandError {
   std::string Description;
 };
 
-// The text of the Options menu's error box: "Error:" & number & " " & description.
+// The text of the Options menu's error box: "Error:", the number, a blank and the description.
 std::string CommandErrorText(const CommandError& error);
 
 // The accessory programs of the Tools menu.

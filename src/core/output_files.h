@@ -23,13 +23,13 @@ std::string TextFileBytes(const std::vector<std::string>& lines);
 // The lines joined by carriage return and line feed (none after the last).
 std::string JoinLines(const std::vector<std::string>& lines);
 
-// "A text file named " & name & " was created."
+// "A text file named <name> was created."
 std::string TextFileCreatedText(const std::string& fileName);
-// "A Web Page named " & name & " was created." & two line breaks & the index page reminder.
+// "A Web Page named <name> was created.", two line breaks and the index page reminder.
 std::string WebPageCreatedText(const std::string& fileName);
 
 // A part of a file name built from user data (a team's city abbreviation): "/", "\" and
-// control characters become "_"; an empty part, "." or ".." becomes "Team" & the team number.
+// control characters become "_"; an empty part, "." or ".." becomes "Team" and the team number.
 std::string FileNamePart(const std::string& text, int teamNumber);
 
 }  // namespace quarvell

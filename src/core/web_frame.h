@@ -43,7 +43,7 @@ enum class WebBlock {
   PreStrong,        // "<PRE><STRONG>"
   Pre,              // "<PRE>"
   PreSmall,         // "<PRE><FONT SIZE=2>"
-  PreStrongColour,  // "<PRE><STRONG><FONT COLOR=" & line colour & ">"
+  PreStrongColour,  // "<PRE><STRONG><FONT COLOR=colour>" in the page's line colour
 };
 
 struct WebFrame {
@@ -71,7 +71,7 @@ std::string LineColour(WebPageKind kind, const std::string& webColor);
 
 struct WebLine {
   std::string Text;
-  bool Heading = false;  // wrapped as "<FONT COLOR=" & line colour & ">" & text & "</FONT>"
+  bool Heading = false;  // wrapped in "<FONT COLOR=colour>" and "</FONT>", in the line colour
 };
 
 struct WebPage {

@@ -6,8 +6,8 @@
 
 namespace quarvell {
 
-// How a week is written back after a step: with the sign position of the old number
-// formatter (a leading blank, " 6") or as plain digits ("6").
+// How a week is written back after a step: with a blank where a sign would stand (" 6"), as
+// the number formatter of the week labels writes it, or as plain digits ("6").
 enum class WeekTextForm { BlankLed, Plain };
 
 // The week a control shows: its text as a whole number, blanks around it allowed; nothing

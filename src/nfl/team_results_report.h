@@ -27,7 +27,7 @@ struct TeamReport {
 TeamReport MakeTeamReport(const TeamResults& results, const TeamTables& tables, int team,
                           bool showPS);
 
-// The city abbreviation made safe for a file name, & ".txt" or ".htm".
+// The city abbreviation made safe for a file name, followed by ".txt" or ".htm".
 std::string TeamTextFileName(const TeamReport& report);
 std::string TeamWebFileName(const TeamReport& report);
 
@@ -46,7 +46,7 @@ PrinterReport TeamPrinterReport(const TeamReport& report);
 
 // The team page: lines 1..3, the heading closing the heading colour, the other lines.
 WebPage TeamWebPage(const TeamReport& report);
-// "An NFL Team Webpage named " & file & " was created."
+// "An NFL Team Webpage named ", the file name and " was created."
 std::string TeamWebMessage(const TeamReport& report);
 
 }  // namespace quarvell

@@ -32,12 +32,12 @@ void PrintGameLine(Printer& printer, const TeamTable& location, const GameRecord
   const WeekResultsColumns at;
   const double w = printer.ScaleWidth();
   const GameSides sides = SidesOf(game);
-  PrintSide(printer, w * at.leftName, SideName(location, sides.LeftTeam, sides.HomeLeft),
+  PrintSide(printer, w * at.LeftName, SideName(location, sides.LeftTeam, sides.HomeLeft),
             sides.LeftCredit);
-  PrintEndingAt(printer, w * at.leftScoreEnd, std::to_string(sides.LeftScore));
-  PrintEndingAt(printer, w * at.dashEnd, "-");
-  PrintEndingAt(printer, w * at.rightScoreEnd, std::to_string(sides.RightScore));
-  PrintSide(printer, w * at.rightName, SideName(location, sides.RightTeam, !sides.HomeLeft),
+  PrintEndingAt(printer, w * at.LeftScoreEnd, std::to_string(sides.LeftScore));
+  PrintEndingAt(printer, w * at.DashEnd, "-");
+  PrintEndingAt(printer, w * at.RightScoreEnd, std::to_string(sides.RightScore));
+  PrintSide(printer, w * at.RightName, SideName(location, sides.RightTeam, !sides.HomeLeft),
             sides.RightCredit);
   printer.Print();
 }

@@ -31,7 +31,7 @@ std::array<std::string, 4> StandingsHeaderLines(StandingsView view, int startWee
 // The report of the standings as they are listed now.
 StandingsReport MakeStandingsReport(const StandingsListing& listing, const ProgramState& state);
 
-// Text file: "PStnd" & the end label & ".txt"; the four header lines, an empty line, the
+// Text file: "PStnd", the end label and ".txt"; the four header lines, an empty line, the
 // heading, an empty line, the listed lines.
 std::string StandingsTextFileName(const StandingsReport& report);
 std::vector<std::string> StandingsTextFileLines(const StandingsReport& report);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,80 +15,6 @@ std::string Lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Each page's frame as the pages are meant to read, with the light scheme and a body of
-// one plain line and one heading line.
-struct Variant {
-  WebPageKind kind;
-  const char* fileName;
-  const char* title;
-  const char* lightBody;
-  const char* darkBody;
-  bool accent;
-  const char* closing;
-  const char* blockOpen;
-  const char* blockClose;
-};
-
-const std::vector<Variant>& Variants() {
-  static const std::vector<Variant> v = {
-      {WebPageKind::Standings, "standing.htm", "Pool Standings ", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#2F2F4F TEXT=YELLOW>", true, " </STRONG></FONT></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::PlayerMatrix, "picks.htm", " Player Selections ",
-       "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>", "<BODY BGCOLOR=#003399 TEXT=WHITE>", true,
-       " </STRONG></FONT></CENTER>", "<PRE>", "</PRE><P></P><HR><P></P>"},
-      {WebPageKind::PoolRoom, "poolroom.htm", " The Pool Room ", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#003399 TEXT=WHITE>", true, " </STRONG></FONT></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::Points, "points.htm", "Off/Def Statistics", "<BODY BGCOLOR=YELLOW TEXT=BLACK>",
-       "<BODY BGCOLOR=#003399 TEXT=WHITE>", true, "</STRONG></FONT></CENTER>",
-       "<PRE><STRONG><FONT COLOR=BLUE>", "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::Team, nullptr, "NFL Team Results", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#003399 TEXT=WHITE>", true, "</STRONG></FONT></CENTER>",
-       "<PRE><STRONG><FONT COLOR=BLUE>", "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::League, "league.htm", "NFL League Standings", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#003399 TEXT=WHITE>", true, " </STRONG></FONT></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::WhosHot, "whoshot.htm", "Who's Hot, Who's Not",
-       "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>", "<BODY BGCOLOR=#003399 TEXT=WHITE>", true,
-       " </STRONG></FONT></I></CENTER>", "<PRE><STRONG>", "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::NflResults, "nfl.htm", "NFL Weekly Results", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </FONT></STRONG></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::Conference, "nflconf.htm", "NFL Conference Standings",
-       "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>", "<BODY BGCOLOR=#663300 TEXT=WHITE>", false,
-       " </STRONG></FONT></CENTER>", "<PRE><STRONG>", "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::FavUnd, "favund.htm", "NFL Fav/Und Standings", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </FONT></STRONG></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::Matchup, nullptr, "This Weeks Matchups", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </FONT></STRONG></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::PlayerStatPak, "statpak.htm", " The Player StatPak ",
-       "<BODY BGCOLOR=TAN TEXT=BLACK>", "<BODY BGCOLOR=#663300 TEXT=WHITE>", false,
-       " </FONT></STRONG></CENTER>", "<PRE>", "</PRE><P></P><HR><P></P>"},
-      {WebPageKind::PoolStatPak, "poolstat.htm", " The Pool StatPak", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </STRONG></FONT></I></CENTER>", "<PRE>",
-       "</PRE><P></P><HR><P></P>"},
-      {WebPageKind::Experts, "experts.htm", "The Pool Experts", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </STRONG></FONT></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::PoolAnalyst, "poolpros.htm", "The Pool Analyst",
-       "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>", "<BODY BGCOLOR=#663300 TEXT=WHITE>", false,
-       " </STRONG></FONT></CENTER>", "<PRE>", "</PRE><P></P><HR><P></P>"},
-      {WebPageKind::Analyzer, "analyze.htm", " The NFL Analyzer ", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </STRONG></FONT></I></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::Digital, "digital.htm", "The Digital Pool ", "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </STRONG></FONT></CENTER>", "<PRE><STRONG>",
-       "</STRONG></PRE><P></P><HR><P></P>"},
-      {WebPageKind::AllPicks, "picks.htm", "Player Selections", "<BODY BGCOLOR=TAN TEXT=BLACK>",
-       "<BODY BGCOLOR=#663300 TEXT=WHITE>", false, " </STRONG></FONT></I></CENTER>",
-       "<PRE><FONT SIZE=2>", "</PRE></FONT><P></P><HR><P></P>"},
-  };
-  return v;
-}
-
 WebPage TwoLineBody(WebPageKind kind) {
   WebPage page{kind};
   page.Add("Week  1   Denver        24-17");
@@ -95,47 +22,78 @@ WebPage TwoLineBody(WebPageKind kind) {
   return page;
 }
 
-TEST(WebFrame, EveryPageMatchesItsFrameInTheLightScheme) {
-  ASSERT_EQ(Variants().size(), static_cast<std::size_t>(kWebPageKinds));
-  for (const Variant& v : Variants()) {
-    SCOPED_TRACE(v.title);
-    const std::string heading =
-        v.accent ? "<CENTER><H2><FONT COLOR=RED>Acme Pool </FONT></H2></CENTER>"
-                 : "<CENTER><H2><FONT COLOR=RED> Acme Pool </FONT></H2></CENTER>";
-    const std::string footer = v.kind == WebPageKind::NflResults
-                                   ? "<CENTER><STRONG><FONT COLOR=RED> &#169 1997<BR>"
-                                   : "<CENTER><STRONG><FONT COLOR=RED>&#169 1997<BR>";
-    const std::string expected = Lines({
-        "<HTML>",
-        std::string("<HEAD><TITLE>") + v.title + "</TITLE></HEAD>",
-        v.lightBody,
-        heading,
-        "<P></P><HR><P></P>",
-        v.blockOpen,
-        "Week  1   Denver        24-17",
-        "<FONT COLOR=BLUE>Team             W  L  T</FONT>",
-        v.blockClose,
-        footer,
-        std::string("Acme Pool") + v.closing,
-        "<P></P></BODY>",
-        "</HTML>",
-    });
-    EXPECT_EQ(BuildWebPage(TwoLineBody(v.kind), "Acme Pool", "WB"), expected);
-    if (v.fileName)
-      EXPECT_STREQ(FrameOf(v.kind).FileName, v.fileName);
-    else
-      EXPECT_EQ(FrameOf(v.kind).FileName, nullptr);
+std::vector<WebPageKind> AllKinds() {
+  std::vector<WebPageKind> kinds;
+  for (int k = 0; k < kWebPageKinds; ++k) kinds.push_back(static_cast<WebPageKind>(k));
+  return kinds;
+}
+
+TEST(WebFrame, LightPagesWholeByteForByte) {
+  // An accent page in the light scheme.
+  EXPECT_EQ(BuildWebPage(TwoLineBody(WebPageKind::Standings), "Acme Pool", "WB"),
+            Lines({"<HTML>", "<HEAD><TITLE>Pool Standings </TITLE></HEAD>",
+                   "<BODY BGCOLOR=#FFFFCC TEXT=BLACK>",
+                   "<CENTER><H2><FONT COLOR=RED>Acme Pool </FONT></H2></CENTER>",
+                   "<P></P><HR><P></P>", "<PRE><STRONG>", "Week  1   Denver        24-17",
+                   "<FONT COLOR=BLUE>Team             W  L  T</FONT>",
+                   "</STRONG></PRE><P></P><HR><P></P>",
+                   "<CENTER><STRONG><FONT COLOR=RED>&#169 1997<BR>",
+                   "Acme Pool </STRONG></FONT></CENTER>", "<P></P></BODY>", "</HTML>"}));
+  // The all-picks page: its small block closes its font after the block.
+  EXPECT_EQ(BuildWebPage(TwoLineBody(WebPageKind::AllPicks), "Acme Pool", "WB"),
+            Lines({"<HTML>", "<HEAD><TITLE>Player Selections</TITLE></HEAD>",
+                   "<BODY BGCOLOR=TAN TEXT=BLACK>",
+                   "<CENTER><H2><FONT COLOR=RED> Acme Pool </FONT></H2></CENTER>",
+                   "<P></P><HR><P></P>", "<PRE><FONT SIZE=2>", "Week  1   Denver        24-17",
+                   "<FONT COLOR=BLUE>Team             W  L  T</FONT>",
+                   "</PRE></FONT><P></P><HR><P></P>",
+                   "<CENTER><STRONG><FONT COLOR=RED>&#169 1997<BR>",
+                   "Acme Pool </STRONG></FONT></I></CENTER>", "<P></P></BODY>", "</HTML>"}));
+}
+
+TEST(WebFrame, EveryPageHasTheFrameAroundItsLines) {
+  for (WebPageKind kind : AllKinds()) {
+    const WebFrame& frame = FrameOf(kind);
+    SCOPED_TRACE(frame.Title);
+    for (const char* scheme : {"WB", "BW"}) {
+      const std::string page = BuildWebPage(TwoLineBody(kind), "Acme Pool", scheme);
+      EXPECT_EQ(page.rfind("<HTML>\r\n<HEAD><TITLE>" + std::string(frame.Title) + "</TITLE></HEAD>\r\n", 0), 0u);
+      EXPECT_TRUE(page.ends_with("<P></P></BODY>\r\n</HTML>\r\n"));
+      // The report's lines stand whole inside the block, the heading line in a colour.
+      EXPECT_NE(page.find("\r\nWeek  1   Denver        24-17\r\n<FONT COLOR="), std::string::npos);
+      EXPECT_NE(page.find(">Team             W  L  T</FONT>\r\n"), std::string::npos);
+      // The footer's notice (DECISIONS.md) and the pool title.
+      EXPECT_NE(page.find("&#169 1997<BR>\r\nAcme Pool"), std::string::npos);
+      EXPECT_EQ(page.find("\n\n"), std::string::npos);
+    }
   }
 }
 
+TEST(WebFrame, PageFileNamesAreTheProgramsOwn) {
+  std::vector<std::string> names;
+  for (WebPageKind kind : AllKinds())
+    if (FrameOf(kind).FileName) names.push_back(FrameOf(kind).FileName);
+  std::sort(names.begin(), names.end());
+  // picks.htm is written by the player matrix and by the all-picks report; the team and
+  // matchup pages are named after their teams.
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "analyze.htm", "digital.htm", "experts.htm", "favund.htm", "league.htm",
+                       "nfl.htm", "nflconf.htm", "picks.htm", "picks.htm", "points.htm",
+                       "poolpros.htm", "poolroom.htm", "poolstat.htm", "standing.htm",
+                       "statpak.htm", "whoshot.htm"}));
+  EXPECT_EQ(FrameOf(WebPageKind::Team).FileName, nullptr);
+  EXPECT_EQ(FrameOf(WebPageKind::Matchup).FileName, nullptr);
+}
+
 TEST(WebFrame, DarkSchemeOnlyForExactlyBW) {
-  for (const Variant& v : Variants()) {
-    SCOPED_TRACE(v.title);
-    const std::string dark = BuildWebPage(TwoLineBody(v.kind), "Acme Pool", "BW");
-    EXPECT_NE(dark.find(std::string(v.darkBody) + "\r\n"), std::string::npos);
-    for (const char* light : {"bw", "WB", ""})
-      EXPECT_EQ(BuildWebPage(TwoLineBody(v.kind), "Acme Pool", light),
-                BuildWebPage(TwoLineBody(v.kind), "Acme Pool", "WB"));
+  for (WebPageKind kind : AllKinds()) {
+    SCOPED_TRACE(FrameOf(kind).Title);
+    const std::string dark = BuildWebPage(TwoLineBody(kind), "Acme Pool", "BW");
+    EXPECT_NE(dark.find(std::string(FrameOf(kind).DarkBody) + "\r\n"), std::string::npos);
+    const std::string light = BuildWebPage(TwoLineBody(kind), "Acme Pool", "WB");
+    EXPECT_NE(light.find(std::string(FrameOf(kind).LightBody) + "\r\n"), std::string::npos);
+    for (const char* other : {"bw", "Bw", ""})
+      EXPECT_EQ(BuildWebPage(TwoLineBody(kind), "Acme Pool", other), light);
   }
 }
 

@@ -718,6 +718,13 @@ Step WindowDriver::ExpectTitle(QString title) {
   };
 }
 
+Step WindowDriver::Act(std::function<void()> action) {
+  return [this, action] {
+    Post(action);
+    return StepResult::Ok();
+  };
+}
+
 Step WindowDriver::Do(std::function<void()> action) {
   return [action] {
     action();

@@ -120,6 +120,9 @@ class WindowDriver {
   Step ExpectTitle(QString title);
   // A step that runs a plain function (a test's own check) once settled.
   static Step Do(std::function<void()> action);
+  // A step that runs the code under test from the event loop, as a click would run it: the
+  // next step waits until it has finished or waits in a window or box it opened.
+  Step Act(std::function<void()> action);
 
   // The text a control shows, and the lines of a list or box.
   static QString TextOf(const QWidget* control);

@@ -85,7 +85,7 @@ void frmBgColor::Load() {
   state_.BgColorSaved = false;
   if (state_.ColorScheme >= kFirstScheme && state_.ColorScheme <= kLastScheme) {
     OpColor[state_.ColorScheme - 1]->setChecked(true);
-    OpColor_Click(state_.ColorScheme - 1);  // the old option raised its Click when set
+    OpColor_Click(state_.ColorScheme - 1);  // setting an option runs its click handler
   }
   adjustSize();
   CenterForm(this);

@@ -31,7 +31,7 @@ struct TextFileOutput {
   std::string FileName{};
   std::vector<std::string> Lines{};  // each written with a CR LF line end
   std::string BoxTitle{};
-  std::string BoxText{};  // empty: "A text file named " & fileName & " was created."
+  std::string BoxText{};  // empty: "A text file named <FileName> was created."
 };
 
 struct ClipboardOutput {
@@ -50,7 +50,7 @@ struct WebPageOutput {
   WebPage Page = WebPage();
   std::string FileName{};  // empty: the page's own name ("standing.htm", ...)
   std::string BoxTitle{};
-  std::string BoxText{};  // empty: "A Web Page named " & file & " was created." & the reminder
+  std::string BoxText{};  // empty: "A Web Page named <file> was created." and the reminder
 };
 
 // Each returns true when the output was made.

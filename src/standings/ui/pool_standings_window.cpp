@@ -33,7 +33,7 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
 
   lblPoolNum->setText(ToQString(standings_.Labels().PoolCount));
   const int item = standings_.InitialSortByItem();
-  Combo1->setCurrentIndex(Combo1->findData(item));  // the old Click did nothing while loading
+  Combo1->setCurrentIndex(Combo1->findData(item));  // choosing it while loading changes nothing
   SetHourglass(false);
   OpOneWeek->setChecked(true);
   ShowListing();  // the one-week view that opening the standings ordered and listed

@@ -22,59 +22,47 @@
 #include "platform/qt/message_box.h"
 #include "platform/recording_printer.h"
 #include "platform/qt/web_viewer.h"
+#include "support/platform_guards.h"
 #include "support/temp_folder.h"
+#include "support/window_driver.h"
 
 namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 
-// Acts on the modal dialog that the code under test is about to open, once it is up.
-void WhenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 200) {
-  QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-      if (triesLeft > 0) WhenModalOpens(std::move(act), triesLeft - 1);
-      return;
-    }
-    act(modal);
-  });
-}
-
-template <typename T>
-T* Control(QWidget* window, const char* name) {
-  T* control = window->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
-void Click(QWidget* window, const char* name) { Control<QAbstractButton>(window, name)->click(); }
-
-// Chooses a destination in frmPNFLResults and presses OK.
-void ChooseDestination(int option, int copies = 0, bool onePerPlayer = false) {
-  WhenModalOpens([=](QWidget* dialog) {
-    Click(dialog, QStringLiteral("OpOutput(%1)").arg(option).toLatin1().constData());
-    if (onePerPlayer) Click(dialog, "CkNum");
-    if (copies > 0) Control<QScrollBar>(dialog, "hsbNumCopies")->setValue(copies);
-    Click(dialog, "cmdOK");
-  });
-}
+using test::ItemRef;
+using test::Step;
+using test::WindowDriver;
 
 class OutputWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseMemoryClipboard(true);
-    previous_ = SetMessageHandler([this](const MessageRequest& box) {
-      boxes.push_back(box);
-      return MsgResult::OK;
-    });
     state.ProgramFolder = folder.path();
     state.WebTitle = "Acme Pool";
     state.WebColor = "WB";
     state.Printer.SetDevice(device);
   }
-  void TearDown() override {
-    SetMessageHandler(previous_);
-    UseMemoryClipboard(false);
+
+  void Run(const std::vector<Step>& steps) {
+    const auto result = driver.Run(steps);
+    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
+  }
+
+  // The steps that choose a destination in the open frmPNFLResults and press OK.
+  std::vector<Step> Choose(int option, int copies = 0, bool onePerPlayer = false) {
+    std::vector<Step> steps = {driver.Check(QStringLiteral("OpOutput(%1)").arg(option), true)};
+    if (onePerPlayer) steps.push_back(driver.Check("CkNum", true));
+    for (int i = 0; i < copies; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
+    steps.push_back(driver.Click("cmdOK"));
+    return steps;
+  }
+
+  // The display's Print button, then the destination chosen, then `after`.
+  void Output(std::vector<Step> choice, std::vector<Step> after = {}) {
+    std::vector<Step> steps = {driver.Act([this] { OutputReport(state, nullptr, Display()); })};
+    steps.insert(steps.end(), choice.begin(), choice.end());
+    steps.insert(steps.end(), after.begin(), after.end());
+    Run(steps);
   }
 
   void AddPlayers(int count) { state.PoolPlayers.resize(static_cast<std::size_t>(count)); }
@@ -112,68 +100,69 @@ class OutputWindows : public ::testing::Test {
   test::TempFolder folder;
   ProgramState state;
   std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  std::vector<MessageRequest> boxes;
-
- private:
-  MessageHandler previous_;
+  WindowDriver driver;
 };
 
 // --- frmPNFLResults ---------------------------------------------------------------------
 
 TEST_F(OutputWindows, DestinationDialogOpensWithNoOptionAndCopiesShown) {
   frmPNFLResults dialog(state);
-  dialog.show();
-  for (auto* option : dialog.OpOutput) EXPECT_FALSE(option->isChecked());
-  EXPECT_EQ(dialog.lblNumCopies->text(), "0");
-  for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
-                     static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
-    EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(dialog.OpOutput[3]->objectName(), "OpOutput(3)");
-  EXPECT_EQ(dialog.OpOutput[3]->text(), "Web Page");
-  EXPECT_EQ(dialog.lblNum->text(), "Select # of Copies If Printing");
-  EXPECT_EQ(dialog.SSFrame3->title(), "Send Output To:");
-
-  // OK with no option does nothing and stays open.
-  dialog.cmdOK->click();
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
-  EXPECT_TRUE(boxes.empty());
+  Run({driver.Act([&] { dialog.exec(); }), WindowDriver::Do([&] {
+         for (auto* option : dialog.OpOutput) EXPECT_FALSE(option->isChecked());
+         for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
+                            static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
+           EXPECT_TRUE(w->isVisible());
+       }),
+       driver.ExpectText("lblNumCopies", "0"), driver.ExpectText("OpOutput(3)", "Web Page"),
+       driver.ExpectText("lblNum", "Select # of Copies If Printing"),
+       driver.ExpectText("SSFrame3", "Send Output To:"),
+       // OK with no option does nothing and stays open.
+       driver.Click("cmdOK"), WindowDriver::Do([&] {
+         EXPECT_TRUE(dialog.isVisible());
+         EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
+       }),
+       driver.Click("cmdCancel")});
 }
 
 TEST_F(OutputWindows, DestinationOptionsShowAndHideTheCopiesControls) {
   frmPNFLResults dialog(state);
-  dialog.show();
-  dialog.OpOutput[1]->click();
-  dialog.CkNum->click();  // One Per Player: the count, bar and caption go
-  EXPECT_EQ(dialog.lblNumCopies->text(), "");
-  EXPECT_FALSE(dialog.hsbNumCopies->isVisible());
-  EXPECT_FALSE(dialog.lblNum->isVisible());
-  EXPECT_TRUE(state.OnePerPlayer);
+  auto copiesShown = [&](bool shown) {
+    return WindowDriver::Do([&dialog, shown] {
+      for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
+                         static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
+        EXPECT_EQ(w->isVisible(), shown) << w->objectName().toStdString();
+    });
+  };
+  std::vector<Step> steps = {
+      driver.Act([&] { dialog.exec(); }),
+      // One Per Player: the count, bar and caption go.
+      driver.Check("OpOutput(1)", true), driver.Check("CkNum", true), driver.ExpectText("lblNumCopies", ""),
+      WindowDriver::Do([&] {
+        EXPECT_FALSE(dialog.hsbNumCopies->isVisible());
+        EXPECT_FALSE(dialog.lblNum->isVisible());
+        EXPECT_TRUE(state.OnePerPlayer);
+      })};
   for (int option : {0, 2, 3}) {
-    dialog.OpOutput[option]->click();
-    EXPECT_FALSE(dialog.CkNum->isVisible());
-    EXPECT_FALSE(dialog.lblNum->isVisible());
-    dialog.OpOutput[1]->click();
-    for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
-                       static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
-      EXPECT_TRUE(w->isVisible());
+    steps.push_back(driver.Check(QStringLiteral("OpOutput(%1)").arg(option), true));
+    steps.push_back(copiesShown(false));
+    steps.push_back(driver.Check("OpOutput(1)", true));
+    steps.push_back(copiesShown(true));
   }
   // One Per Player is still checked with the bar shown again: the first step shows a count,
-  // the next one turns One Per Player off.
-  dialog.hsbNumCopies->setValue(1);
-  EXPECT_TRUE(dialog.CkNum->isChecked());
-  EXPECT_EQ(dialog.lblNumCopies->text(), "1");
-  dialog.hsbNumCopies->setValue(2);
-  EXPECT_FALSE(dialog.CkNum->isChecked());
-  EXPECT_FALSE(state.OnePerPlayer);
-  // Checking and unchecking brings the count back at 0.
-  dialog.CkNum->click();
-  EXPECT_TRUE(state.OnePerPlayer);
-  dialog.CkNum->click();
-  EXPECT_EQ(dialog.hsbNumCopies->value(), 0);
-  EXPECT_EQ(dialog.lblNumCopies->text(), "0");
-  EXPECT_TRUE(dialog.hsbNumCopies->isVisible());
-  EXPECT_FALSE(state.OnePerPlayer);
+  // the next one turns One Per Player off. Checking and unchecking brings the count back at 0.
+  for (Step step : {driver.Spin("hsbNumCopies", true), driver.ExpectChecked("CkNum", true),
+                    driver.ExpectText("lblNumCopies", "1"), driver.Spin("hsbNumCopies", true),
+                    driver.ExpectChecked("CkNum", false),
+                    WindowDriver::Do([&] { EXPECT_FALSE(state.OnePerPlayer); }),
+                    driver.Check("CkNum", true), WindowDriver::Do([&] { EXPECT_TRUE(state.OnePerPlayer); }),
+                    driver.Check("CkNum", false), driver.ExpectText("lblNumCopies", "0"), copiesShown(true),
+                    WindowDriver::Do([&] {
+                      EXPECT_EQ(dialog.hsbNumCopies->value(), 0);
+                      EXPECT_FALSE(state.OnePerPlayer);
+                    }),
+                    driver.Click("cmdCancel")})
+    steps.push_back(step);
+  Run(steps);
 }
 
 TEST_F(OutputWindows, DraggingShowsTheCountAndLettingGoChangesIt) {
@@ -187,7 +176,7 @@ TEST_F(OutputWindows, DraggingShowsTheCountAndLettingGoChangesIt) {
   EXPECT_EQ(dialog.hsbNumCopies->value(), 7);
   dialog.hsbNumCopies->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(dialog.lblNumCopies->text(), "12");
-  dialog.cmdOK->click();
+  Run({driver.Click("cmdOK")});
   EXPECT_TRUE(state.ToPrinter);
   EXPECT_EQ(state.NumCopies, 12);
   EXPECT_FALSE(state.OnePerPlayer);
@@ -195,16 +184,14 @@ TEST_F(OutputWindows, DraggingShowsTheCountAndLettingGoChangesIt) {
 
 TEST_F(OutputWindows, PrinterWithoutCopiesAsksForTheNumber) {
   frmPNFLResults dialog(state);
-  dialog.show();
-  dialog.OpOutput[1]->click();
-  dialog.cmdOK->click();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "You need to specify the number\nof copies to print");
-  EXPECT_EQ(boxes[0].Title, "Incomplete Data");
-  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_FALSE(state.ToPrinter);
-  EXPECT_TRUE(dialog.OpOutput[1]->isChecked());
+  Run({driver.Act([&] { dialog.exec(); }), driver.Check("OpOutput(1)", true), driver.Click("cmdOK"),
+       driver.ExpectBox("Incomplete Data", "You need to specify the number\nof copies to print"),
+       driver.Answer(MsgResult::OK), driver.ExpectChecked("OpOutput(1)", true),
+       WindowDriver::Do([&] {
+         EXPECT_TRUE(dialog.isVisible());
+         EXPECT_FALSE(state.ToPrinter);
+       }),
+       driver.Click("cmdCancel")});
 }
 
 TEST_F(OutputWindows, CancelClearsTheFiveFlags) {
@@ -212,9 +199,8 @@ TEST_F(OutputWindows, CancelClearsTheFiveFlags) {
   state.NumCopies = 3;
   frmPNFLResults dialog(state);
   dialog.show();
-  dialog.OpOutput[1]->click();
-  dialog.hsbNumCopies->setValue(2);
-  dialog.cmdCancel->click();
+  Run({driver.Check("OpOutput(1)", true), driver.Spin("hsbNumCopies", true),
+       driver.Spin("hsbNumCopies", true), driver.Click("cmdCancel")});
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(state.OnePerPlayer || state.ToPrinter || state.ToTextFile || state.ToClipboard ||
                state.ToWebPage);
@@ -224,10 +210,8 @@ TEST_F(OutputWindows, CancelClearsTheFiveFlags) {
 // --- the print path -------------------------------------------------------------------
 
 TEST_F(OutputWindows, OnePerPlayerWithNoPlayersPrintsNothing) {
-  ChooseDestination(1, 0, true);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(1, 0, true));
   EXPECT_TRUE(device->Lines().empty());
-  EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(state.OnePerPlayer);
   EXPECT_EQ(state.NumCopies, 0);
   EXPECT_FALSE(state.ToPrinter);
@@ -235,12 +219,10 @@ TEST_F(OutputWindows, OnePerPlayerWithNoPlayersPrintsNothing) {
 
 TEST_F(OutputWindows, OnePerPlayerThenACountOfOnePrintsOneCopy) {
   AddPlayers(3);
-  ChooseDestination(1, 0, true);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(1, 0, true));
   EXPECT_EQ(PagesPrinted(), 3);
   device->Clear();
-  ChooseDestination(1, 1);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(1, 1));
   EXPECT_EQ(PagesPrinted(), 1);
   EXPECT_FALSE(state.OnePerPlayer);
   EXPECT_EQ(state.NumCopies, 1);
@@ -248,27 +230,19 @@ TEST_F(OutputWindows, OnePerPlayerThenACountOfOnePrintsOneCopy) {
 
 TEST_F(OutputWindows, PrinterFailureShowsItsTextAndAbandons) {
   device->FailOnBegin("No printer is available");
-  ChooseDestination(1, 2);
-  OutputReport(state, nullptr, Display());
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "No printer is available");
-  EXPECT_EQ(boxes[0].Title, "Unable To Print, Please Check Your Printer");
-  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
+  Output(Choose(1, 2), {driver.ExpectBox("Unable To Print, Please Check Your Printer", "No printer is available"),
+                        driver.Answer(MsgResult::OK)});
   EXPECT_FALSE(state.Printer.JobStarted());
 }
 
 TEST_F(OutputWindows, TextFileGoesIntoTxtFilesOrTheProgramFolder) {
-  ChooseDestination(0);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(0), {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
+                     driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("Report 7.txt"), "Title\r\n\r\nline one\r\n");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "A text file named Report 7.txt was created.");
-  EXPECT_EQ(boxes[0].Title, "Report Text File");
-  EXPECT_EQ(boxes[0].Icon, MsgIcon::Information);
 
   fs::create_directory(folder / "TxtFiles");
-  ChooseDestination(0);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(0), {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
+                     driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("TxtFiles/Report 7.txt"), "Title\r\n\r\nline one\r\n");
   EXPECT_FALSE(state.ToTextFile);
 }
@@ -278,74 +252,58 @@ TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
     fs::create_directory(folder / sub);
     fs::permissions(folder / sub, fs::perms::owner_read | fs::perms::owner_exec);
   }
-  ChooseDestination(0);
-  OutputReport(state, nullptr, Display());
-  ChooseDestination(3);
-  OutputReport(state, nullptr, Display());
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NE(boxes[0].Text.indexOf("Report 7.txt"), -1);
-  EXPECT_EQ(boxes[0].Title, "Unable to Save");
-  EXPECT_EQ(boxes[0].Icon, MsgIcon::Exclamation);
-  EXPECT_NE(boxes[1].Text.indexOf("points.htm"), -1);
-  EXPECT_EQ(boxes[1].Icon, MsgIcon::Exclamation);
-  for (const auto& box : boxes) EXPECT_EQ(box.Text.indexOf("created"), -1);
+  // The failure box names the file; no "was created" box follows it.
+  auto checkFailure = [this](const char* file) {
+    return [this, file]() -> test::StepResult {
+      const MessageRequest* box = driver.PendingBox();
+      if (!box) return test::StepResult::NotYet("no box yet");
+      if (box->Title != "Unable to Save" || box->Icon != MsgIcon::Exclamation || !box->Text.contains(file) ||
+          box->Text.contains("created"))
+        return test::StepResult::Failed(QStringLiteral("unexpected box: %1 %2").arg(box->Title, box->Text));
+      return test::StepResult::Ok();
+    };
+  };
+  Output(Choose(0), {checkFailure("Report 7.txt"), driver.Answer(MsgResult::OK)});
+  Output(Choose(3), {checkFailure("points.htm"), driver.Answer(MsgResult::OK)});
   EXPECT_FALSE(fs::exists(folder / "TxtFiles" / "Report 7.txt"));
   EXPECT_FALSE(fs::exists(folder / "Webpages" / "points.htm"));
 }
 
 TEST_F(OutputWindows, ClipboardAndWebPage) {
-  ChooseDestination(2);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(2), {driver.ExpectBox("Report", "Report is now on the Clipboard"), driver.Answer(MsgResult::OK)});
   EXPECT_EQ(ClipboardText().toStdString(), "Title\r\nline one\r\n");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "Report is now on the Clipboard");
 
   fs::create_directory(folder / "Webpages");
-  ChooseDestination(3);
-  OutputReport(state, nullptr, Display());
+  Output(Choose(3), {driver.ExpectBox("NFL Statistics Web Page",
+                                      "A Web Page named points.htm was created.\n\n"
+                                      "Don't forget to update your Zovira Raza Index Page."),
+                     driver.Answer(MsgResult::OK)});
   const std::string page = folder.Read("Webpages/points.htm");
   EXPECT_EQ(page.rfind("<HTML>\r\n<HEAD><TITLE>Off/Def Statistics</TITLE></HEAD>\r\n", 0), 0u);
   EXPECT_NE(page.find("<FONT COLOR=BLUE>line one</FONT>\r\n"), std::string::npos);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].Text,
-            "A Web Page named points.htm was created.\n\n"
-            "Don't forget to update your Zovira Raza Index Page.");
-  EXPECT_EQ(boxes[1].Title, "NFL Statistics Web Page");
   EXPECT_FALSE(state.ToWebPage);
 }
 
 // --- frmAPrint and frmCopies -------------------------------------------------------------
 
 TEST_F(OutputWindows, AnalystDialogSetsOneFlagOrNone) {
-  {
+  auto analystDialog = [this](std::vector<Step> steps) {
     frmAPrint dialog(state);
     dialog.show();
-    EXPECT_EQ(dialog.OpOutput[2]->text(), "Clipboard");
-    dialog.cmdOK->click();  // no option: closes, no flag
+    Run(steps);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
-  }
-  {
-    frmAPrint dialog(state);
-    dialog.show();
-    dialog.OpOutput[1]->click();
-    dialog.cmdOK->click();
-    EXPECT_TRUE(state.ToPrinter);
-  }
-  {
-    frmAPrint dialog(state);
-    dialog.show();
-    dialog.OpOutput[0]->click();
-    dialog.cmdCancel->click();
-    EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
-  }
+  };
+  analystDialog({driver.ExpectText("OpOutput(2)", "Clipboard"), driver.Click("cmdOK")});  // no option: no flag
+  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
+  analystDialog({driver.Check("OpOutput(1)", true), driver.Click("cmdOK")});
+  EXPECT_TRUE(state.ToPrinter);
+  analystDialog({driver.Check("OpOutput(0)", true), driver.Click("cmdCancel")});
+  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
+
   // The analyst's print path prints one copy whatever the copies last chosen.
   state.NumCopies = 5;
-  WhenModalOpens([](QWidget* dialog) {
-    Click(dialog, "OpOutput(1)");
-    Click(dialog, "cmdOK");
-  });
-  OutputAnalystReport(state, nullptr, Display());
+  Run({driver.Act([this] { OutputAnalystReport(state, nullptr, Display()); }),
+       driver.Check("OpOutput(1)", true), driver.Click("cmdOK")});
   EXPECT_EQ(PagesPrinted(), 1);
   EXPECT_FALSE(state.ToPrinter);
 }
@@ -358,24 +316,19 @@ TEST_F(OutputWindows, CopiesDialogForTheSportsBox) {
     dialog.show();
     EXPECT_EQ(dialog.lblNumCopies->text(), "");
     EXPECT_EQ(dialog.lblNum->text(), "Select # of Copies to print");
-    dialog.cmdOK->click();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, "You need to specify the number\nof Picksheets to print");
-    EXPECT_EQ(boxes[0].Title, "Incomplete Data");
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.CkNum->click();
-    EXPECT_EQ(request.Copies, 6);
-    dialog.cmdOK->click();
+    Run({driver.Click("cmdOK"),
+         driver.ExpectBox("Incomplete Data", "You need to specify the number\nof Picksheets to print"),
+         driver.Answer(MsgResult::OK), driver.Check("CkNum", true),
+         WindowDriver::Do([&] { EXPECT_EQ(request.Copies, 6); }), driver.Click("cmdOK")});
     EXPECT_TRUE(request.GoToPrinter);
     EXPECT_FALSE(dialog.isVisible());
   }
   {
     frmCopies dialog(state, request);
     dialog.show();
-    dialog.hsbNumCopies->setValue(3);
-    EXPECT_EQ(request.Copies, 3);
-    EXPECT_EQ(dialog.lblNumCopies->text(), "3");
-    dialog.cmdCancel->click();
+    Run({driver.Spin("hsbNumCopies", true), driver.Spin("hsbNumCopies", true),
+         driver.Spin("hsbNumCopies", true), driver.ExpectText("lblNumCopies", "3"),
+         WindowDriver::Do([&] { EXPECT_EQ(request.Copies, 3); }), driver.Click("cmdCancel")});
     EXPECT_EQ(request.Copies, 0);
     EXPECT_FALSE(request.GoToPrinter);
   }
@@ -388,20 +341,19 @@ TEST_F(OutputWindows, HomePageListsThePagesPresentBeforeAndAfterADisplayWritesOn
   folder.Write("Webpages/standing.htm", "x");
   folder.Write("Webpages/nfl.htm", "x");
   folder.Write("Webpages/CHI.htm", "x");  // team pages are not linked
-  ASSERT_TRUE(UpdatePoolHomePage(state));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Title, "Zovira Raza Home Page");
-  EXPECT_EQ(boxes[0].Text,
-            "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
-            "NFL Weekly Results (nfl.htm)\nCurrent Player Standings (standing.htm)");
+  Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }),
+       driver.ExpectBox("Zovira Raza Home Page",
+                        "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
+                        "NFL Weekly Results (nfl.htm)\nCurrent Player Standings (standing.htm)"),
+       driver.Answer(MsgResult::OK)});
 
-  ChooseDestination(3);  // the display writes points.htm
-  OutputReport(state, nullptr, Display());
-  ASSERT_TRUE(UpdatePoolHomePage(state));
-  EXPECT_EQ(boxes.back().Text,
-            "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
-            "NFL Weekly Results (nfl.htm)\nNFL Statistics (points.htm)\n"
-            "Current Player Standings (standing.htm)");
+  Output(Choose(3), {driver.Answer(MsgResult::OK)});  // the display writes points.htm
+  Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }),
+       driver.ExpectBox("Zovira Raza Home Page",
+                        "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
+                        "NFL Weekly Results (nfl.htm)\nNFL Statistics (points.htm)\n"
+                        "Current Player Standings (standing.htm)"),
+       driver.Answer(MsgResult::OK)});
   const std::string index = folder.Read("Webpages/index.htm");
   const auto nfl = index.find("href=nfl.htm");
   const auto points = index.find("href=points.htm");
@@ -414,20 +366,20 @@ TEST_F(OutputWindows, HomePageListsThePagesPresentBeforeAndAfterADisplayWritesOn
 
 TEST_F(OutputWindows, HomePageWithoutWebpagesFolderGoesIntoTheProgramFolder) {
   folder.Write("favund.htm", "x");
-  ASSERT_TRUE(UpdatePoolHomePage(state));
+  Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }), driver.Answer(MsgResult::OK)});
   EXPECT_NE(folder.Read("index.htm").find("href=favund.htm"), std::string::npos);
 
-  fs::path opened;
-  auto previous = SetWebViewerHandler([&](const fs::path& page) {
-    opened = page;
-    return true;
-  });
-  EXPECT_TRUE(ViewWebPages(state));
-  EXPECT_EQ(opened, folder / "index.htm");
-  SetWebViewerHandler([](const fs::path&) { return false; });
-  EXPECT_FALSE(ViewWebPages(state));
-  EXPECT_EQ(boxes.back().Icon, MsgIcon::Exclamation);
-  SetWebViewerHandler(previous);
+  // The viewer opens on the home page; a viewer that cannot start is reported.
+  Run({driver.Act([this] { EXPECT_TRUE(ViewWebPages(state)); })});
+  ASSERT_FALSE(driver.ViewedPages().empty());
+  EXPECT_EQ(driver.ViewedPages().back(), folder / "index.htm");
+  test::ScopedWebViewer failing([](const fs::path&) { return false; });
+  Run({driver.Act([this] { EXPECT_FALSE(ViewWebPages(state)); }),
+       WindowDriver::Do([&] {
+         ASSERT_NE(driver.PendingBox(), nullptr);
+         EXPECT_EQ(driver.PendingBox()->Icon, MsgIcon::Exclamation);
+       }),
+       driver.Answer(MsgResult::OK)});
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 #include "core/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -64,17 +66,36 @@ TEST(WindowPlacement, CentredAndRaised) {
   EXPECT_EQ(TwipsToPixelsX(1440, &form), form.logicalDpiX());
 }
 
-TEST(SelectAllText, SelectsTheWholeText) {
-  QLineEdit box(QStringLiteral("Pick Sheets are due"));
-  SelectAllText(&box);
-  EXPECT_EQ(box.selectedText(), box.text());
+TEST(SelectAllText, TheBoxSelectsItsWholeTextWhenItGetsTheFocus) {
+  QWidget form;
+  auto* other = new QLineEdit(QStringLiteral("other"), &form);
+  auto* box = new QLineEdit(QStringLiteral("Pick Sheets are due"), &form);
+  box->move(0, 40);
+  SelectAllTextOnFocus(box);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(box->hasSelectedText());
+
+  box->setFocus(Qt::TabFocusReason);  // tabbed into
+  QApplication::processEvents();
+  EXPECT_EQ(box->selectedText(), box->text());
+
+  // Clicked into: the press would place the caret, yet the whole text ends up selected.
+  other->setFocus();
+  box->deselect();
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(box->selectedText(), box->text());
 }
 
-TEST(ColorCount, TestsSetIt) {
-  SetColorCountOverride(256);
-  EXPECT_EQ(GetColorCount(), 256);
-  SetColorCountOverride(0);
-  EXPECT_GE(GetColorCount(), 256);
+TEST(ColorCount, TwoToTheScreensBitsPerPixel) {
+  // Held in a long: a 32-bit display has 2^32 colours, not 0 or a negative count.
+  const int depth = QGuiApplication::primaryScreen()->depth();
+  ASSERT_GT(depth, 0);
+  EXPECT_EQ(GetColorCount(), 1L << depth);
+  EXPECT_GT(GetColorCount(), 256);  // the gradients are painted
 }
 
 }  // namespace quarvell

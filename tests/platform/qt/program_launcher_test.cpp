@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -27,16 +30,20 @@ TEST(ProgramLauncher, FindsTheFirstNameThatIsAnExecutableOnTheSearchPath) {
   EXPECT_TRUE(FindProgram({"sh"}));  // the environment's PATH again
 }
 
-TEST(ProgramLauncher, TheStarterCanBeReplaced) {
-  std::vector<std::string> seen;
-  SetProgramStarter([&](const fs::path& p, const std::vector<std::string>& args) {
-    seen.push_back(p.filename().string());
-    seen.insert(seen.end(), args.begin(), args.end());
-    return true;
-  });
-  EXPECT_TRUE(StartProgram("/usr/bin/viewer", {"/webpages/index.htm"}));
-  SetProgramStarter(nullptr);
-  EXPECT_EQ(seen, (std::vector<std::string>{"viewer", "/webpages/index.htm"}));
+TEST(ProgramLauncher, StartsTheProgramWithItsArgumentsAsTheyAreWithoutAShell) {
+  test::TempFolder folder;
+  // The program writes each argument it was given on a line of its own.
+  folder.Write("viewer", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+  ::chmod((folder / "viewer").c_str(), 0755);
+  const std::string page = (folder / "My Pages" / "index.htm; touch hacked").string();
+  ASSERT_TRUE(StartProgram(folder / "viewer", {page, "$HOME"}));
+  // It runs detached: wait for what it writes.
+  const fs::path written = folder / "viewer.args";
+  for (int i = 0; i < 200 && !(fs::exists(written) && fs::file_size(written) > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(folder.Read("viewer.args"), page + "\n$HOME\n");
+  EXPECT_FALSE(fs::exists(folder / "hacked"));
+  EXPECT_FALSE(StartProgram(folder / "missing", {}));
 }
 
 }  // namespace quarvell
