@@ -12,18 +12,27 @@ std::vector<QDialog*>& Waiting() {
   return dialogs;
 }
 
+void StopWaiting(QDialog* dialog) {
+  auto& waiting = Waiting();
+  waiting.erase(std::remove(waiting.begin(), waiting.end(), dialog), waiting.end());
+}
+
 }  // namespace
 
 int ExecHideable(QDialog* dialog) {
   dialog->setAttribute(Qt::WA_ShowModal, true);
   dialog->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
-  QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  // Closed, the dialog waits no more, even before its loop has returned.
+  const auto finished = QObject::connect(dialog, &QDialog::finished, &loop, [&loop, dialog] {
+    StopWaiting(dialog);
+    loop.quit();
+  });
   Waiting().push_back(dialog);
   dialog->show();
   loop.exec(QEventLoop::DialogExec);
-  auto& waiting = Waiting();
-  waiting.erase(std::remove(waiting.begin(), waiting.end(), dialog), waiting.end());
+  QObject::disconnect(finished);
+  StopWaiting(dialog);
   return dialog->result();
 }
 

@@ -13,8 +13,8 @@ namespace quarvell {
 // the meantime does not end the wait.
 int ExecHideable(QDialog* dialog);
 
-// The dialogs waiting in ExecHideable now, the one opened first first (a test driver counts
-// the hidden ones as windows waiting for the user).
+// The dialogs waiting in ExecHideable and not yet closed, the one opened first first (a test
+// driver counts the hidden ones as windows waiting for the user).
 const std::vector<QDialog*>& HideableDialogsWaiting();
 
 }  // namespace quarvell
