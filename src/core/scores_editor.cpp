@@ -20,18 +20,10 @@ void CopyScoreFields(const GameRecord& from, GameRecord& to) {
 ScoresEditor::ScoresEditor(const SeasonGames& games) : SeasonEditor(games, &CopyScoreFields) {}
 
 EditorWeek ScoresEditor::ShowWeek(int week, const TeamTable& location) const {
-  EditorWeek rows{};
-  for (int s = 0; s < kSlots; ++s) {
-    const GameRecord& game = Game(week, s);
-    EditorRow& row = rows[static_cast<std::size_t>(s)];
-    row.Shown = game.IsGame();
-    if (!row.Shown) continue;
-    row.AwayLocation = TeamEntry(location, game.AwayTeam);
-    row.HomeLocation = TeamEntry(location, game.HomeTeam);
+  return GameRows(week, location, [](const GameRecord& game, EditorRow& row) {
     row.AwayText = std::to_string(game.AwayScore);
     row.HomeText = std::to_string(game.HomeScore);
-  }
-  return rows;
+  });
 }
 
 bool ScoresEditor::Differs(int week, const WeekBoxes& boxes) const {

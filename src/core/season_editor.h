@@ -5,9 +5,11 @@
 // copy back on OK and the save of the current season.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/game_record.h"
+#include "core/team_tables.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -70,6 +72,23 @@ class SeasonEditor {
  protected:
   void MarkChanged() { changed_ = true; }
 
+  // The rows of a week: each game shown with its teams' locations and the texts its boxes
+  // show (`boxTexts` fills them from the game); a slot that is not a game hidden.
+  template <class BoxTextsOf>
+  EditorWeek GameRows(int week, const TeamTable& location, BoxTextsOf boxTexts) const {
+    EditorWeek rows{};
+    for (int s = 0; s < kSlots; ++s) {
+      const GameRecord& game = Game(week, s);
+      EditorRow& row = rows[static_cast<std::size_t>(s)];
+      row.Shown = game.IsGame();
+      if (!row.Shown) continue;
+      row.AwayLocation = TeamEntry(location, game.AwayTeam);
+      row.HomeLocation = TeamEntry(location, game.HomeTeam);
+      boxTexts(game, row);
+    }
+    return rows;
+  }
+
  private:
   static std::size_t WeekIndex(int week);
   static std::size_t SlotIndex(int slot);
@@ -85,5 +104,10 @@ class SeasonEditor {
 // memory only), and the program takes the copy. A failed save leaves the program's season
 // and the editor as they were.
 FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor);
+
+// Reads the current season's file "1997.NFL" again into the program's season (a missing file
+// is created empty). A file that exists but cannot be read leaves the season in memory as it
+// was; the reason is returned, naming the file.
+std::optional<std::string> ReadCurrentSeasonAgain(ProgramState& state);
 
 }  // namespace quarvell

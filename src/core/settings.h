@@ -58,9 +58,9 @@ struct SettingsValues {
   std::string TBMethod = "MonGame";
   std::string SecondaryTB = "Monday";
   std::string PSEntrys = "Underdog";
-  int CurrentWeek = 1;  // 1..21
-  int BoxPlayers = 0;   // last player identifier issued
-  int ColorScheme = 1;  // 1..12
+  int CurrentWeek = 1;   // 1..21
+  int BoxPlayers = 0;    // last player identifier issued
+  int ColorScheme = 1;   // 1..12
   std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
   std::string PicksheetTeam = "City";
   std::string PicksheetGroupBy = "FavUnd";

@@ -42,19 +42,11 @@ SpreadsEditor::SpreadsEditor(const SeasonGames& games, std::string psEntrys)
     : SeasonEditor(games, &CopySpreadFields), psEntrys_(std::move(psEntrys)) {}
 
 EditorWeek SpreadsEditor::ShowWeek(int week, const TeamTable& location) const {
-  EditorWeek rows{};
-  for (int s = 0; s < kSlots; ++s) {
-    const GameRecord& game = Game(week, s);
-    EditorRow& row = rows[static_cast<std::size_t>(s)];
-    row.Shown = game.IsGame();
-    if (!row.Shown) continue;
-    row.AwayLocation = TeamEntry(location, game.AwayTeam);
-    row.HomeLocation = TeamEntry(location, game.HomeTeam);
+  return GameRows(week, location, [this](const GameRecord& game, EditorRow& row) {
     const SpreadBoxValues values = BoxValuesOfGame(game, psEntrys_);
     row.AwayText = SpreadText(values.Away);
     row.HomeText = SpreadText(values.Home);
-  }
-  return rows;
+  });
 }
 
 bool SpreadsEditor::Differs(int week, const WeekBoxes& boxes) const {

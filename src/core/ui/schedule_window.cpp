@@ -69,20 +69,10 @@ void frmSchedule::CreateControls() {
                          {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter});
 
   const int bottom = kMondayRowTop + 525;
-  Label2 = form.Label("Label2", "WEEK", {kAwayLeft, bottom + 45, 630, 285},
-                      {.Points = 9.75, .Bold = true});
-  lblWeek = form.Label("lblWeek", {}, {kAwayLeft + 660, bottom + 30, 450, 300},
-                       {.Points = 9.75,
-                        .Bold = true,
-                        .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black,
-                        .Background = Qt::white,
-                        .Border = Outline::Sunken});
-  SpinButton1 = form.Spin("SpinButton1", {kAwayLeft + 1170, bottom - 15, 255, 375});
+  Label2 = CreateWeekControls(form, "Label2", "WEEK", kAwayLeft, bottom - 15);
   CmdOK = form.Button("CmdOK", "&OK", {kHomeLeft - 300, bottom, 1095, 420});
   CmdCancel =
       form.Button("CmdCancel", "&Cancel", {kHomeLeft + kComboWidth - 1095, bottom, 1095, 420});
-  ConnectSpin();
   connect(CmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 }

@@ -19,18 +19,9 @@ frmScores::frmScores(ProgramState& state, QWidget* parent)
                    6090);
   const FormBuilder form(this);
   CreateRows(form, 120, ScoreBoxRules());
-  Label200 = form.Label("Label200", "Week", {360, 5265, 630, 285}, {.Points = 9.75, .Bold = true});
-  lblWeek = form.Label("lblWeek", {}, {1020, 5250, 450, 300},
-                       {.Points = 9.75,
-                        .Bold = true,
-                        .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black,
-                        .Background = Qt::white,
-                        .Border = Outline::Sunken});
-  SpinButton1 = form.Spin("SpinButton1", {1530, 5205, 255, 375});
+  Label200 = CreateWeekControls(form, "Label200", "Week", 360, 5205);
   cmdOK = form.Button("cmdOK", "&OK", {2160, 5205, 1215, 420});
   cmdCancel = form.Button("cmdCancel", "&Cancel", {3495, 5205, 1215, 420});
-  ConnectSpin();
   connect(cmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 

@@ -36,9 +36,21 @@ void SeasonEditorWindow::ShowLoadedWeek() {
   ShowWeek(state_.CurrentWeek);
 }
 
-void SeasonEditorWindow::ConnectSpin() {
+QLabel* SeasonEditorWindow::CreateWeekControls(const FormBuilder& form, const QString& captionName,
+                                               const QString& caption, int left, int top) {
+  QLabel* label =
+      form.Label(captionName, caption, {left, top + 60, 630, 285}, {.Points = 9.75, .Bold = true});
+  lblWeek = form.Label("lblWeek", {}, {left + 630, top + 45, 450, 300},
+                       {.Points = 9.75,
+                        .Bold = true,
+                        .Align = Qt::AlignRight | Qt::AlignVCenter,
+                        .Color = Qt::black,
+                        .Background = Qt::white,
+                        .Border = Outline::Sunken});
+  SpinButton1 = form.Spin("SpinButton1", {left + 1140, top, 255, 375});
   connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
   connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  return label;
 }
 
 void SeasonEditorWindow::SpinButton1_Spin(int delta) {

@@ -42,10 +42,13 @@ class SeasonEditorWindow : public QDialog {
   // `saveFailed` when the question's Yes ran OK and its save failed.
   virtual void CloseHandled(bool saveFailed) { (void)saveFailed; }
 
+  // The week's caption, lblWeek and SpinButton1 in a row from (left, top), the spin button
+  // connected to the week steps. Returns the caption.
+  QLabel* CreateWeekControls(const FormBuilder& form, const QString& captionName,
+                             const QString& caption, int left, int top);
   // The end of the load: the week label in plain digits and the week shown.
   void ShowLoadedWeek();
-  // Connects the spin button's steps; the handlers of OK and Cancel.
-  void ConnectSpin();
+  // The handlers of OK and Cancel.
   void OK_Click();
   void Cancel_Click() { reject(); }
 

@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "core/program_state.h"
-#include "core/season_file.h"
 #include "core/spread_mask.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
@@ -35,19 +35,10 @@ frmSpreads::frmSpreads(ProgramState& state, QWidget* parent)
                           .Background = Qt::white,
                           .Border = Outline::Box});
   CreateRows(form, 555, SpreadBoxRules());
-  Label200 = form.Label("Label200", "Week", {180, 5730, 630, 285}, {.Points = 9.75, .Bold = true});
-  lblWeek = form.Label("lblWeek", {}, {810, 5715, 450, 300},
-                       {.Points = 9.75,
-                        .Bold = true,
-                        .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black,
-                        .Background = Qt::white,
-                        .Border = Outline::Sunken});
-  SpinButton1 = form.Spin("SpinButton1", {1320, 5670, 255, 375});
+  Label200 = CreateWeekControls(form, "Label200", "Week", 180, 5670);
   cmdCancel = form.Button("cmdCancel", "&Cancel", {1800, 5670, 1020, 420});
   cmdHelp = form.Button("cmdHelp", "&Help", {2910, 5670, 1020, 420});
   cmdOK = form.Button("cmdOK", "&OK", {4020, 5670, 990, 420});
-  ConnectSpin();
   connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
@@ -66,7 +57,9 @@ void frmSpreads::CheckWeek(int week) { model_.CheckWeek(week, Boxes()); }
 
 void frmSpreads::CloseHandled(bool saveFailed) {
   if (saveFailed || !state_.CurrentSeasonOpen) return;
-  state_.SeasonGames = LoadSeasonFile(state_.PathOf(kCurrentSeasonFile));
+  if (const auto failed = ReadCurrentSeasonAgain(state_))
+    ShowMessage(ToQString(*failed), QStringLiteral("Quarvell 2.2"), MsgIcon::Exclamation,
+                MsgButtons::OK);
 }
 
 }  // namespace quarvell

@@ -236,6 +236,24 @@ TEST_F(SeasonEditorWindows, SpreadsDoNotReadTheSeasonAgainAfterAFailedSave) {
   EXPECT_EQ(state.SeasonGames[2][0].SpreadWinner, 0);
 }
 
+TEST_F(SeasonEditorWindows, SpreadsKeepTheSeasonWhenTheFileCannotBeReadAgain) {
+  state.SeasonGames[2][0].SpreadWinner = 16;
+  const SeasonGames games = state.SeasonGames;
+  frmSpreads window(state);
+  window.show();
+  fs::remove(folder / kCurrentSeasonFile);
+  fs::create_directory(folder / kCurrentSeasonFile);
+  test::WindowDriver driver;
+  Run(driver, {driver.Click("cmdCancel"), driver.Do([&] {
+                 const MessageRequest* box = driver.PendingBox();
+                 ASSERT_NE(box, nullptr);
+                 EXPECT_NE(box->Text.indexOf("1997.NFL"), -1) << box->Text.toStdString();
+               }),
+               driver.Answer(MsgResult::OK)});
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(state.SeasonGames, games);
+}
+
 TEST_F(SeasonEditorWindows, ScheduleListsEveryTeamWithItsNumber) {
   state.SeasonGames[2][1].AwayTeam = 40;
   frmSchedule window(state);
