@@ -8,9 +8,19 @@
 #include "core/ui/team_list_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
+#include "nfl/ui/conference_window.h"
+#include "nfl/ui/fav_und_window.h"
+#include "nfl/ui/league_window.h"
+#include "nfl/ui/nfl_graphs_window.h"
+#include "nfl/ui/points_window.h"
 #include "nfl/ui/team_results_window.h"
+#include "nfl/ui/this_week_window.h"
 #include "nfl/ui/week_results_window.h"
+#include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "sheets/ui/compact_sheet_window.h"
+#include "sheets/ui/standard_sheet_window.h"
+#include "sheets/ui/tearoff_sheet_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -27,6 +37,20 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
+  // The standard, compact and tear-off pick sheets.
+  openers.RegisterDialog<frmStandard>(windows::frmStandard);
+  openers.RegisterDialog<frmCompact>(windows::frmCompact);
+  openers.RegisterDialog<frmTearoff>(windows::frmTearoff);
+  // The league, conference, who's-hot and favourite/underdog standings.
+  openers.RegisterDialog<frmLeague>(windows::frmLeague);
+  openers.RegisterDialog<frmConference>(windows::frmConference);
+  openers.RegisterDialog<frmWhosHot>(windows::frmWhosHot);
+  openers.RegisterDialog<frmFavUnd>(windows::frmFavUnd);
+  // Points for and against, this week's matchups (which open the matchup window themselves)
+  // and the NFL graphs.
+  openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
+  openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
+  openers.RegisterDialog<frmGraph>(windows::frmGraph);
 }
 
 }  // namespace quarvell

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_record.h"
+#include "core/matchup_table.h"
 #include "core/player_record.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
@@ -47,6 +48,8 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   int MatchupAway = 0;
   int MatchupHome = 0;
   bool MatchupStale = true;
+  // Built by the matchup window when MatchupStale is set; kept for the whole run.
+  quarvell::MatchupStats MatchupStats{};
   bool TourActive = false;
   bool PlayersChanged = false;
   bool BgColorSaved = false;  // the background dialog closed with its Save button

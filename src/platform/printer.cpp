@@ -76,6 +76,11 @@ void Printer::Box(double x1, double y1, double x2, double y2, bool filled) {
   CurrentY = y2;
 }
 
+void Printer::Picture(double x1, double y1, double x2, double y2, const PrinterPicture& picture) {
+  BeforeDrawing();
+  device_->DrawPicture(x1, y1, x2, y2, picture);
+}
+
 void Printer::NewPage() {
   if (jobStarted_ && pageHasInk_) {
     pageBreakPending_ = true;

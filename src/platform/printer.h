@@ -11,10 +11,12 @@
 // Where the output goes is the device's business (system printer, PDF file, recording log).
 // Any failure of the device is thrown as a PrinterError with a description for the user.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvell {
 
@@ -40,6 +42,14 @@ class PrinterError : public std::runtime_error {
 inline constexpr const char* kNoPrinterText = "No printer is available";
 inline constexpr const char* kPageRefusedText = "The printer did not accept the page";
 
+// A picture to print: Width by Height pixels, row by row from the top left, each pixel
+// 0xAARRGGBB.
+struct PrinterPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+};
+
 struct PageExtent {
   double Width = 0;   // twips
   double Height = 0;  // twips
@@ -61,6 +71,9 @@ class PrinterDevice {
   virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, int width) = 0;
   virtual void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) = 0;
+  // The picture scaled into the rectangle from (x1, y1) to (x2, y2).
+  virtual void DrawPicture(double x1, double y1, double x2, double y2,
+                           const PrinterPicture& picture) = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() noexcept = 0;
 };
@@ -98,6 +111,8 @@ class Printer {
 
   void Line(double x1, double y1, double x2, double y2);
   void Box(double x1, double y1, double x2, double y2, bool filled = false);
+  // Draws the picture scaled into the rectangle; the current position stays where it was.
+  void Picture(double x1, double y1, double x2, double y2, const PrinterPicture& picture);
 
   void NewPage();  // the next drawing starts a new page; the position goes to 0, 0
   void EndDoc();   // ends the job; nothing when nothing was drawn

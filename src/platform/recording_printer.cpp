@@ -100,6 +100,12 @@ void RecordingPrinterDevice::DrawBox(double x1, double y1, double x2, double y2,
                  (filled ? " filled" : ""));
 }
 
+void RecordingPrinterDevice::DrawPicture(double x1, double y1, double x2, double y2,
+                                         const PrinterPicture& picture) {
+  log_.push_back("picture " + Point(x1, y1) + " " + Point(x2, y2) + " " +
+                 std::to_string(picture.Width) + "x" + std::to_string(picture.Height));
+}
+
 void RecordingPrinterDevice::EndDocument() { log_.push_back("end"); }
 
 void RecordingPrinterDevice::AbortDocument() noexcept { log_.push_back("abort"); }

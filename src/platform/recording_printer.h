@@ -11,6 +11,7 @@
 //   text X,Y "Font" SIZE wWEIGHT FLAGS "text"   FLAGS: i italic, u underline, - none
 //   line X1,Y1 X2,Y2 wWIDTH
 //   box X1,Y1 X2,Y2 wWIDTH [filled]
+//   picture X1,Y1 X2,Y2 WxH               a picture of W by H pixels scaled into the rectangle
 //   end                                   the job is ended
 //   abort                                 the job is abandoned
 //   setup                                 Printer Setup was chosen
@@ -33,6 +34,8 @@ class RecordingPrinterDevice : public PrinterDevice {
   void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
+  void DrawPicture(double x1, double y1, double x2, double y2,
+                   const PrinterPicture& picture) override;
   void EndDocument() override;
   void AbortDocument() noexcept override;
 

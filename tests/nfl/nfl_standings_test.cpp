@@ -11,16 +11,7 @@
 namespace quarvell {
 namespace {
 
-// A played game with the conference and division codes the schedule editor stores.
-GameRecord CodedGame(int home, int away, int homeScore, int awayScore, float homeSpread = 0,
-                     float awaySpread = 0) {
-  GameRecord g = test::PlayedGame(home, away, homeScore, awayScore, homeSpread, awaySpread);
-  g.HomeConf = static_cast<std::uint8_t>(GetTeamDivision(home).ConferenceCode);
-  g.AwayConf = static_cast<std::uint8_t>(GetTeamDivision(away).ConferenceCode);
-  g.HomeDiv = static_cast<std::uint8_t>(GetTeamDivision(home).DivisionCode);
-  g.AwayDiv = static_cast<std::uint8_t>(GetTeamDivision(away).DivisionCode);
-  return g;
-}
+using test::CodedGame;
 
 std::vector<int> Order(const StandingsTable& table) {
   std::vector<int> teams;

@@ -60,6 +60,21 @@ TEST_F(PrinterTest, PrintMovesDownOneLineAndNoBreakStaysOnTheLine) {
             "end\n");
 }
 
+TEST_F(PrinterTest, APictureStartsTheJobAndLeavesThePositionAsItWas) {
+  PrinterPicture picture{3, 2, std::vector<std::uint32_t>(6, 0xFF0000FFu)};
+  printer.CurrentX = 50;
+  printer.CurrentY = 60;
+  printer.Picture(0, 100, 11520, 5860.4, picture);
+  EXPECT_DOUBLE_EQ(printer.CurrentX, 50);
+  EXPECT_DOUBLE_EQ(printer.CurrentY, 60);
+  printer.NewPage();
+  printer.EndDoc();
+  EXPECT_EQ(device->Text(),
+            "begin portrait 11520x15120\n"
+            "picture 0,100 11520,5860 3x2\n"
+            "end\n");
+}
+
 TEST_F(PrinterTest, ALineThatWouldCrossTheBottomStartsANewPage) {
   printer.Font = {"Courier New", 12};  // 276 twips a line: 54 lines fit in 15,120
   for (int i = 1; i <= 56; ++i) printer.Print("line " + std::to_string(i));

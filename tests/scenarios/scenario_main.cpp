@@ -16,6 +16,7 @@
 #include "app/registered_windows.h"
 #include "platform/qt/help.h"
 #include "platform/qt/program_launcher.h"
+#include "platform/qt/qt_printer_device.h"
 #include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "support/scenario_runner.h"
@@ -27,7 +28,7 @@ using namespace quarvell;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: quarvell-scenario [--keep DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
+  std::cerr << "usage: quarvell-scenario [--keep DIR] [--pdf DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
   return 2;
 }
 
@@ -62,11 +63,15 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> positional;
   std::optional<fs::path> keep;
+  std::optional<fs::path> pdfFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--keep") {
       if (++i >= argc) return Usage();
       keep = fs::absolute(argv[i]);
+    } else if (arg == "--pdf") {
+      if (++i >= argc) return Usage();
+      pdfFolder = fs::absolute(argv[i]);
     } else {
       positional.push_back(arg);
     }
@@ -118,8 +123,12 @@ int main(int argc, char** argv) {
   SetProgramSearchPath(programsFolder.string());
 
   ProgramState state;
-  // Printouts go to the recording printer, whose log expect-print compares.
-  state.Printer.SetDevice(std::make_shared<RecordingPrinterDevice>());
+  // Printouts go to the recording printer, whose log expect-print compares; with --pdf, to
+  // PDF files as on a system without a printer, to be looked at.
+  if (pdfFolder)
+    state.Printer.SetDevice(std::make_shared<QtPrinterDevice>(*pdfFolder));
+  else
+    state.Printer.SetDevice(std::make_shared<RecordingPrinterDevice>());
   WindowOpeners openers;
   RegisterWindows(openers);
   test::WindowDriver driver;

@@ -28,6 +28,7 @@ std::optional<std::string> StateValue(const ProgramState& s, const std::string& 
       {"PoolSort", [&] { return s.PoolSort; }},
       {"WebTitle", [&] { return s.WebTitle; }},
       {"SelectedTeam", [&] { return std::to_string(s.SelectedTeam); }},
+      {"MatchupStale", [&] { return std::string(s.MatchupStale ? "True" : "False"); }},
   };
   if (const auto it = values.find(name); it != values.end()) return it->second();
   const std::size_t open = name.find('(');
@@ -110,6 +111,20 @@ void AddProgramCommands(CommandTable& table) {
       const std::string value = Cp1252ToUtf8(*StateValue(c.State, name));
       if (value != expected)
         return StepResult::Failed(QStringLiteral("%1 is \"%2\", not \"%3\"").arg(Utf8(name), Utf8(value), Utf8(expected)));
+      return StepResult::Ok();
+    };
+  }};
+
+  table["expect-beeps"] = {1, 1, "expect-beeps N",
+                           [](ScenarioContext&, const auto& a, std::string* error) -> Step {
+    const auto expected = WholeNumber(a[0].Text);
+    if (!expected || *expected < 0) {
+      *error = "expect-beeps takes a count of beeps";
+      return {};
+    }
+    return [n = *expected]() -> StepResult {
+      if (BeepCount() != n)
+        return StepResult::Failed(QStringLiteral("the program beeped %1 times, not %2").arg(BeepCount()).arg(n));
       return StepResult::Ok();
     };
   }};

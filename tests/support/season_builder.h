@@ -30,6 +30,18 @@ inline GameRecord PlayedGame(int home, int away, int homeScore, int awayScore,
   return g;
 }
 
+// A played game with the conference and division codes the schedule editor stores for its
+// two teams.
+inline GameRecord CodedGame(int home, int away, int homeScore, int awayScore, float homeSpread = 0,
+                            float awaySpread = 0) {
+  GameRecord g = PlayedGame(home, away, homeScore, awayScore, homeSpread, awaySpread);
+  g.HomeConf = static_cast<std::uint8_t>(GetTeamDivision(home).ConferenceCode);
+  g.AwayConf = static_cast<std::uint8_t>(GetTeamDivision(away).ConferenceCode);
+  g.HomeDiv = static_cast<std::uint8_t>(GetTeamDivision(home).DivisionCode);
+  g.AwayDiv = static_cast<std::uint8_t>(GetTeamDivision(away).DivisionCode);
+  return g;
+}
+
 inline PlayerRecord NamedPlayer(const std::string& name) {
   PlayerRecord p;
   p.Name = name.substr(0, kNameLength);

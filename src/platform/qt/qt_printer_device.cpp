@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -22,7 +23,13 @@ namespace fs = std::filesystem;
 namespace {
 
 QFont ToQFont(const PrinterFont& font) {
-  QFont q(QString::fromStdString(font.Name));
+  // "Sans Serif" names no face of its own: it is drawn in the sans-serif face with Arial's
+  // widths (Liberation Sans), which the printouts' layouts are measured in. The desktop's
+  // default sans-serif face runs wider and would push columns into each other.
+  const QString name = QString::fromStdString(font.Name);
+  const bool sansSerif = name.compare(QStringLiteral("Sans Serif"), Qt::CaseInsensitive) == 0;
+  QFont q(sansSerif ? QStringLiteral("Arial") : name);
+  if (sansSerif) q.setStyleHint(QFont::SansSerif);
   q.setPointSizeF(font.Size > 0 ? font.Size : 1);
   q.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));
   q.setItalic(font.Italic);
@@ -149,6 +156,20 @@ void QtPrinterDevice::DrawBox(double x1, double y1, double x2, double y2, int wi
   painter_->setPen(pen);
   painter_->setBrush(Qt::NoBrush);
   painter_->drawRect(rect.normalized());
+}
+
+void QtPrinterDevice::DrawPicture(double x1, double y1, double x2, double y2,
+                                  const PrinterPicture& picture) {
+  if (!painter_) throw PrinterError(kPageRefusedText);
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height)
+    return;
+  // The image reads the pixels where they are; it lives only while it is drawn.
+  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                     picture.Height, picture.Width * 4, QImage::Format_ARGB32);
+  const QRectF rect(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(rect.normalized(), image);
 }
 
 void QtPrinterDevice::EndDocument() {

@@ -40,6 +40,8 @@ class QtPrinterDevice : public PrinterDevice {
   void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
+  void DrawPicture(double x1, double y1, double x2, double y2,
+                   const PrinterPicture& picture) override;
   void EndDocument() override;
   void AbortDocument() noexcept override;
 

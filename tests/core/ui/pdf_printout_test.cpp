@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/report_printing.h"
+#include "core/ui/chart_widget.h"
 #include "platform/qt/qt_printer_device.h"
 #include "support/temp_folder.h"
 
@@ -97,6 +98,20 @@ TEST_F(PdfPrintout, AnUnwritableFolderFailsTheJobWithADescription) {
   const PrintOutcome outcome = PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport()));
   EXPECT_FALSE(outcome.Ok);
   EXPECT_NE(outcome.Error.find("Printout 1.pdf"), std::string::npos);
+}
+
+// A chart lands in the PDF page as one picture of 200 dots an inch.
+TEST_F(PdfPrintout, AChartIsOnePictureOnThePage) {
+  ChartWidget chart(printer);
+  chart.resize(640, 320);
+  chart.AutoAdvance(1);
+  for (int i = 0; i < 42; ++i) chart.PointValue(i % 15);
+  chart.ChartAction(kChartDraw);
+  ASSERT_TRUE(chart.ChartAction(kChartPrint));
+  const std::string images = CommandOutput("pdfimages -list " + Quoted(device->LastPdfFile()));
+  EXPECT_NE(images.find("  200   200 "), std::string::npos) << images;
+  EXPECT_NE(CommandOutput("pdfinfo " + Quoted(device->LastPdfFile())).find("Pages:           1"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The web page of a standings display ("nflconf.htm", "whoshot.htm", "league.htm",
+// "favund.htm") in the common page frame: the page's title lines, then for each division an
+// empty line, its heading in the line colour and its rows, written as they stand.
+
+#include "core/web_frame.h"
+#include "nfl/standings_outputs.h"
+
+namespace quarvell {
+
+WebPageKind StandingsPageKind(StandingsDisplay display);
+WebPage NflStandingsWebPage(const NflStandingsReport& report);
+
+}  // namespace quarvell

@@ -1,0 +1,17 @@
+#pragma once
+// The printed copy of a standings display: the two title lines centred in Arial, then the six
+// division blocks in Courier New, each its heading in bold underlined and its rows plain.
+// The displays differ only as the table in standings_printout.cpp says (title size, body
+// size, weight of the rows, left edge, headings).
+
+#include "core/report_printing.h"
+#include "nfl/standings_outputs.h"
+
+namespace quarvell {
+
+// One copy, for PrintCopyOf: an empty line; from the top left the title lines centred; an
+// empty line; NFC East's heading and rows; then for each further division an empty line,
+// its heading and its rows.
+PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report);
+
+}  // namespace quarvell

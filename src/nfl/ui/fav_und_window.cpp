@@ -1,0 +1,165 @@
+#include "nfl/ui/fav_und_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/program_state.h"
+#include "core/ui/fast_line_list.h"
+#include "core/ui/form_builder.h"
+#include "core/ui/window_helpers.h"
+#include "core/week_step.h"
+#include "core/window_names.h"
+#include "nfl/ui/standings_lists.h"
+#include "platform/qt/pointer_and_sound.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/spin_button.h"
+
+namespace quarvell {
+
+frmFavUnd::frmFavUnd(const WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), state_(context.State) {
+  SetUpFixedDialog(this, windows::frmFavUnd, QStringLiteral(" NFL  Favorite/Underdog  Standings"),
+                   8820, 5895);
+  CreateControls();
+  CenterForm(this);
+  ShowConferenceHeaders(frTeam, kNFC);
+  favUndStart_ = 0;
+  ckLast3->setChecked(false);
+  lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
+  // Each option raised its Click when set: the first two find no conference or location
+  // chosen yet and build nothing, the last builds the lists.
+  OpFav->setChecked(true);
+  OpFav_Click();
+  OpNFC->setChecked(true);
+  OpNFC_Click();
+  OpOverall->setChecked(true);
+  Rebuild(GameSite::Overall);
+  SetHourglass(false);
+}
+
+void frmFavUnd::CreateControls() {
+  const FormBuilder form(this);
+  CreateConferenceFrames(form, frTeam, lstTeam);
+
+  // Along the bottom: location, role and conference options, the emblem, the week, the
+  // "Last 3 Weeks" box under the week's caption, and the buttons.
+  OpOverall = form.Option("OpOverall", "Overall", {150, 5145, 1215, 240});
+  OpHome = form.Option("OpHome", "At Home", {150, 5385, 1215, 240});
+  OpRoad = form.Option("OpRoad", "On Road", {150, 5625, 1215, 240});
+  OpFav = form.Option("OpFav", "As Favorites", {1470, 5205, 1575, 270});
+  OpUnd = form.Option("OpUnd", "As Underdogs", {1470, 5535, 1575, 270});
+  OpAFC = form.Option("OpAFC", "AFC", {3150, 5205, 795, 270});
+  OpNFC = form.Option("OpNFC", "NFC", {3150, 5535, 795, 270});
+  for (const auto& group : {std::array<QRadioButton*, 3>{OpOverall, OpHome, OpRoad},
+                            std::array<QRadioButton*, 3>{OpFav, OpUnd, nullptr},
+                            std::array<QRadioButton*, 3>{OpAFC, OpNFC, nullptr}}) {
+    auto* buttons = new QButtonGroup(this);
+    for (QRadioButton* option : group)
+      if (option) buttons->addButton(option);
+  }
+  CreateConferenceEmblems(form, Image1, {4035, 5190, 540, 540});
+
+  const Look weekLook{.Family = "MS Sans Serif", .Points = 8.25, .Bold = true};
+  Label2 = form.Label("Label2", "WEEK", {4770, 5205, 615, 255}, weekLook);
+  Look right = weekLook;
+  right.Align = Qt::AlignRight | Qt::AlignVCenter;
+  lblWeek = form.Label("lblWeek", {}, {5370, 5205, 345, 255}, right);
+  SpinButton1 = form.Spin("SpinButton1", {5730, 5115, 255, 375});
+  ckLast3 = form.Check("ckLast3", "Last 3 Weeks", {4770, 5565, 1935, 270});
+  cmdPrint = form.Button("cmdPrint", "&Print", {7500, 5130, 1125, 345});
+  cmdOK = form.Button("cmdOK", "&OK", {7500, 5505, 1125, 345});
+
+  connect(OpFav, &QRadioButton::clicked, this, &frmFavUnd::OpFav_Click);
+  connect(OpUnd, &QRadioButton::clicked, this, &frmFavUnd::OpFav_Click);
+  connect(OpNFC, &QRadioButton::clicked, this, &frmFavUnd::OpNFC_Click);
+  connect(OpAFC, &QRadioButton::clicked, this, &frmFavUnd::OpAFC_Click);
+  connect(OpOverall, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Overall); });
+  connect(OpHome, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Home); });
+  connect(OpRoad, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Road); });
+  connect(ckLast3, &QCheckBox::clicked, this, &frmFavUnd::ckLast3_Click);
+  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
+  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  for (int i = 0; i < 3; ++i)
+    connect(lstTeam[static_cast<std::size_t>(i)], &FastLineList::lineDoubleClicked, this,
+            [this, i](int line) { lstTeam_DblClick(i, line); });
+  connect(cmdPrint, &QPushButton::clicked, this, &frmFavUnd::cmdPrint_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+FavUndRole frmFavUnd::ChosenRole() const {
+  return OpFav->isChecked() ? FavUndRole::Favorite : FavUndRole::Underdog;
+}
+
+// "At Home" when selected, else "On Road" when selected, else "Overall".
+GameSite frmFavUnd::ChosenSite() const {
+  if (OpHome->isChecked()) return GameSite::Home;
+  if (OpRoad->isChecked()) return GameSite::Road;
+  return GameSite::Overall;
+}
+
+void frmFavUnd::SetFavUndStart() {
+  favUndStart_ = LastThreeWeeksStart(ckLast3->isChecked(), state_.CurrentWeek);
+}
+
+// The Click of a location option: empty rows, the chosen tally, the sort and the lists.
+void frmFavUnd::Rebuild(GameSite site) {
+  const int conference = OpNFC->isChecked() ? kNFC : OpAFC->isChecked() ? kAFC : 0;
+  view_ = BuildFavUndView(state_.SeasonGames, state_.TeamLocation, favUndStart_,
+                          state_.CurrentWeek - 1, ChosenRole(), site, conference);
+  ShowStandingsLists(lstTeam, view_);
+}
+
+// The Click of whichever location option is selected, tested Overall, At Home, On Road.
+void frmFavUnd::SelectedLocation_Click() {
+  if (OpOverall->isChecked())
+    Rebuild(GameSite::Overall);
+  else if (OpHome->isChecked())
+    Rebuild(GameSite::Home);
+  else if (OpRoad->isChecked())
+    Rebuild(GameSite::Road);
+}
+
+void frmFavUnd::OpFav_Click() {
+  if (OpAFC->isChecked()) OpAFC_Click();
+  if (OpNFC->isChecked()) OpNFC_Click();
+}
+
+void frmFavUnd::OpNFC_Click() {
+  ShowConferenceHeaders(frTeam, kNFC);
+  ShowConferenceEmblem(Image1, kNFC);
+  SelectedLocation_Click();
+}
+
+void frmFavUnd::OpAFC_Click() {
+  ShowConferenceHeaders(frTeam, kAFC);
+  ShowConferenceEmblem(Image1, kAFC);
+  SelectedLocation_Click();
+}
+
+void frmFavUnd::ckLast3_Click() {
+  SetFavUndStart();
+  OpFav_Click();  // the Click of "As Favorites" or "As Underdogs", whichever is selected
+}
+
+void frmFavUnd::SpinButton1_Spin(int delta) {
+  if (!StepCurrentWeek(state_, lblWeek, delta)) return;
+  SetFavUndStart();
+  SelectedLocation_Click();
+}
+
+void frmFavUnd::lstTeam_DblClick(int list, int line) {
+  OpenTeamResults(context_, this, view_.ItemData(list, line));
+}
+
+void frmFavUnd::cmdPrint_Click() {
+  const std::string label = FromQString(lblWeek->text());
+  const NflStandingsReport report =
+      FavUndReport(view_, state_.CurrentWeek, ChosenRole(), ckLast3->isChecked(), ChosenSite());
+  OutputStandingsReport(state_, this, report, FavUndTextFileName(label), kFavUndBoxes);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,127 @@
+#include "sheets/compact_sheet.h"
+
+#include "sheets/sheet_printing.h"
+
+namespace quarvell {
+namespace {
+
+constexpr double kNameSize = 12;
+constexpr double kBodySize = 14;
+constexpr double kRecordSize = 10;
+constexpr double kTop = 360;
+constexpr double kNameLeft = 720;
+constexpr double kRightSheetGap = 180;  // the right-hand sheet starts this far right of the middle
+constexpr int kRuleWidth = 4;
+
+}  // namespace
+
+// Where one sheet's items stand, in twips from the page's left edge.
+struct CompactSheet::Columns {
+  double Name;
+  double Centre;  // the title, "Monday Nite Game", the tiebreaker and caps lines
+  double CommentCentre;
+  double PickBlank;
+  double FirstTeam;
+  double PointsEnd;      // the "Pts" heading is centred here too
+  double SecondTeamFav;  // "Underdog" and the underdog's name
+  double HomeHeading;
+  double SecondTeamHome;
+  double VsEnd;
+};
+
+CompactSheet::CompactSheet(const PickSheet& sheet, const ProgramState& state)
+    : SheetLayout(sheet, state) {}
+
+void CompactSheet::SetLandscape(Printer& printer) {
+  printer.SetOrientation(PrinterOrientation::Landscape);
+}
+
+CompactSheet::Columns CompactSheet::ColumnsOf(const Printer& printer, bool right) const {
+  const double w = printer.ScaleWidth();
+  if (!right)
+    return {kNameLeft,     w / 4,         w / 4,         0,    w / 14 - 360, w / 4 + 240,
+            w / 3.2 - 180, w / 3.2 - 180, w / 3.2 - 240, w / 4};
+  const double r = w / 2 + kRightSheetGap;
+  return {r + kNameLeft,     r + w / 4,       3 * w / 4,         r + 180,
+          r + w / 14 - 360,  r + w / 4 + 240, r + w / 3.2 - 180, r + w / 3.2 - 240,
+          r + w / 3.2 - 240, r + w / 4 + 180};
+}
+
+void CompactSheet::PrintPage(Printer& printer, int page) const {
+  const int left = 2 * page;
+  PrintSheet(printer, left, false);
+  const double r = printer.ScaleWidth() / 2 + kRightSheetGap;
+  printer.DrawWidth = kRuleWidth;
+  printer.Line(r, 0, r, printer.ScaleHeight());
+  if (left + 1 < sheet_.Copies) PrintSheet(printer, left + 1, true);
+}
+
+void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
+  const Columns c = ColumnsOf(printer, right);
+  printer.Font = PrinterFont{kSheetFont, kNameSize, 400, false, false};
+  printer.CurrentX = c.Name;
+  printer.CurrentY = kTop;
+  printer.Print(NameLine(sheet, 22));
+  printer.Print();
+  SetSize(printer, kBodySize, 600);
+  PrintCentredOn(printer, c.Centre, "NFL Schedule:  Week " + sheet_.WeekText);
+  SetSize(printer, kBodySize);
+  printer.Print();
+  printer.Font.Underline = true;
+  if (sheet_.FavUnd) {
+    PrintAt(printer, c.FirstTeam, "Favorite");
+    PrintAt(printer, CentredX(printer, c.PointsEnd, "Pts"), "Pts");
+    PrintAt(printer, c.SecondTeamFav, "Underdog");
+  } else {
+    PrintAt(printer, c.FirstTeam, "Away Team");
+    PrintAt(printer, c.HomeHeading, "Home Team");
+  }
+  printer.Print();
+  printer.Font.Underline = false;
+  for (const SheetGame& game : games_) {
+    printer.Print();
+    if (game.IsMonday()) {
+      printer.Print();
+      printer.Font.Underline = true;
+      PrintCentredOn(printer, c.Centre, kMondayHeader);
+      printer.Print();
+      printer.Font.Underline = false;
+    }
+    PrintGame(printer, game, c);
+  }
+  printer.Print();
+
+  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  double tiebreakerX = 0;
+  if (tiebreaker) {
+    const std::string text = TiebreakerText(state_.MondayPts);
+    tiebreakerX = CentredX(printer, c.Centre, text);
+    printer.Print();
+    printer.CurrentX = tiebreakerX;
+    printer.Print(text);
+  }
+  if (sheet_.FavUnd) {
+    printer.Print();
+    printer.CurrentX = tiebreaker ? tiebreakerX : CentredX(printer, c.Centre, kCapsLine);
+    printer.Print(kCapsLine);
+  }
+  printer.Print();
+  for (const std::string& line : comment_) PrintCentredOn(printer, c.CommentCentre, line);
+}
+
+void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const {
+  const TeamTable& names = sheet_.SheetTeamNames;
+  PrintAt(printer, c.PickBlank, "___");
+  PrintAt(printer, c.FirstTeam, FirstName(game, names));
+  PrintRecordText(printer, RecordText(game.FirstTeam, " "), kRecordSize, kBodySize);
+  if (sheet_.FavUnd) {
+    PrintPointsEndingAt(printer, c.PointsEnd, game.PointsWhole, game.Points);
+    PrintAt(printer, c.SecondTeamFav, SecondName(game, names));
+  } else {
+    PrintAt(printer, c.VsEnd - printer.TextWidth("vs."), "vs.");
+    PrintAt(printer, c.SecondTeamHome, SecondName(game, names));
+  }
+  PrintRecordText(printer, RecordText(game.SecondTeam, " "), kRecordSize, kBodySize);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,20 @@
+#pragma once
+// frmStandard: the standard pick sheet to a text file, the clipboard or the printer.
+
+#include "sheets/ui/pick_sheet_dialog.h"
+
+namespace quarvell {
+
+class frmStandard : public PickSheetDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmStandard(ProgramState& state, QWidget* parent = nullptr);
+
+ protected:
+  std::string SheetText() const override;
+  std::string TextFileTitle() const override;
+  PrintCopyFunction PagePrinter() const override;
+};
+
+}  // namespace quarvell

@@ -1,0 +1,72 @@
+// The comment as stored and its split into two printed lines.
+#include "sheets/pick_sheet_comment.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvell {
+namespace {
+
+// A comment of `n` characters: words of four letters and a blank.
+std::string Words(std::size_t n) {
+  std::string text;
+  while (text.size() < n) text += text.size() % 5 == 4 ? ' ' : 'x';
+  return text;
+}
+
+TEST(CommentSplit, OnlyAboveTheThreshold) {
+  struct Case {
+    std::size_t length;
+    int threshold;
+    int back;
+    bool split;
+  };
+  for (const Case c : {Case{65, 65, 0, false}, Case{66, 65, 0, true}, Case{60, 60, 3, false},
+                       Case{61, 60, 3, true}}) {
+    const auto split = SplitComment(Words(c.length), c.threshold, c.back);
+    EXPECT_EQ(split.has_value(), c.split) << c.length;
+    if (split) {
+      EXPECT_EQ(split->Line1 + split->Line2, Words(c.length));
+    }
+  }
+}
+
+TEST(CommentSplit, TheWorkedExampleOf68Characters) {
+  // The first blank at or after position 34 is at 37; a blank also stands at 32.
+  std::string comment(68, 'a');
+  comment[31] = ' ';  // position 32
+  comment[36] = ' ';  // position 37
+  const auto standard = SplitComment(comment, 65, 0);
+  ASSERT_TRUE(standard);
+  EXPECT_EQ(standard->Line1.size(), 37u);
+  EXPECT_EQ(standard->Line1.back(), ' ');
+  EXPECT_EQ(standard->Line2.size(), 31u);
+  // The compact sheet looks from position 31: the blank at 32 ends its first line.
+  const auto compact = SplitComment(comment, 60, 3);
+  ASSERT_TRUE(compact);
+  EXPECT_EQ(compact->Line1.size(), 32u);
+  EXPECT_EQ(compact->Line2.size(), 36u);
+}
+
+TEST(CommentSplit, WithoutABlankAfterTheStartOrAtAll) {
+  std::string early(70, 'b');
+  early[9] = ' ';  // the only blank, before the start at 35
+  const auto back = SplitComment(early, 65, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Line1, early.substr(0, 10));
+  EXPECT_EQ(back->Line2, early.substr(10));
+  const std::string none(70, 'c');
+  const auto hard = SplitComment(none, 65, 0);
+  ASSERT_TRUE(hard);
+  EXPECT_EQ(hard->Line1.size(), 35u);
+  EXPECT_EQ(hard->Line2.size(), 35u);
+}
+
+TEST(CommentForStorage, LineBreaksBecomeBlanksAndTheLimitHolds) {
+  EXPECT_EQ(CommentForStorage("Due Friday\r\nat noon\nsharp\rplease"),
+            "Due Friday at noon sharp please");
+  EXPECT_EQ(CommentForStorage(std::string(150, 'x')), std::string(148, 'x'));
+  EXPECT_EQ(CommentForStorage(""), "");
+}
+
+}  // namespace
+}  // namespace quarvell
