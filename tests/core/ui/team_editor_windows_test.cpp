@@ -31,12 +31,12 @@ class TeamEditorWindows : public ::testing::Test {
 
   // Opens the team list as the menu does (modally, in its own loop), then runs the steps.
   void RunInList(test::WindowDriver& driver, std::vector<test::Step> steps) {
-    driver.Post([this] {
+    const test::Step open = driver.Act([this] {
       frmNFLCity window(state);
       window.exec();
       closedWith_ = window.result();
     });
-    steps.insert(steps.begin(), driver.ExpectTitle("  Edit NFL Team "));
+    steps.insert(steps.begin(), {open, driver.ExpectTitle("  Edit NFL Team ")});
     const auto run = driver.Run(steps);
     ASSERT_TRUE(run.Ok) << run.FailedStep << ": " << run.Message.toStdString();
   }
