@@ -19,20 +19,22 @@ BoxText Mask(const std::string& text) {
 }
 
 TEST(SpreadMask, KeepsWholeAndHalfPointsBelowOneHundred) {
+  // clang-format off
   const MaskCase cases[] = {
-      {".", "0.5", 3},  // a lone point is half a point
-      {"0", "", 0},     // a lone zero empties the box
-      {"3", "3", 1},       {"3.", "3.", 2},     {"3.5", "3.5", 3},    {"35", "35", 2},
-      {"35.", "35.", 3},   {"35.5", "35.5", 4}, {"123", "12", 2},  // a third whole-number digit
-                                                                   // goes
-      {"7.3", "7.", 2},                                            // a decimal other than 5 goes
-      {"7.55", "7.5", 3},                                          // a second decimal goes
-      {"7.50", "7.5", 3},  {"12.3", "12.", 3},  {"12.55", "12.5", 4}, {"12.50", "12.5", 4},
-      {"99.5", "99.5", 4}, {"100", "10", 2},    {"0100", "10", 2},  // the whole number counts, not
-                                                                    // the leading zero
-      {"123.5", "12", 2},  // the decimals go with the last whole digit
-      {"0.5", "0.5", 3},   {"", "", 0},
+      {".", "0.5", 3},        // a lone point is half a point
+      {"0", "", 0},           // a lone zero empties the box
+      {"3", "3", 1},          {"3.", "3.", 2},      {"3.5", "3.5", 3},
+      {"35", "35", 2},        {"35.", "35.", 3},    {"35.5", "35.5", 4},
+      {"99.5", "99.5", 4},    {"0.5", "0.5", 3},    {"", "", 0},
+      {"123", "12", 2},       // a third whole-number digit goes
+      {"7.3", "7.", 2},       // a decimal other than 5 goes
+      {"7.55", "7.5", 3},     // a second decimal goes
+      {"7.50", "7.5", 3},     {"12.3", "12.", 3},   {"12.55", "12.5", 4},
+      {"12.50", "12.5", 4},   {"100", "10", 2},
+      {"0100", "10", 2},      // the whole number counts, not the leading zero
+      {"123.5", "12", 2},     // the decimals go with the last whole digit
   };
+  // clang-format on
   for (const MaskCase& c : cases) {
     const BoxText masked = Mask(c.Typed);
     EXPECT_EQ(masked.Text, c.Text) << c.Typed;
