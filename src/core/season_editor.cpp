@@ -1,7 +1,6 @@
 #include "core/season_editor.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/program_state.h"
 #include "core/season_file.h"
@@ -39,14 +38,10 @@ FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor) {
 
 std::optional<std::string> ReadCurrentSeasonAgain(ProgramState& state) {
   const auto file = state.PathOf(kCurrentSeasonFile);
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    const auto bytes = ReadWholeFile(file);
-    if (!bytes) return "Cannot read \"" + file.filename().string() + "\"";
-    state.SeasonGames = DecodeSeason(*bytes);
-    return std::nullopt;
-  }
-  state.SeasonGames = LoadSeasonFile(file);
+  EnsureFileExists(file);
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return "Cannot read \"" + file.filename().string() + "\"";
+  state.SeasonGames = DecodeSeason(*bytes);
   return std::nullopt;
 }
 

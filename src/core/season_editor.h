@@ -106,8 +106,8 @@ class SeasonEditor {
 FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor);
 
 // Reads the current season's file "1997.NFL" again into the program's season (a missing file
-// is created empty). A file that exists but cannot be read leaves the season in memory as it
-// was; the reason is returned, naming the file.
+// is created empty and reads as an empty season). A file that cannot be read leaves the season
+// in memory as it was; the reason is returned, naming the file.
 std::optional<std::string> ReadCurrentSeasonAgain(ProgramState& state);
 
 }  // namespace quarvell
