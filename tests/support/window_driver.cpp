@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/ui/hideable_dialog.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/program_launcher.h"
@@ -240,9 +239,6 @@ int WindowDriver::BlockingPoints() const {
   int points = (box_ ? 1 : 0) + (folderLoop_ ? 1 : 0);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->isModal()) ++points;
-  // A window that hid itself while a box of its own is open still waits for the user.
-  for (const QDialog* d : HideableDialogsWaiting())
-    if (!d->isVisible()) ++points;
   return points;
 }
 
@@ -261,8 +257,6 @@ void WindowDriver::CloseEverythingOpen() {
     else
       w->close();
   }
-  for (QDialog* hidden : std::vector<QDialog*>(HideableDialogsWaiting()))
-    if (!hidden->isVisible()) hidden->done(QDialog::Rejected);
 }
 
 WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {

@@ -1,9 +1,8 @@
 #pragma once
-// A modal window that hides itself while a box of its own is open (the team editor's list, the
-// player editor) must stay open: hiding a QDialog ends the event loop of its exec(). Such a
-// window runs modally in a loop of its own instead, which only its closing (done) ends.
-
-#include <vector>
+// A modal window that hides itself while a box of its own is open (the team editor's list)
+// must stay open: hiding a QDialog ends the event loop of its exec(). Such a window runs
+// modally in a loop of its own instead, which only its closing (done) ends, and shows its
+// boxes modally without blocking (show(), not exec()).
 
 class QDialog;
 
@@ -12,9 +11,5 @@ namespace quarvell {
 // Shows the dialog application-modal and returns its result once it has closed; hiding it in
 // the meantime does not end the wait.
 int ExecHideable(QDialog* dialog);
-
-// The dialogs waiting in ExecHideable and not yet closed, the one opened first first (a test
-// driver counts the hidden ones as windows waiting for the user).
-const std::vector<QDialog*>& HideableDialogsWaiting();
 
 }  // namespace quarvell

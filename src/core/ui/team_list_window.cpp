@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
@@ -97,19 +96,22 @@ void frmNFLCity::keyPressEvent(QKeyEvent* event) {
 void frmNFLCity::OpenEditBox(bool hourglass) {
   const QList<QListWidgetItem*> selected = lstTeam->selectedItems();
   if (selected.isEmpty()) return;
-  const QListWidgetItem* item = selected.first();
   if (hourglass) SetHourglass(true);
-  const int team = item->data(Qt::UserRole).toInt();
-  frmEditCity box(model_, team, parentWidget());
+  const int team = selected.first()->data(Qt::UserRole).toInt();
+  // The box is modal but does not block: the list hides while it is open, and closing it
+  // shows the list again with the team's line in its place.
+  auto* box = new frmEditCity(model_, team, parentWidget());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  connect(box, &QDialog::finished, this, [this, box](int result) {
+    if (result == QDialog::Accepted) {
+      FillList();
+      lstTeam->setCurrentRow(box->StoredRow());
+    }
+    show();
+  });
   hide();
-  const bool stored = box.exec() == QDialog::Accepted;
-  if (stored) {
-    FillList();
-    lstTeam->setCurrentRow(box.StoredRow());
-  }
-  // Closing the box shows the list again, unless the list was closed meanwhile.
-  const auto& waiting = HideableDialogsWaiting();
-  if (std::find(waiting.begin(), waiting.end(), this) != waiting.end()) show();
+  box->show();
 }
 
 bool frmNFLCity::SaveEdits() {
