@@ -56,10 +56,8 @@ std::optional<BoxText> SpreadMaskStep(std::string_view text) {
   return std::nullopt;
 }
 
-const NumericBoxRules& SpreadBoxRules() {
-  static const NumericBoxRules rules{"0123456789.", &SpreadMaskStep};
-  return rules;
-}
+// Whole and half points below 100: 99.5 must fit, so the bound is 100.
+ByteBoxRule SpreadBoxRule() { return {4, 100, true, &SpreadMaskStep}; }
 
 float SpreadOfText(std::string_view text) { return static_cast<float>(LeadingNumber(text)); }
 

@@ -23,8 +23,9 @@ namespace quarvell {
 // without arithmetic on its value.
 std::optional<BoxText> SpreadMaskStep(std::string_view text);
 
-// Spread boxes: digits and the point, and the mask on every change.
-const NumericBoxRules& SpreadBoxRules();
+// Spread boxes: digits and one point, the mask on every change, and what the mask leaves
+// only when it fits four characters (a pasted "12.555" is refused).
+ByteBoxRule SpreadBoxRule();
 
 // The value of a box's text as the old number reader took it: blanks skipped, an optional
 // sign, digits, a point and more digits; an empty text, or one without a number, reads 0.

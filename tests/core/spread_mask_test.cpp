@@ -15,7 +15,7 @@ struct MaskCase {
 
 // The mask run to rest on a text that arrived with the caret at its end.
 BoxText Mask(const std::string& text) {
-  return SettleBoxText(SpreadBoxRules(), text, static_cast<int>(text.size()));
+  return SettleBoxText(SpreadBoxRule(), text, static_cast<int>(text.size()));
 }
 
 TEST(SpreadMask, KeepsWholeAndHalfPointsBelowOneHundred) {
@@ -52,9 +52,14 @@ TEST(SpreadMask, PastedNumberOfAnyLengthSettlesOnItsFirstTwoDigits) {
 
 TEST(SpreadMask, RefusesWhatTheKeyFilterDiscardsTypedOrPasted) {
   for (const char* refused : {"-3", "1e5", "abc", "3,5", " 3", "+3"})
-    EXPECT_FALSE(ChangeBoxText(SpreadBoxRules(), refused, 1)) << refused;
-  EXPECT_EQ(ChangeBoxText(SpreadBoxRules(), "6.5", 3), (BoxText{"6.5", 3}));
-  EXPECT_EQ(ChangeBoxText(SpreadBoxRules(), ".", 1), (BoxText{"0.5", 3}));
+    EXPECT_FALSE(ChangeBoxText(SpreadBoxRule(), refused, 1)) << refused;
+  // What the mask leaves longer than a spread's four characters is refused as well.
+  for (const char* refused : {"12.555", "1.2345", "..5", "000012"})
+    EXPECT_FALSE(ChangeBoxText(SpreadBoxRule(), refused, 1)) << refused;
+  EXPECT_EQ(ChangeBoxText(SpreadBoxRule(), "99.5", 4), (BoxText{"99.5", 4}));
+  EXPECT_EQ(ChangeBoxText(SpreadBoxRule(), ".5", 2), (BoxText{".5", 2}));
+  EXPECT_EQ(ChangeBoxText(SpreadBoxRule(), "6.5", 3), (BoxText{"6.5", 3}));
+  EXPECT_EQ(ChangeBoxText(SpreadBoxRule(), ".", 1), (BoxText{"0.5", 3}));
 }
 
 TEST(SpreadMask, BoxTextsOfStoredSpreadsAndBack) {
@@ -70,13 +75,13 @@ TEST(SpreadMask, BoxTextsOfStoredSpreadsAndBack) {
 }
 
 TEST(ScoreBox, TakesTwoDigitsAndNothingElse) {
-  EXPECT_EQ(ChangeBoxText(ScoreBoxRules(), "123", 3), (BoxText{"12", 2}));
-  EXPECT_EQ(ChangeBoxText(ScoreBoxRules(), "21", 2), (BoxText{"21", 2}));
-  EXPECT_EQ(ChangeBoxText(ScoreBoxRules(), "", 0), (BoxText{"", 0}));
+  EXPECT_EQ(ChangeBoxText(ScoreBoxRule(), "123", 3), (BoxText{"12", 2}));
+  EXPECT_EQ(ChangeBoxText(ScoreBoxRule(), "21", 2), (BoxText{"21", 2}));
+  EXPECT_EQ(ChangeBoxText(ScoreBoxRule(), "", 0), (BoxText{"", 0}));
   // A long paste of digits is cut the same way.
-  EXPECT_EQ(ChangeBoxText(ScoreBoxRules(), std::string(40, '7'), 40), (BoxText{"77", 2}));
+  EXPECT_EQ(ChangeBoxText(ScoreBoxRule(), std::string(40, '7'), 40), (BoxText{"77", 2}));
   for (const char* refused : {"-3", "1e5", "abc", "3.", " 7"})
-    EXPECT_FALSE(ChangeBoxText(ScoreBoxRules(), refused, 1)) << refused;
+    EXPECT_FALSE(ChangeBoxText(ScoreBoxRule(), refused, 1)) << refused;
   EXPECT_EQ(ScoreOfText(""), 0);
   EXPECT_EQ(ScoreOfText("07"), 7);
   EXPECT_EQ(ScoreOfText("99"), 99);

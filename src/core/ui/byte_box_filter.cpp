@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "core/byte_box.h"
 #include "platform/qt/qt_text.h"
 
 namespace quarvell {
@@ -14,31 +13,31 @@ namespace {
 // caret it gives.
 class ByteBoxValidator : public QValidator {
  public:
-  ByteBoxValidator(const NumericBoxRules& rules, QLineEdit* box)
-      : QValidator(box), rules_(rules), box_(box) {}
+  ByteBoxValidator(const ByteBoxRule& rule, QLineEdit* box)
+      : QValidator(box), rule_(rule), box_(box) {}
 
   State validate(QString& input, int& pos) const override {
     const std::string text = FromQString(input);
-    if (!AcceptsText(rules_, text)) {
+    const std::optional<BoxText> changed = ChangeBoxText(rule_, text, pos);
+    if (!changed) {
       // A text the program put there (a stored value the keys could not give) is kept as it
       // is; the user's keys and pastes are refused.
       return box_->isModified() ? Invalid : Intermediate;
     }
-    const BoxText settled = SettleBoxText(rules_, text, pos);
-    if (settled.Text != text) input = ToQString(settled.Text);
-    pos = settled.Caret;
+    if (changed->Text != text) input = ToQString(changed->Text);
+    pos = changed->Caret;
     return Acceptable;
   }
 
  private:
-  const NumericBoxRules& rules_;
+  ByteBoxRule rule_;
   QLineEdit* box_;
 };
 
 }  // namespace
 
-void AttachByteBox(QLineEdit* box, const NumericBoxRules& rules) {
-  box->setValidator(new ByteBoxValidator(rules, box));
+void UseByteBoxFilter(QLineEdit* box, const ByteBoxRule& rule) {
+  box->setValidator(new ByteBoxValidator(rule, box));
 }
 
 }  // namespace quarvell

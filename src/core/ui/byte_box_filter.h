@@ -1,16 +1,16 @@
 #pragma once
-// A numeric text box on screen: its rules (core/byte_box.h) put on a line edit. A key, a
-// paste (keyboard, menu or drop) that brings in a character the box does not accept changes
-// nothing; every change of the text, also one the program makes, is rewritten by the box's
-// rule in one go, the caret where the rule puts it.
+// Applies a byte box's rule (core/byte_box.h) to a text box: a key or a paste (keyboard, menu
+// or drop) that would leave text outside the rule is refused and the box stays as it was. A
+// rule with a rewrite rewrites every change of the text in one go, also one the program makes,
+// the caret where the rewrite puts it; text set by the program that the rule does not take is
+// shown as it is.
+
+#include "core/byte_box.h"
 
 class QLineEdit;
 
 namespace quarvell {
 
-struct NumericBoxRules;
-
-// Puts the rules on the box; they stay with it for its life. `rules` must outlive the box.
-void AttachByteBox(QLineEdit* box, const NumericBoxRules& rules);
+void UseByteBoxFilter(QLineEdit* box, const ByteBoxRule& rule);
 
 }  // namespace quarvell

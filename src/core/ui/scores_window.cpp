@@ -18,7 +18,7 @@ frmScores::frmScores(ProgramState& state, QWidget* parent)
   SetUpFixedDialog(this, windows::frmScores, QStringLiteral(" Enter  NFL  Game Scores"), 5130,
                    6090);
   const FormBuilder form(this);
-  CreateRows(form, 120, ScoreBoxRules());
+  CreateRows(form, 120, ScoreBoxRule());
   Label200 = CreateWeekControls(form, "Label200", "Week", 360, 5205);
   cmdOK = form.Button("cmdOK", "&OK", {2160, 5205, 1215, 420});
   cmdCancel = form.Button("cmdCancel", "&Cancel", {3495, 5205, 1215, 420});

@@ -98,8 +98,7 @@ bool SeasonEditorWindow::QueryClose() {
   return close;
 }
 
-void GameRowsWindow::CreateRows(const FormBuilder& form, int topTwips,
-                                const NumericBoxRules& rules) {
+void GameRowsWindow::CreateRows(const FormBuilder& form, int topTwips, const ByteBoxRule& rule) {
   const Look name{.Points = 9.75, .Bold = true};
   Look away = name;
   away.Align = Qt::AlignRight | Qt::AlignVCenter;
@@ -117,7 +116,7 @@ void GameRowsWindow::CreateRows(const FormBuilder& form, int topTwips,
     lblHome[s] = form.Label(IndexedName("lblHome", s), {},
                             {kHomeNameLeft, top, kNameWidth, kRowHeight}, home);
     for (QLineEdit* b : {txtAway[s], txtHome[s]}) {
-      AttachByteBox(b, rules);
+      UseByteBoxFilter(b, rule);
       SelectAllTextOnFocus(b);
     }
   }

@@ -16,7 +16,7 @@ class QLineEdit;
 
 namespace quarvell {
 
-struct NumericBoxRules;
+struct ByteBoxRule;
 struct ProgramState;
 class FormBuilder;
 class SpinButton;
@@ -83,8 +83,8 @@ class GameRowsWindow : public SeasonEditorWindow {
  protected:
   using SeasonEditorWindow::SeasonEditorWindow;
 
-  // The rows from `topTwips` down, their boxes under `rules`.
-  void CreateRows(const FormBuilder& form, int topTwips, const NumericBoxRules& rules);
+  // The rows from `topTwips` down, their boxes under `rule`.
+  void CreateRows(const FormBuilder& form, int topTwips, const ByteBoxRule& rule);
   // Shows the rows of a week; the first away box gets the focus when its row is shown.
   void ShowRows(const EditorWeek& rows);
   // The texts of the boxes as they stand.

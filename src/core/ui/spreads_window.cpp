@@ -34,7 +34,7 @@ frmSpreads::frmSpreads(ProgramState& state, QWidget* parent)
                           .Color = Qt::black,
                           .Background = Qt::white,
                           .Border = Outline::Box});
-  CreateRows(form, 555, SpreadBoxRules());
+  CreateRows(form, 555, SpreadBoxRule());
   Label200 = CreateWeekControls(form, "Label200", "Week", 180, 5670);
   cmdCancel = form.Button("cmdCancel", "&Cancel", {1800, 5670, 1020, 420});
   cmdHelp = form.Button("cmdHelp", "&Help", {2910, 5670, 1020, 420});

@@ -21,7 +21,7 @@ void Paste(QLineEdit& box, const QString& text) {
 
 TEST(ByteBoxFilter, SpreadBoxMasksKeysAsTheyAreTyped) {
   QLineEdit box;
-  AttachByteBox(&box, SpreadBoxRules());
+  UseByteBoxFilter(&box, SpreadBoxRule());
   const struct {
     const char* Keys;
     const char* Text;
@@ -44,7 +44,7 @@ TEST(ByteBoxFilter, SpreadBoxMasksKeysAsTheyAreTyped) {
 
 TEST(ByteBoxFilter, PasteGoesThroughTheFilterAndTheMask) {
   QLineEdit box;
-  AttachByteBox(&box, SpreadBoxRules());
+  UseByteBoxFilter(&box, SpreadBoxRule());
   QTest::keyClicks(&box, "3.5");
   for (const char* refused : {"-3", "1e5", "abc", "7 "}) {
     box.selectAll();
@@ -56,13 +56,16 @@ TEST(ByteBoxFilter, PasteGoesThroughTheFilterAndTheMask) {
   EXPECT_EQ(box.text(), "12");
   EXPECT_EQ(box.cursorPosition(), 2);
   box.selectAll();
+  Paste(box, "12.555");
+  EXPECT_EQ(box.text(), "12");
+  box.selectAll();
   Paste(box, ".");
   EXPECT_EQ(box.text(), "0.5");
 }
 
 TEST(ByteBoxFilter, ProgramSetTextsAreMaskedToo) {
   QLineEdit box;
-  AttachByteBox(&box, SpreadBoxRules());
+  UseByteBoxFilter(&box, SpreadBoxRule());
   box.setText("123");
   EXPECT_EQ(box.text(), "12");
   box.setText("0");
@@ -77,7 +80,7 @@ TEST(ByteBoxFilter, ProgramSetTextsAreMaskedToo) {
 
 TEST(ByteBoxFilter, ScoreBoxKeepsTwoDigits) {
   QLineEdit box;
-  AttachByteBox(&box, ScoreBoxRules());
+  UseByteBoxFilter(&box, ScoreBoxRule());
   QTest::keyClicks(&box, "1x23");
   EXPECT_EQ(box.text(), "12");
   EXPECT_EQ(box.cursorPosition(), 2);
