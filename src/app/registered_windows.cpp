@@ -27,7 +27,7 @@ namespace quarvell {
 
 void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmBgColor>(windows::frmBgColor);
-  openers.RegisterDialog<frmNFLCity>(windows::frmNFLCity);
+  openers.RegisterHidingDialog<frmNFLCity>(windows::frmNFLCity);
   openers.RegisterDialog<frmSchedule>(windows::frmSchedule);
   openers.RegisterDialog<frmSpreads>(windows::frmSpreads);
   openers.RegisterDialog<frmScores>(windows::frmScores);

@@ -7,7 +7,6 @@
 
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
-#include "core/ui/hideable_dialog.h"
 #include "core/ui/team_edit_window.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
@@ -82,8 +81,6 @@ void frmNFLCity::FillList() {
     item->setData(Qt::UserRole, entry.Team);
   }
 }
-
-int frmNFLCity::exec() { return ExecHideable(this); }
 
 void frmNFLCity::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The NFL team editor's list: the 30 teams with their four names, edited one at a time in the
 // edit box; OK writes what changed to the settings file, Reset deletes the team sections so
-// that the built-in names come back.
+// that the built-in names come back. The list hides itself while its edit box is open, so it
+// runs in a loop of its own (RegisterHidingDialog).
 
 #include <QDialog>
 
@@ -20,10 +21,6 @@ class frmNFLCity : public QDialog {
 
  public:
   frmNFLCity(ProgramState& state, QWidget* parent = nullptr);
-
-  // Runs modally in a loop of its own: the window hides itself while its edit box is open,
-  // and hiding ends the loop of QDialog::exec.
-  int exec() override;
 
   QListWidget* lstTeam = nullptr;
   QLabel* lblCity = nullptr;

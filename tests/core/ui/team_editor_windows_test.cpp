@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/team_tables.h"
 #include "core/ui/team_list_window.h"
+#include "core/ui/window_openers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -33,7 +34,7 @@ class TeamEditorWindows : public ::testing::Test {
   void RunInList(test::WindowDriver& driver, std::vector<test::Step> steps) {
     const test::Step open = driver.Act([this] {
       frmNFLCity window(state);
-      window.exec();
+      RunInOwnLoop(window);
       closedWith_ = window.result();
     });
     steps.insert(steps.begin(), {open, driver.ExpectTitle("  Edit NFL Team ")});
