@@ -45,11 +45,11 @@ FileResult CannotRead(const std::filesystem::path& iniFile) {
 }  // namespace
 
 FileResult WriteSettings(const std::filesystem::path& iniFile,
-                         const std::vector<SettingValue>& values) {
-  if (values.empty()) return FileResult::Success();
+                         const std::vector<SettingEntry>& entries) {
+  if (entries.empty()) return FileResult::Success();
   auto text = TextToChange(iniFile);
   if (!text) return CannotRead(iniFile);
-  for (const SettingValue& v : values) *text = SetProfileValue(*text, v.Section, v.Key, v.Value);
+  for (const SettingEntry& e : entries) *text = SetProfileValue(*text, e.Section, e.Key, e.Value);
   return WriteWholeFile(iniFile, *text);
 }
 

@@ -28,17 +28,20 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
 FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
                         const std::string& key, long value);
 
-// One value of a write of several.
-struct SettingValue {
+// One key of the settings file and its value.
+struct SettingEntry {
   std::string Section;
   std::string Key;
   std::string Value;
+
+  friend bool operator==(const SettingEntry&, const SettingEntry&) = default;
 };
 
-// Writes several values in one rewrite of the file, so that a failure leaves it as it was.
-// No values leave the file untouched. A file that exists but cannot be read is not written.
+// Writes several values in one rewrite of the file, in order: a failure leaves the file as
+// it was, with none of them written. No values leave the file untouched; a file that exists
+// but cannot be read is not written.
 FileResult WriteSettings(const std::filesystem::path& iniFile,
-                         const std::vector<SettingValue>& values);
+                         const std::vector<SettingEntry>& entries);
 // Deletes whole sections in one rewrite of the file. A missing file, or one that holds none of
 // them, stays as it is; a file that exists but cannot be read is not written.
 FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,

@@ -87,8 +87,8 @@ void TeamEditor::PlaceLine(int team) {
   lines_.insert(at, std::move(entry));
 }
 
-std::vector<SettingValue> TeamEditor::Changes(const TeamTables& live) const {
-  std::vector<SettingValue> changes;
+std::vector<SettingEntry> TeamEditor::Changes(const TeamTables& live) const {
+  std::vector<SettingEntry> changes;
   for (int team = 1; team <= kTeams; ++team) {
     const auto i = static_cast<std::size_t>(team);
     for (const TableOfBox& box : kBoxes) {

@@ -55,7 +55,7 @@ class TeamEditor {
   // What OK writes: for team 1..30 and in the order location, nickname, city abbreviation,
   // nickname abbreviation, every working entry that differs from the program's table, under
   // the team's number in that table's section.
-  std::vector<SettingValue> Changes(const TeamTables& live) const;
+  std::vector<SettingEntry> Changes(const TeamTables& live) const;
 
  private:
   void PlaceLine(int team);
