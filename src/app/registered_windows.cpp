@@ -1,5 +1,7 @@
 #include "app/registered_windows.h"
 
+#include "analysts/ui/player_analyst_window.h"
+#include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
 #include "core/ui/schedule_window.h"
@@ -51,6 +53,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
   openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
   openers.RegisterDialog<frmGraph>(windows::frmGraph);
+  // The player analyst and the pool analyst.
+  openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
+  openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
 }
 
 }  // namespace quarvell
