@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_saves.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
 
@@ -28,7 +29,7 @@ FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor) {
   SeasonGames games = state.SeasonGames;
   editor.CopyBack(games);
   if (state.CurrentSeasonOpen) {
-    const FileResult saved = SaveSeasonFile(state.ProgramFolder, games);
+    const FileResult saved = SaveCurrentSeason(state, games);
     if (!saved) return saved;
   }
   state.SeasonGames = games;
@@ -36,13 +37,11 @@ FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor) {
   return FileResult::Success();
 }
 
-std::optional<std::string> ReadCurrentSeasonAgain(ProgramState& state) {
-  const auto file = state.PathOf(kCurrentSeasonFile);
-  EnsureFileExists(file);
-  const auto bytes = ReadWholeFile(file);
-  if (!bytes) return "Cannot read \"" + file.filename().string() + "\"";
-  state.SeasonGames = DecodeSeason(*bytes);
-  return std::nullopt;
+LoadResult ReadCurrentSeasonAgain(ProgramState& state) {
+  SeasonLoad season = LoadSeasonFile(state.PathOf(kCurrentSeasonFile));
+  if (state.Protected.Note(season.Result)) return season.Result;
+  state.SeasonGames = season.Games;
+  return season.Result;
 }
 
 }  // namespace quarvell

@@ -5,10 +5,10 @@
 // copy back on OK and the save of the current season.
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "core/game_record.h"
+#include "core/load_result.h"
 #include "core/team_tables.h"
 #include "platform/safe_file.h"
 
@@ -107,7 +107,8 @@ FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor);
 
 // Reads the current season's file "1997.NFL" again into the program's season (a missing file
 // is created empty and reads as an empty season). A file that cannot be read leaves the season
-// in memory as it was; the reason is returned, naming the file.
-std::optional<std::string> ReadCurrentSeasonAgain(ProgramState& state);
+// in memory as it was and is protected from saves for the rest of the run; the result says
+// what the read found.
+LoadResult ReadCurrentSeasonAgain(ProgramState& state);
 
 }  // namespace quarvell

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "platform/profile_file.h"
@@ -27,40 +28,34 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
   return WriteProfileString(iniFile, section, key, std::to_string(value));
 }
 
-namespace {
-
-// The file's text to change: empty when it does not exist; nothing when it exists but cannot
-// be read (a rewrite would lose what it holds).
-std::optional<std::string> TextToChange(const std::filesystem::path& iniFile) {
-  if (auto text = ReadWholeFile(iniFile)) return text;
-  std::error_code ec;
-  if (std::filesystem::exists(iniFile, ec)) return std::nullopt;
-  return std::string{};
-}
-
-FileResult CannotRead(const std::filesystem::path& iniFile) {
-  return FileResult::Failure("Cannot read \"" + iniFile.filename().string() + "\"");
-}
-
-}  // namespace
-
 FileResult WriteSettings(const std::filesystem::path& iniFile,
                          const std::vector<SettingEntry>& entries) {
   if (entries.empty()) return FileResult::Success();
-  auto text = TextToChange(iniFile);
-  if (!text) return CannotRead(iniFile);
-  for (const SettingEntry& e : entries) *text = SetProfileValue(*text, e.Section, e.Key, e.Value);
-  return WriteWholeFile(iniFile, *text);
+  for (const SettingEntry& e : entries) {
+    if (const auto problem = ProfileNameProblem(e.Section, e.Key))
+      return FileResult::Failure(
+          "Cannot write \"" + iniFile.filename().string() + "\": " + *problem, EINVAL);
+  }
+  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
+    if (old.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
+    std::string text = old.Bytes;
+    for (const SettingEntry& e : entries) text = SetProfileValue(text, e.Section, e.Key, e.Value);
+    return FileUpdate::Write(std::move(text));
+  });
 }
 
 FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
                                   const std::vector<std::string>& sections) {
-  auto text = TextToChange(iniFile);
-  if (!text) return CannotRead(iniFile);
-  std::string changed = *text;
-  for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
-  if (changed == *text) return FileResult::Success();
-  return WriteWholeFile(iniFile, changed);
+  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
+    if (old.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
+    if (old.Status == ReadStatus::Missing) return FileUpdate::Keep();
+    std::string changed = old.Bytes;
+    for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
+    if (changed == old.Bytes) return FileUpdate::Keep();
+    return FileUpdate::Write(std::move(changed));
+  });
 }
 
 std::int16_t NumberOf16Bits(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_saves.h"
 #include "core/menu_rules.h"
 #include "core/name_order.h"
 #include "core/program_state.h"
@@ -108,7 +109,7 @@ const std::vector<std::string>& TeamSections() {
 
 FileResult SaveTeamEdits(ProgramState& state, const TeamEditor& editor) {
   if (!editor.TeamsChanged()) return FileResult::Success();
-  const FileResult written = WriteSettings(state.IniFile, editor.Changes(state));
+  const FileResult written = SaveSettings(state, editor.Changes(state));
   if (!written) return written;
   LoadTeamNames(state.IniFile, state);
   LoadTeamNameAbr(state.IniFile, state);
@@ -119,7 +120,7 @@ FileResult SaveTeamEdits(ProgramState& state, const TeamEditor& editor) {
 }
 
 FileResult ResetTeamNames(ProgramState& state) {
-  const FileResult deleted = DeleteSettingsSections(state.IniFile, TeamSections());
+  const FileResult deleted = DeleteSettingSections(state, TeamSections());
   if (!deleted) return deleted;
   LoadTeamLocations(state.IniFile, state);
   LoadTeamNames(state.IniFile, state);

@@ -281,5 +281,18 @@ TEST_F(SavedSeason, FailedSaveChangesNothing) {
   EXPECT_EQ(folder.Read(kCurrentSeasonFile), before);
 }
 
+TEST_F(SavedSeason, SeasonFileUnreadableAtLoadIsNeverWritten) {
+  // "1997.NFL" could not be read when it was loaded: an editor's OK must not save over it.
+  state.Protected.Note({folder / kCurrentSeasonFile, LoadStatus::Unreadable, "Permission denied"});
+  const std::string before = folder.Read(kCurrentSeasonFile);
+  ScoresEditor editor = Edited();
+  const FileResult saved = SaveEditedSeason(state, editor);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(saved.Error.find("1997.NFL"), std::string::npos) << saved.Error;
+  EXPECT_EQ(state.SeasonGames[2][0].HomeScore, 24);
+  EXPECT_TRUE(editor.Changed());
+  EXPECT_EQ(folder.Read(kCurrentSeasonFile), before);
+}
+
 }  // namespace
 }  // namespace quarvell

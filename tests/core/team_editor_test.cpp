@@ -152,6 +152,21 @@ TEST_F(TeamSettings, ReadOnlySettingsFileChangesNothing) {
   EXPECT_EQ(folder.Read("Vorn97.ini"), before);
 }
 
+TEST_F(TeamSettings, SettingsFileUnreadableAtStartIsNeverWritten) {
+  // The settings file could not be read at start-up: the program holds the built-in names,
+  // and neither OK nor Reset may replace what the file holds.
+  state.Protected.Note({state.IniFile, LoadStatus::Unreadable, "Permission denied"});
+  const std::string before = folder.Read("Vorn97.ini");
+  TeamEditor editor(state);
+  editor.StoreEdit(12, {"Memphis", "Oilers", "Mem", "Oil"});
+  const FileResult saved = SaveTeamEdits(state, editor);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(saved.Error.find("Vorn97.ini"), std::string::npos) << saved.Error;
+  EXPECT_FALSE(ResetTeamNames(state));
+  EXPECT_EQ(state.TeamLocation[12], "Nashville");
+  EXPECT_EQ(folder.Read("Vorn97.ini"), before);
+}
+
 TEST(SettingsRewrites, SeveralValuesAndSectionsGoInOneRewrite) {
   test::TempFolder folder;
   const auto ini = MakeIniFile(folder.path());
@@ -164,6 +179,9 @@ TEST(SettingsRewrites, SeveralValuesAndSectionsGoInOneRewrite) {
   EXPECT_EQ(folder.Read("Vorn97.ini"),
             "[Options]\r\nPoolSort=Wins\r\nTBMethod=NotUsed\r\n[WebPage]\r\nTitle=A B\r\n");
   ASSERT_TRUE(DeleteSettingsSections(ini, {"webpage", "Colors"}));
+  EXPECT_EQ(folder.Read("Vorn97.ini"), "[Options]\r\nPoolSort=Wins\r\nTBMethod=NotUsed\r\n");
+  // A key that would not read back refuses the whole write.
+  EXPECT_FALSE(WriteSettings(ini, {{"Options", "PoolSort", "Rank"}, {"Options", "A=B", "1"}}));
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[Options]\r\nPoolSort=Wins\r\nTBMethod=NotUsed\r\n");
   // A file that exists but cannot be read is neither written nor has sections removed.
   fs::remove(ini);

@@ -6,9 +6,9 @@
 #include "core/program_state.h"
 #include "core/spread_mask.h"
 #include "core/ui/form_builder.h"
+#include "core/ui/load_problem_boxes.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
-#include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
@@ -57,9 +57,7 @@ void frmSpreads::CheckWeek(int week) { model_.CheckWeek(week, Boxes()); }
 
 void frmSpreads::CloseHandled(bool saveFailed) {
   if (saveFailed || !state_.CurrentSeasonOpen) return;
-  if (const auto failed = ReadCurrentSeasonAgain(state_))
-    ShowMessage(ToQString(*failed), QStringLiteral("Quarvell 2.2"), MsgIcon::Exclamation,
-                MsgButtons::OK);
+  ShowLoadProblems({ReadCurrentSeasonAgain(state_)});
 }
 
 }  // namespace quarvell

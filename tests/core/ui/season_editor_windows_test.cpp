@@ -252,6 +252,8 @@ TEST_F(SeasonEditorWindows, SpreadsKeepTheSeasonWhenTheFileCannotBeReadAgain) {
                driver.Answer(MsgResult::OK)});
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(state.SeasonGames, games);
+  // The file that could not be read again is saved over no more in this run.
+  EXPECT_TRUE(state.Protected.Contains(folder / kCurrentSeasonFile));
 }
 
 TEST_F(SeasonEditorWindows, ScheduleListsEveryTeamWithItsNumber) {
