@@ -40,7 +40,9 @@ struct SettingEntry {
 
 // Writes several values in one rewrite of the file, in order: a failure leaves the file as
 // it was, with none of them written. No values leave the file untouched; a file that exists
-// but cannot be read is not written.
+// but cannot be read is not written, nor one of the values under a name that would not read
+// back. Windows save through SaveSettings (core/data_saves.h), which also refuses a settings
+// file that could not be read at start-up; the same holds for the deletion below.
 FileResult WriteSettings(const std::filesystem::path& iniFile,
                          const std::vector<SettingEntry>& entries);
 // Deletes whole sections in one rewrite of the file. A missing file, or one that holds none of
@@ -62,9 +64,9 @@ struct SettingsValues {
   std::string TBMethod = "MonGame";
   std::string SecondaryTB = "Monday";
   std::string PSEntrys = "Underdog";
-  int CurrentWeek = 1;   // 1..21
-  int BoxPlayers = 0;    // last player identifier issued
-  int ColorScheme = 1;   // 1..12
+  int CurrentWeek = 1;  // 1..21
+  int BoxPlayers = 0;   // last player identifier issued
+  int ColorScheme = 1;  // 1..12
   std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
   std::string PicksheetTeam = "City";
   std::string PicksheetGroupBy = "FavUnd";
