@@ -7,6 +7,10 @@
 #include "core/ui/picks_entry_window.h"
 #include "core/ui/player_editor_window.h"
 #include "core/ui/pool_options_window.h"
+#include "core/ui/schedule_window.h"
+#include "core/ui/scores_window.h"
+#include "core/ui/spreads_window.h"
+#include "core/ui/team_list_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
 #include "nfl/ui/conference_window.h"
@@ -36,6 +40,10 @@ namespace quarvell {
 
 void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmBgColor>(windows::frmBgColor);
+  openers.RegisterHidingDialog<frmNFLCity>(windows::frmNFLCity);
+  openers.RegisterDialog<frmSchedule>(windows::frmSchedule);
+  openers.RegisterDialog<frmSpreads>(windows::frmSpreads);
+  openers.RegisterDialog<frmScores>(windows::frmScores);
   openers.Register(windows::PrinterSetup, [](const WindowContext& context, QWidget* owner) {
     ShowPrinterSetup(context.State.Printer, owner);
   });

@@ -38,4 +38,10 @@ FileResult SaveSettings(const ProgramState& state, const std::vector<SettingEntr
   return WriteSettings(state.IniFile, entries);
 }
 
+FileResult DeleteSettingSections(const ProgramState& state,
+                                 const std::vector<std::string>& sections) {
+  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
+  return DeleteSettingsSections(state.IniFile, sections);
+}
+
 }  // namespace quarvell

@@ -28,7 +28,10 @@ FileResult SaveSetting(const ProgramState& state, const std::string& section,
                        const std::string& key, const std::string& value);
 FileResult SaveSetting(const ProgramState& state, const std::string& section,
                        const std::string& key, long value);
-// Several values of the settings file in one rewrite (WriteSettings).
+// Several values, or the deletion of whole sections, in one rewrite of "Vorn97.ini"
+// (WriteSettings, DeleteSettingsSections).
 FileResult SaveSettings(const ProgramState& state, const std::vector<SettingEntry>& entries);
+FileResult DeleteSettingSections(const ProgramState& state,
+                                 const std::vector<std::string>& sections);
 
 }  // namespace quarvell

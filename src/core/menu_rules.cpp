@@ -23,6 +23,16 @@ void SetTeam(TeamTables& t, int team, const char* location, const char* name,
 
 }  // namespace
 
+void ApplySeasonTeamNames(TeamTables& tables, const std::string& seasonYear) {
+  if (seasonYear == "1995") {
+    SetTeam(tables, 3, "Cleveland", "Browns", "Cle", "Bro");
+    SetTeam(tables, 12, "Houston", "Oilers", "Hou", "Oil");
+  } else if (seasonYear == "1996") {
+    SetTeam(tables, 12, "Houston", "Oilers", "Hou", "Oil");
+    SetTeam(tables, 3, "Baltimore", "Ravens", "Bal", "Rav");
+  }
+}
+
 std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) {
   const bool noPlayers = state.PoolSize() == 0;
   switch (item) {
@@ -62,15 +72,13 @@ SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice) {
     case SeasonChoice::Nfl1995:
       state.SeasonYear = "1995";
       state.CurrentSeasonOpen = false;
-      SetTeam(state, 3, "Cleveland", "Browns", "Cle", "Bro");
-      SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
+      ApplySeasonTeamNames(state, state.SeasonYear);
       return {LoadSeason(state, "1995.NFL"),
               {"View Previous NFL Season", "The 1995 NFL Season is now available for viewing."}};
     case SeasonChoice::Nfl1996:
       state.SeasonYear = "1996";
       state.CurrentSeasonOpen = false;
-      SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
-      SetTeam(state, 3, "Baltimore", "Ravens", "Bal", "Rav");
+      ApplySeasonTeamNames(state, state.SeasonYear);
       return {LoadSeason(state, "1996.NFL"),
               {"View Previous NFL Season", "The 1996 NFL Season is now opened."}};
     case SeasonChoice::Current:

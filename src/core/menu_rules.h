@@ -11,6 +11,7 @@
 namespace quarvell {
 
 struct ProgramState;
+struct TeamTables;
 
 // A box of the main menu: an exclamation box (refusals) or an information box (seasons).
 struct MenuBox {
@@ -45,6 +46,10 @@ struct SeasonOpened {
 // what the load found (an unreadable season file is then protected from saves) with the box
 // that confirms the switch.
 SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice);
+
+// The names of teams 3 and 12 in a past season ("1995": Cleveland and Houston; "1996":
+// Baltimore and Houston), put into the four tables; any other year changes nothing.
+void ApplySeasonTeamNames(TeamTables& tables, const std::string& seasonYear);
 
 // A failure inside an Options menu command, as its box reports it: an error number and its
 // description.

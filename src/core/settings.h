@@ -39,9 +39,16 @@ struct SettingEntry {
 };
 
 // Writes several values in one rewrite of the file, in order: a failure leaves the file as
-// it was, with none of them written.
+// it was, with none of them written. No values leave the file untouched; a file that exists
+// but cannot be read is not written, nor one of the values under a name that would not read
+// back. Windows save through SaveSettings (core/data_saves.h), which also refuses a settings
+// file that could not be read at start-up; the same holds for the deletion below.
 FileResult WriteSettings(const std::filesystem::path& iniFile,
                          const std::vector<SettingEntry>& entries);
+// Deletes whole sections in one rewrite of the file. A missing file, or one that holds none of
+// them, stays as it is; a file that exists but cannot be read is not written.
+FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
+                                  const std::vector<std::string>& sections);
 
 // The leading number of a text ("12abc" is 12, "abc" 0), rounded to a whole number and
 // kept within the 16-bit range.

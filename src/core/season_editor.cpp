@@ -1,0 +1,47 @@
+#include "core/season_editor.h"
+
+#include <algorithm>
+
+#include "core/data_saves.h"
+#include "core/program_state.h"
+#include "core/season_file.h"
+
+namespace quarvell {
+
+CloseQuestion MakeCloseQuestion(std::string title, const std::string& sentence) {
+  return {std::move(title), sentence + "\r\nWould you like to save these changes?"};
+}
+
+std::size_t SeasonEditor::WeekIndex(int week) {
+  return static_cast<std::size_t>(std::clamp(week, 1, kWeeks) - 1);
+}
+
+std::size_t SeasonEditor::SlotIndex(int slot) {
+  return static_cast<std::size_t>(std::clamp(slot, 0, kSlots - 1));
+}
+
+void SeasonEditor::CopyBack(SeasonGames& games) const {
+  for (std::size_t w = 0; w < kWeeks; ++w)
+    for (std::size_t s = 0; s < kSlots; ++s) ownFields_(work_[w][s], games[w][s]);
+}
+
+FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor) {
+  SeasonGames games = state.SeasonGames;
+  editor.CopyBack(games);
+  if (state.CurrentSeasonOpen) {
+    const FileResult saved = SaveCurrentSeason(state, games);
+    if (!saved) return saved;
+  }
+  state.SeasonGames = games;
+  editor.Saved();
+  return FileResult::Success();
+}
+
+LoadResult ReadCurrentSeasonAgain(ProgramState& state) {
+  SeasonLoad season = LoadSeasonFile(state.PathOf(kCurrentSeasonFile));
+  if (state.Protected.Note(season.Result)) return season.Result;
+  state.SeasonGames = season.Games;
+  return season.Result;
+}
+
+}  // namespace quarvell

@@ -1,0 +1,47 @@
+#pragma once
+// The point spreads editor's model: each game's two credits, entered as one number beside the
+// underdog or beside the favourite as the pool option PSEntrys says.
+
+#include <string>
+
+#include "core/season_editor.h"
+#include "core/team_tables.h"
+
+namespace quarvell {
+
+// The two credits of a game as its boxes show them.
+struct SpreadBoxValues {
+  float Away = 0;  // the box beside the away team
+  float Home = 0;  // the box beside the home team
+};
+
+// The box mapping: under "Underdog" each box holds its own team's credit; under any other
+// value ("Favorite") the points its team gives, which is its opponent's credit. Either way a
+// game is stored the same way.
+SpreadBoxValues BoxValuesOfGame(const GameRecord& game, const std::string& psEntrys);
+void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, const std::string& psEntrys);
+
+// The label over the boxes.
+std::string SpreadsEntryLabel(const std::string& psEntrys);
+
+class SpreadsEditor : public SeasonEditor {
+ public:
+  SpreadsEditor(const SeasonGames& games, std::string psEntrys);
+
+  // The rows of a week: games shown with their locations and their credits by the box
+  // mapping (0 as an empty box); other slots hidden.
+  EditorWeek ShowWeek(int week, const TeamTable& location) const;
+  // Stores the boxes of the week's games (an empty box, or one without a number, reads 0),
+  // raising the changed flag when a value differs.
+  void TakeWeek(int week, const WeekBoxes& boxes);
+  void CheckWeek(int week, const WeekBoxes& boxes);
+
+  static CloseQuestion Question();
+
+ private:
+  bool Differs(int week, const WeekBoxes& boxes) const;
+
+  std::string psEntrys_;
+};
+
+}  // namespace quarvell

@@ -1,0 +1,83 @@
+#pragma once
+// The NFL team editor's model: working copies of the four team tables, the list of the 30
+// teams with one line each, an edit of one team, and what OK writes to the settings file.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/team_tables.h"
+
+namespace quarvell {
+
+struct ProgramState;
+
+// A team's line in the list: location in 16 columns, city abbreviation in 8, nickname in 14,
+// then the nickname abbreviation; a text longer than its column is written whole.
+std::string TeamListLine(const std::string& location, const std::string& cityAbr,
+                         const std::string& name, const std::string& nameAbr);
+
+struct TeamListEntry {
+  std::string Line;
+  int Team = 0;
+};
+
+// A team's four entries in the order of the edit box: location, nickname, city
+// abbreviation, nickname abbreviation.
+using TeamEntries = std::array<std::string, 4>;
+
+// The longest location or nickname, and the longest abbreviation, an edit stores.
+constexpr std::size_t kLongestTeamName = 13;
+constexpr std::size_t kLongestTeamAbr = 3;
+
+class TeamEditor {
+ public:
+  // The working copies are taken from the program's tables, and the list built from them.
+  explicit TeamEditor(const TeamTables& live);
+
+  // The list's lines in the shared name order, each with its team number.
+  const std::vector<TeamListEntry>& Lines() const { return lines_; }
+  // The position of a team's line, or -1.
+  int RowOfTeam(int team) const;
+
+  bool TeamsChanged() const { return teamsChanged_; }
+
+  // A team's working entries (all blank for a number outside 1..30).
+  TeamEntries Entries(int team) const;
+
+  // The edit box's OK: each box's text without leading and trailing blanks, a location or
+  // nickname cut to 13 characters and an abbreviation to 3, is stored as the team's working
+  // entry; an entry that differs from before sets TeamsChanged, and so does a nickname box
+  // with blanks around it. The team's line moves to its sorted place. Returns that place.
+  int StoreEdit(int team, const TeamEntries& boxes);
+
+  // What OK writes: for team 1..30 and in the order location, nickname, city abbreviation,
+  // nickname abbreviation, every working entry that differs from the program's table, under
+  // the team's number in that table's section.
+  std::vector<SettingEntry> Changes(const TeamTables& live) const;
+
+ private:
+  void PlaceLine(int team);
+
+  TeamTables work_;  // EditTeamLocation, EditTeamNames, EditTeamCityAbr, EditTeamNameAbr
+  std::vector<TeamListEntry> lines_;
+  bool teamsChanged_ = false;
+};
+
+// The four sections that Reset deletes, in its order.
+const std::vector<std::string>& TeamSections();
+
+// The team editor's OK: the changes written in one rewrite of the settings file, then the
+// four tables read again (nicknames, nickname and city abbreviations, locations) with the
+// names of teams 3 and 12 of an open past season applied again. Without TeamsChanged nothing
+// is written or read. A failed write changes nothing in memory.
+FileResult SaveTeamEdits(ProgramState& state, const TeamEditor& editor);
+
+// The team editor's Reset: the four sections deleted in one rewrite, then the tables read
+// again (locations, nicknames, nickname and city abbreviations), holding the built-in names
+// where the file has none, with an open past season's teams 3 and 12 applied again. A failed
+// write changes nothing in memory.
+FileResult ResetTeamNames(ProgramState& state);
+
+}  // namespace quarvell
