@@ -1,7 +1,9 @@
 #include "app/registered_windows.h"
 
 #include "core/program_state.h"
+#include "core/ui/about_window.h"
 #include "core/ui/background_dialog.h"
+#include "core/ui/quick_tour_runner.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
 #include "nfl/ui/conference_window.h"
@@ -43,6 +45,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
   openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
   openers.RegisterDialog<frmGraph>(windows::frmGraph);
+  // Help > About, and the Quick Tour, which opens the windows above by their names.
+  openers.RegisterDialog<frmAbout>(windows::frmAbout);
+  openers.Register(windows::QuickTour, RunQuickTour);
 }
 
 }  // namespace quarvell
