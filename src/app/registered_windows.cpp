@@ -1,5 +1,7 @@
 #include "app/registered_windows.h"
 
+#include "analysts/ui/player_analyst_window.h"
+#include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
 #include "core/ui/about_window.h"
 #include "core/ui/background_dialog.h"
@@ -45,6 +47,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
   openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
   openers.RegisterDialog<frmGraph>(windows::frmGraph);
+  // The player analyst and the pool analyst.
+  openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
+  openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
   // Help > About, and the Quick Tour, which opens the windows above by their names.
   openers.RegisterDialog<frmAbout>(windows::frmAbout);
   openers.Register(windows::QuickTour, RunQuickTour);
