@@ -3,8 +3,31 @@
 // Its members are written as the host's steps go; each text or effect that has run through
 // is reported to the host (with NotifyFinished) through the event loop.
 //
-// The panel ticks while its surface is shown; a panel on a hidden surface costs nothing.
-// Tests and the frame tool drive the ticks themselves (SetManualTicks).
+// How a host window uses it (the About box is the worked example, core/ui/about_window.*):
+//
+//   - At load: `marquee_ = new MarqoElectronicDisplay(this);`, then the finished handler
+//     (hosts with notices) and the members of its load in one `SetupMarquee` call
+//     (marquee_operations.h): colours as Windows values (red in the low byte), NotifyFinished,
+//     DisplayMode and EffectCode, the picture box as DisplaySurface, the first MessageText.
+//     On screens of more than 256 colours a visible host calls `InvertGridAboveColors`.
+//   - Each step: `ShowMarqueeStep(*marquee_, effect, text)` (a text with its effect) or
+//     `ShowMarqueeStep(*marquee_, effect)` (the effect alone, a pause). The members written for
+//     one step start one run at the next tick; a new text replaces the run under way.
+//   - With NotifyFinished the handler is called once per text or effect that has run through
+//     (the first after the text written at load), always from the event loop, never inside a
+//     member write; it answers with its next step. Without NotifyFinished the last step
+//     repeats until another is written.
+//   - The grid button: `ToggleGrid(*marquee_, cmdGrid)`.
+//   - Every way the host closes (OK, Escape, its close box, the main window closing) ends in
+//     `ReleaseMarquee(marquee_)`: a QDialog host does it in `done()`. Nothing is drawn or called
+//     after it, also when it is released from within its own finished call.
+//
+// Texts are Windows-1252 and drawn with a font at lamp resolution (lamp_font.h); the panel is
+// kLampRows lamps high and as many columns wide as square lamps fit the surface's height. The
+// looks of the effect numbers are in marquee_effects.h. The panel ticks while its surface is
+// shown; a panel on a hidden surface costs nothing. Tests and the frame tool drive the ticks
+// themselves (SetManualTicks, then Tick() and QCoreApplication::sendPostedEvents() for the
+// notices).
 
 #include <QObject>
 #include <QPointer>
