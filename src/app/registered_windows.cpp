@@ -3,10 +3,12 @@
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
+#include "core/ui/about_window.h"
 #include "core/ui/background_dialog.h"
 #include "core/ui/picks_entry_window.h"
 #include "core/ui/player_editor_window.h"
 #include "core/ui/pool_options_window.h"
+#include "core/ui/quick_tour_runner.h"
 #include "core/ui/schedule_window.h"
 #include "core/ui/scores_window.h"
 #include "core/ui/spreads_window.h"
@@ -81,6 +83,9 @@ void RegisterWindows(WindowOpeners& openers) {
   // The digital pool's players editor and display.
   openers.RegisterDialog<frmDPlayer>(windows::frmDPlayer);
   openers.RegisterDialog<frmDPool>(windows::frmDPool);
+  // Help > About, and the Quick Tour, which opens the windows above by their names.
+  openers.RegisterDialog<frmAbout>(windows::frmAbout);
+  openers.Register(windows::QuickTour, RunQuickTour);
 }
 
 }  // namespace quarvell

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include "core/ui/background_painter.h"
+#include "core/marquee/ui/marqo_electronic_display.h"
+#include "core/marquee/ui/marquee_operations.h"
 #include "core/backup.h"
 #include "core/ui/clipboard_viewer_window.h"
 #include "core/ui/form_builder.h"
@@ -268,6 +270,12 @@ void frmMain::StartAccessory(Accessory accessory) {
 void frmMain::ShowClipboardViewer() { ClipboardViewer::Open(); }
 
 void frmMain::Load(QWidget* splash) {
+  // The main window's marquee object, on the hidden PicDisplay: never shown, so it never ticks.
+  marquee_ = new MarqoElectronicDisplay(this);
+  SetupMarquee(*marquee_, {.LampColor = 0xFFFF,
+                           .EffectCode = 3,
+                           .DisplaySurface = PicDisplay,
+                           .MessageText = "Marqo Electronic Message"});
   LoadStartupValues(state_, GetColorCount());
   CenterForm(this);
   PaintBackground();
@@ -313,6 +321,7 @@ void frmMain::Unload() {
   unloaded_ = true;
   const FileResult saved = SaveSetting(state_, "Quarvell", "CurrentWeek", state_.CurrentWeek);
   if (!saved) ShowWriteFailure(saved);
+  ReleaseMarquee(marquee_);
   // Every other window of the program closes with the main window, the last opened first.
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

@@ -19,6 +19,7 @@ class QMenu;
 namespace quarvell {
 
 struct ProgramState;
+class MarqoElectronicDisplay;
 
 // The client area below the menu bar: keeps what was painted on it, as the old persistent
 // drawing did.
@@ -46,9 +47,9 @@ class frmMain : public QMainWindow {
   // `openers` must outlive the window.
   frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* parent = nullptr);
 
-  // The load: start values and settings, team tables, placement, background; then the
-  // start-up window (when given) closes, the pointer is normal again and the folders
-  // "Webpages" and "TxtFiles" are created where missing.
+  // The load: the marquee object on the hidden PicDisplay, start values and settings, team
+  // tables, placement, background; then the start-up window (when given) closes, the pointer
+  // is normal again and the folders "Webpages" and "TxtFiles" are created where missing.
   void Load(QWidget* splash = nullptr);
 
   // Paints the client area in the program's colour scheme and recolours the title.
@@ -58,6 +59,10 @@ class frmMain : public QMainWindow {
   std::array<QLabel*, 2> Label2{};  // the edition, (0) the shadow, (1) the front
   QWidget* PicDisplay = nullptr;    // the hidden surface of the main window's marquee
   BackgroundCanvas* Canvas = nullptr;
+
+  // The main window's marquee object: made at load, never shown, released at unload (null
+  // from then on).
+  MarqoElectronicDisplay* Marquee() const { return marquee_; }
 
  signals:
   // The window has closed and saved the current week: the program ends.
@@ -94,6 +99,7 @@ class frmMain : public QMainWindow {
   QAction* spreadsItem_ = nullptr;  // Edits > NFL Point Spreads, off while a past season is open
   std::filesystem::path lastBackupFolder_;
   bool unloaded_ = false;
+  MarqoElectronicDisplay* marquee_ = nullptr;
 };
 
 }  // namespace quarvell

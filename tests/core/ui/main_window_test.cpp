@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 
+#include "core/marquee/ui/marqo_electronic_display.h"
 #include "core/ui/background_dialog.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
@@ -235,6 +237,33 @@ TEST_F(MainWindowTest, LoadReadsTheSettingsAndMakesTheOutputFolders) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "Webpages"));
   EXPECT_EQ(main->windowTitle(), "Brellmont Office Football Pools ");
   EXPECT_TRUE(main->PicDisplay->isHidden());
+}
+
+TEST_F(MainWindowTest, TheMarqueeObjectStaysHiddenAndIsStoppedAfterTheWeekIsSaved) {
+  Open();
+  MarqoElectronicDisplay* marquee = main->Marquee();
+  ASSERT_NE(marquee, nullptr);
+  EXPECT_EQ(marquee->DisplaySurface(), main->PicDisplay);
+  EXPECT_EQ(marquee->Panel().LampColor(), 0xFFFF);
+  EXPECT_EQ(marquee->Panel().EffectCode(), 3);
+  EXPECT_EQ(marquee->Panel().MessageText(), "Marqo Electronic Message");
+  // Never visible, and its clock never runs.
+  EXPECT_FALSE(main->PicDisplay->isVisible());
+  EXPECT_FALSE(marquee->Ticking());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(marquee->Panel().RunsStarted(), 0);
+
+  state.CurrentWeek = 9;
+  QPointer<MarqoElectronicDisplay> watch(marquee);
+  std::string weekWhenStopped;
+  QObject::connect(marquee, &MarqoElectronicDisplay::stopped, [&] {
+    weekWhenStopped = ReadSetting(state.IniFile, "Quarvell", "CurrentWeek", "", 5);
+  });
+  main->close();
+  EXPECT_EQ(weekWhenStopped, "9");
+  EXPECT_EQ(main->Marquee(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watch.isNull());
 }
 
 }  // namespace
