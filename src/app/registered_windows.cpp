@@ -19,6 +19,8 @@
 #include "sheets/ui/compact_sheet_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
+#include "standings/ui/player_matrix_window.h"
+#include "standings/ui/pool_room_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -29,6 +31,8 @@ void RegisterWindows(WindowOpeners& openers) {
     ShowPrinterSetup(context.State.Printer, owner);
   });
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
+  openers.RegisterDialog<frmPMatrix>(windows::frmPMatrix);
+  openers.RegisterDialog<frmPoolRoom>(windows::frmPoolRoom);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
   // The standard, compact and tear-off pick sheets.
