@@ -62,16 +62,16 @@ void frmPMatrix::CreateControls() {
                        .Color = Qt::black,
                        .Background = Qt::white,
                        .Border = Outline::Box};
-  lblPool = form.Label("lblPool", "Pool Size", {2700, 4800, 1560, 285});
-  lblPoolNum = form.Label("lblPoolNum", {}, {4260, 4785, 690, 285}, countLook);
-  lblActive = form.Label("lblActive", "Played This Week", {2700, 5220, 1560, 285});
-  lblActiveNum = form.Label("lblActiveNum", {}, {4260, 5205, 690, 285}, countLook);
+  lblPool = form.Label("lblPool", "Pool Size", {2640, 4800, 1740, 285});
+  lblPoolNum = form.Label("lblPoolNum", {}, {4440, 4785, 690, 285}, countLook);
+  lblActive = form.Label("lblActive", "Played This Week", {2640, 5220, 1740, 285});
+  lblActiveNum = form.Label("lblActiveNum", {}, {4440, 5205, 690, 285}, countLook);
 
-  Label48 = form.Label("Label48", "Week", {5160, 4800, 600, 285}, {.Points = 9.75, .Bold = true});
-  lblWeek = form.Label("lblWeek", {}, {5760, 4785, 450, 300},
+  Label48 = form.Label("Label48", "Week", {5310, 4800, 600, 285}, {.Points = 9.75, .Bold = true});
+  lblWeek = form.Label("lblWeek", {}, {5850, 4785, 450, 300},
                        {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter});
-  SpinButton1 = form.Spin("SpinButton1", {6240, 4740, 255, 375});
-  cmdHint = form.Button("cmdHint", "&Hint", {5160, 5190, 1335, 390});
+  SpinButton1 = form.Spin("SpinButton1", {6330, 4740, 255, 375});
+  cmdHint = form.Button("cmdHint", "&Hint", {5310, 5190, 1275, 390});
 
   cmdPrint = form.PrintButton("cmdPrint", {6720, 4770, 570, 570});
   cmdOK = form.Button("cmdOK", "&OK", {7500, 4935, 1620, 420});
