@@ -75,6 +75,29 @@ void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
   }
 }
 
+// Grades weeks first..last of every row into Weeks, row by row, so that each member's picks
+// are read in one sweep: W, L, T, Pts and Played, and TBDiff for a week he played.
+void GradeRoomWeeks(std::vector<RoomRow>& rows, const SeasonGames& games,
+                    const std::vector<PlayerRecord>& players, int first, int last, GradingMode mode,
+                    const std::string& mondayPts) {
+  const PreparedWeeks prepared(games, mode, first, last);
+  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  for (RoomRow& row : rows) {
+    const PlayerRecord& player = players[Index(row.Player)];
+    for (int w = first; w <= last; ++w) {
+      const auto i = Index(w);
+      const Tally graded = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
+      RoomWeek& figures = row.Weeks[i];
+      figures.Played = graded.Played();
+      figures.W += graded.W();
+      figures.L += graded.L();
+      figures.T += graded.T();
+      figures.Pts += graded.Pts();
+      if (figures.Played) figures.TBDiff = GetTiebreakDiff(player.Tiebreaker[i], actual[i]);
+    }
+  }
+}
+
 // One stable pass of the order on a member's key. The keys are read member by member, in
 // the rows' own order (one sweep through their memory), and then sorted with their members
 // in the present order, so the sort itself reads no row.
@@ -127,20 +150,7 @@ void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int week, GradingMode mode,
                     const std::string& mondayPts) {
   if (week < 0 || week >= kWeeks) return;
-  const auto i = Index(week);
-  const PreparedWeeks prepared(games, mode, week, week);
-  const int actual = GetMondayFigure(games[i][kMondaySlot], mondayPts);
-  for (RoomRow& row : rows) {
-    const PlayerRecord& player = players[Index(row.Player)];
-    const Tally graded = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
-    RoomWeek& figures = row.Weeks[i];
-    figures.Played = graded.Played();
-    figures.W += graded.W();
-    figures.L += graded.L();
-    figures.T += graded.T();
-    figures.Pts += graded.Pts();
-    if (figures.Played) figures.TBDiff = GetTiebreakDiff(player.Tiebreaker[i], actual);
-  }
+  GradeRoomWeeks(rows, games, players, week, week, mode, mondayPts);
 }
 
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
@@ -225,9 +235,12 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
   std::vector<int> order = MemberOrder(players.size());
   std::vector<int> rank(players.size());
   const GradingMode mode = GradingModeFor(settings.PointSpreads);
+  const int last = LastWeek(currentWeek - 1);
+  if (last < 0) return rows;
+  // Grading does not depend on the order: every week is graded in one sweep over the members.
+  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.MondayPts);
   // Each week's passes start from the order the week before left.
-  for (int w = 0; w <= LastWeek(currentWeek - 1); ++w) {
-    GetWeekRecords(rows, games, players, w, mode, settings.MondayPts);
+  for (int w = 0; w <= last; ++w) {
     GetWinPct(rows, w);
     OrderRoomWeek(order, rows, w, settings);
     // Ranks by position, written member by member.
