@@ -72,13 +72,7 @@ void BM_WindowChange(benchmark::State& bench) {
       bench.SetLabel("week");
       break;
   }
-  std::vector<double> times;
-  for (auto _ : bench) {
-    const double ms = Measure(times.size() % 2 ? back : there);
-    times.push_back(ms);
-    bench.SetIterationTime(ms / 1000);
-  }
-  Report(bench, times);
+  MeasureBackAndForth(bench, there, back);
 }
 BENCHMARK(BM_WindowChange)
     ->ArgsProduct({{1000, 30000}, {kSortBy, kView, kShowAll, kWeek}})

@@ -54,6 +54,17 @@ void MeasureOpenings(benchmark::State& bench,
   Report(bench, times);
 }
 
+void MeasureBackAndForth(benchmark::State& bench, const std::function<void()>& there,
+                         const std::function<void()>& back) {
+  std::vector<double> times;
+  for (auto _ : bench) {
+    const double ms = Measure(times.size() % 2 ? back : there);
+    times.push_back(ms);
+    bench.SetIterationTime(ms / 1000);
+  }
+  Report(bench, times);
+}
+
 ProgramState& WindowSeason(int players) {
   static std::map<int, std::unique_ptr<ProgramState>> seasons;
   auto& s = seasons[players];

@@ -30,6 +30,11 @@ void Report(benchmark::State& bench, const std::vector<double>& times);
 void MeasureOpenings(benchmark::State& bench,
                      const std::function<std::unique_ptr<QWidget>()>& open);
 
+// Runs `there` and `back` by turns, one per iteration, each measured; reports the medians
+// over both.
+void MeasureBackAndForth(benchmark::State& bench, const std::function<void()>& there,
+                         const std::function<void()>& back);
+
 // FullSeason of `players` players, made once per size; the current week 21 at every call.
 ProgramState& WindowSeason(int players);
 

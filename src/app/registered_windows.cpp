@@ -32,10 +32,12 @@
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
 #include "sheets/ui/top_ten_window.h"
-#include "sidepools/ui/selection_sheet_window.h"
-#include "sidepools/ui/sports_box_window.h"
 #include "sidepools/ui/digital_players_window.h"
 #include "sidepools/ui/digital_pool_window.h"
+#include "sidepools/ui/selection_sheet_window.h"
+#include "sidepools/ui/sports_box_window.h"
+#include "standings/ui/player_matrix_window.h"
+#include "standings/ui/pool_room_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -53,6 +55,8 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterHidingDialog<frmPlayer>(windows::frmPlayer);
   openers.Register(windows::frmPicks, OpenPicksEntry);
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
+  openers.RegisterDialog<frmPMatrix>(windows::frmPMatrix);
+  openers.RegisterDialog<frmPoolRoom>(windows::frmPoolRoom);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
   // The standard, compact and tear-off pick sheets.

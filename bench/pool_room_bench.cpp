@@ -1,0 +1,111 @@
+// The pool room's four GETs and the player matrix's lines at growing pool sizes, on a whole
+// season of results with the current week 21: every panel covers all 21 weeks, the tiebreak
+// options ask for all three ordering passes.
+//
+//   pool_room_bench [benchmark options]
+//
+// The sizes run from 1,000 to 30,000 players, so the growth with the pool shows in the
+// times (and in the complexity each benchmark fits).
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "bench/full_season.h"
+#include "core/program_state.h"
+#include "core/team_tables.h"
+#include "standings/player_matrix.h"
+#include "standings/player_matrix_report.h"
+#include "standings/pool_room.h"
+
+namespace quarvell {
+namespace {
+
+ProgramState& Season(int players) {
+  static std::map<int, std::unique_ptr<ProgramState>> seasons;
+  auto& s = seasons[players];
+  if (!s) {
+    s = std::make_unique<ProgramState>(FullSeason(players));
+    static_cast<TeamTables&>(*s) = DefaultTeamTables();
+    s->TBMethod = "Wins";
+    s->SecondaryTB = "Monday";
+    s->MondayPts = "TotalPoints";
+  }
+  return *s;
+}
+
+RoomSettings SettingsOf(const ProgramState& s) {
+  return {s.PointSpreads, s.PoolSort, s.TBMethod, s.SecondaryTB, s.MondayPts};
+}
+
+enum Panel { kFirstLast, kHottest, kBestMN, kBestTB };
+
+// One GET: the panel's rows, passes, order and lines, as the window asks for them.
+void BM_PoolRoomGet(benchmark::State& bench, Panel panel) {
+  const ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  const RoomSettings settings = SettingsOf(s);
+  const int week = s.CurrentWeek;
+  std::size_t lines = 0;
+  for (auto _ : bench) {
+    std::vector<std::string> got;
+    switch (panel) {
+      case kFirstLast:
+        got = GetFirstLastLines(s.SeasonGames, s.PoolPlayers, settings, week);
+        break;
+      case kHottest:
+        got = GetHottestLines(s.SeasonGames, s.PoolPlayers, settings, 1, week);
+        break;
+      case kBestMN:
+        got = GetBestMNLines(s.SeasonGames, s.PoolPlayers, settings, week);
+        break;
+      case kBestTB:
+        got = GetBestTBLines(s.SeasonGames, s.PoolPlayers, settings, week);
+        break;
+    }
+    lines = got.size();
+    benchmark::DoNotOptimize(got.data());
+  }
+  bench.counters["lines"] = static_cast<double>(lines);
+  bench.SetComplexityN(bench.range(0));
+}
+#define GROWING_POOLS \
+  Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity()
+BENCHMARK_CAPTURE(BM_PoolRoomGet, FirstLast, kFirstLast)->GROWING_POOLS;
+BENCHMARK_CAPTURE(BM_PoolRoomGet, Hottest, kHottest)->GROWING_POOLS;
+BENCHMARK_CAPTURE(BM_PoolRoomGet, BestMN, kBestMN)->GROWING_POOLS;
+BENCHMARK_CAPTURE(BM_PoolRoomGet, BestTB, kBestTB)->GROWING_POOLS;
+
+// The matrix as the window builds it: header lines, who is listed, the played count.
+void BM_MatrixShow(benchmark::State& bench) {
+  const ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  PlayerMatrix matrix(s.PoolPlayers, s.TeamCityAbr);
+  const int week = s.CurrentWeek - 1;
+  for (auto _ : bench) {
+    matrix.Show(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
+    benchmark::DoNotOptimize(matrix.PlayedCount());
+  }
+  bench.SetComplexityN(bench.range(0));
+}
+BENCHMARK(BM_MatrixShow)->GROWING_POOLS;
+
+// Every line of the matrix with confidence points, as the reports take them: the report's
+// rows and the text file's lines.
+void BM_MatrixAllLines(benchmark::State& bench) {
+  const ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  PlayerMatrix matrix(s.PoolPlayers, s.TeamCityAbr);
+  const int week = s.CurrentWeek - 1;
+  matrix.Show(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
+  for (auto _ : bench) {
+    const std::vector<std::string> lines =
+        MatrixTextFileLines(MakeMatrixReport(matrix, s.CurrentWeek, "21"));
+    benchmark::DoNotOptimize(lines.data());
+  }
+  bench.SetComplexityN(bench.range(0));
+}
+BENCHMARK(BM_MatrixAllLines)->GROWING_POOLS;
+
+}  // namespace
+}  // namespace quarvell
+
+BENCHMARK_MAIN();

@@ -1,0 +1,308 @@
+#include "standings/pool_room.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "standings/ordering.h"
+#include "standings/week_grades.h"
+
+namespace quarvell {
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+int FirstWeek(int week) { return std::max(week, 0); }
+int LastWeek(int week) { return std::min(week, kWeeks - 1); }
+
+// The actual Monday figure of every week of the season.
+std::array<int, kWeeks> MondayFigures(const SeasonGames& games, const std::string& mondayPts) {
+  std::array<int, kWeeks> figures{};
+  for (int w = 0; w < kWeeks; ++w)
+    figures[Index(w)] = GetMondayFigure(games[Index(w)][kMondaySlot], mondayPts);
+  return figures;
+}
+
+// A week the member played: one more week and its Monday difference.
+void CountPlayedWeek(RoomRow& row, const PlayerRecord& player, int week, int actual) {
+  ++row.WeeksPlayed;
+  row.TBSum += GetTiebreakDiff(player.Tiebreaker[Index(week)], actual);
+}
+
+void AddToRange(RoomRow& row, int w, int l, int t, float pts) {
+  row.TW += w;
+  row.TL += l;
+  row.TT += t;
+  row.TPts += pts;
+}
+
+// Every pick of weeks WkStart..WkEnd.
+void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                   const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
+                   GradingMode mode, const std::string& mondayPts) {
+  const int first = FirstWeek(WkStart), last = LastWeek(WkEnd);
+  if (first > last) return;
+  const PreparedWeeks prepared(games, mode, first, last);
+  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  for (RoomRow& row : rows) {
+    const PlayerRecord& player = players[Index(row.Player)];
+    for (int w = first; w <= last; ++w) {
+      const auto i = Index(w);
+      const Tally week = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
+      row.Weeks[i].Played = week.Played();
+      AddToRange(row, week.W(), week.L(), week.T(), week.Pts());
+      if (week.Played()) CountPlayedWeek(row, player, w, actual[i]);
+    }
+  }
+}
+
+// The Monday-night game of week indexes 0..last alone.
+void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                   const std::vector<PlayerRecord>& players, int last, GradingMode mode,
+                   const std::string& mondayPts) {
+  last = LastWeek(last);
+  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  for (RoomRow& row : rows) {
+    const PlayerRecord& player = players[Index(row.Player)];
+    for (int w = 0; w <= last; ++w) {
+      const auto i = Index(w);
+      PickTally pick;
+      pick.Add(GradePick(games[i][kMondaySlot], player.Picks[i][kMondaySlot], mode),
+               player.ConfPts[i][kMondaySlot]);
+      row.Weeks[i].Played = pick.Played;
+      AddToRange(row, pick.W, pick.L, pick.T, pick.Pts);
+      if (pick.Played) CountPlayedWeek(row, player, w, actual[i]);
+    }
+  }
+}
+
+// Grades weeks first..last of every row into Weeks, row by row, so that each member's picks
+// are read in one sweep: W, L, T, Pts and Played, and TBDiff for a week he played.
+void GradeRoomWeeks(std::vector<RoomRow>& rows, const SeasonGames& games,
+                    const std::vector<PlayerRecord>& players, int first, int last, GradingMode mode,
+                    const std::string& mondayPts) {
+  const PreparedWeeks prepared(games, mode, first, last);
+  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  for (RoomRow& row : rows) {
+    const PlayerRecord& player = players[Index(row.Player)];
+    for (int w = first; w <= last; ++w) {
+      const auto i = Index(w);
+      const Tally graded = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
+      RoomWeek& figures = row.Weeks[i];
+      figures.Played = graded.Played();
+      figures.W += graded.W();
+      figures.L += graded.L();
+      figures.T += graded.T();
+      figures.Pts += graded.Pts();
+      if (figures.Played) figures.TBDiff = GetTiebreakDiff(player.Tiebreaker[i], actual[i]);
+    }
+  }
+}
+
+// One stable pass of the order on a member's key. The keys are read member by member, in
+// the rows' own order (one sweep through their memory), and then sorted with their members
+// in the present order, so the sort itself reads no row.
+template <class KeyOf>
+void Pass(std::vector<int>& order, const KeyOf& keyOf, bool descending) {
+  using Key = decltype(keyOf(0));
+  std::vector<Key> byMember(order.size());
+  for (std::size_t m = 0; m < byMember.size(); ++m) byMember[m] = keyOf(static_cast<int>(m));
+  struct Keyed {
+    Key K;
+    int Member;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(order.size());
+  for (const int m : order) keyed.push_back({byMember[Index(m)], m});
+  SortRowsBy(
+      keyed, [](const Keyed& k) { return k.K; }, descending);
+  for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].Member;
+}
+
+constexpr bool kDescending = true;
+constexpr bool kAscending = false;
+
+// The pool order's three passes on keys given as member -> value.
+template <class Monday, class Wins, class Pct, class Pts>
+void OrderPool(std::vector<int>& order, const RoomSettings& settings, const Monday& monday,
+               const Wins& wins, const Pct& pct, const Pts& pts) {
+  if (settings.SecondaryTB == "Monday") Pass(order, monday, kAscending);
+  if (settings.TBMethod == "Wins")
+    Pass(order, wins, kDescending);
+  else if (settings.TBMethod == "WinPct")
+    Pass(order, pct, kDescending);
+  if (settings.PoolSort == "Wins")
+    Pass(order, wins, kDescending);
+  else if (settings.PoolSort == "WinPct")
+    Pass(order, pct, kDescending);
+  else
+    Pass(order, pts, kDescending);
+}
+
+}  // namespace
+
+std::vector<RoomRow> FreshRoomRows(std::size_t members) {
+  std::vector<RoomRow> rows(members);
+  for (std::size_t i = 0; i < members; ++i) rows[i].Player = static_cast<int>(i);
+  return rows;
+}
+
+void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
+                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
+                    const std::string& mondayPts) {
+  if (week < 0 || week >= kWeeks) return;
+  GradeRoomWeeks(rows, games, players, week, week, mode, mondayPts);
+}
+
+void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
+                      const std::string& mondayPts) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::StraightUp, mondayPts);
+}
+
+void GetPtSpSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
+                       const std::string& mondayPts) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::AgainstSpread, mondayPts);
+}
+
+void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, int last,
+                      const std::string& mondayPts) {
+  GetMondayWins(rows, games, players, last, GradingMode::StraightUp, mondayPts);
+}
+
+void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                       const std::vector<PlayerRecord>& players, int last,
+                       const std::string& mondayPts) {
+  GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, mondayPts);
+}
+
+void GetWinPct(std::vector<RoomRow>& rows, int week) {
+  const bool inSeason = week >= 0 && week < kWeeks;
+  for (RoomRow& row : rows) {
+    if (inSeason) {
+      RoomWeek& w = row.Weeks[Index(week)];
+      w.Pct = GetWinPct(w.W, w.L, w.T, w.Pct);
+    }
+    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
+  }
+}
+
+void GetTBAverages(std::vector<RoomRow>& rows, const std::string& secondaryTB) {
+  const bool monday = secondaryTB == "Monday";
+  for (RoomRow& row : rows) {
+    // The quotient is worked out in double precision and kept in single.
+    row.TBAvg = monday && row.WeeksPlayed > 0
+                    ? static_cast<float>(static_cast<double>(row.TBSum) / row.WeeksPlayed)
+                    : 0.0f;
+    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
+  }
+}
+
+std::vector<int> MemberOrder(std::size_t members) {
+  std::vector<int> order(members);
+  std::iota(order.begin(), order.end(), 0);
+  return order;
+}
+
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+                   const RoomSettings& settings) {
+  if (week < 0 || week >= kWeeks) return;
+  const auto i = Index(week);
+  auto of = [&](int m) -> const RoomWeek& { return rows[Index(m)].Weeks[i]; };
+  OrderPool(
+      order, settings, [&](int m) { return of(m).TBDiff; }, [&](int m) { return of(m).W; },
+      [&](int m) { return of(m).Pct; }, [&](int m) { return of(m).Pts; });
+}
+
+void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
+                    const RoomSettings& settings) {
+  auto of = [&](int m) -> const RoomRow& { return rows[Index(m)]; };
+  OrderPool(
+      order, settings, [&](int m) { return of(m).TBAvg; }, [&](int m) { return of(m).TW; },
+      [&](int m) { return of(m).TPct; }, [&](int m) { return of(m).TPts; });
+}
+
+void OrderRoomByTBAverage(std::vector<int>& order, const std::vector<RoomRow>& rows) {
+  Pass(
+      order, [&](int m) { return rows[Index(m)].TBAvg; }, kAscending);
+}
+
+std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
+                                   const std::vector<PlayerRecord>& players,
+                                   const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRow> rows = FreshRoomRows(players.size());
+  std::vector<int> order = MemberOrder(players.size());
+  std::vector<int> rank(players.size());
+  const GradingMode mode = GradingModeFor(settings.PointSpreads);
+  const int last = LastWeek(currentWeek - 1);
+  if (last < 0) return rows;
+  // Grading does not depend on the order: every week is graded in one sweep over the members.
+  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.MondayPts);
+  // Each week's passes start from the order the week before left.
+  for (int w = 0; w <= last; ++w) {
+    GetWinPct(rows, w);
+    OrderRoomWeek(order, rows, w, settings);
+    // Ranks by position, written member by member.
+    for (std::size_t p = 0; p < order.size(); ++p) rank[Index(order[p])] = static_cast<int>(p) + 1;
+    for (std::size_t m = 0; m < rows.size(); ++m) rows[m].Weeks[Index(w)].Rank = rank[m];
+  }
+  return rows;
+}
+
+std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
+                                           const std::vector<PlayerRecord>& players,
+                                           const RoomSettings& settings, int currentWeek) {
+  const std::vector<RoomRow> rows = RankPoolWeeks(games, players, settings, currentWeek);
+  return FillFirstLast(rows, players, currentWeek - 1, settings);
+}
+
+std::vector<std::string> GetHottestLines(const SeasonGames& games,
+                                         const std::vector<PlayerRecord>& players,
+                                         const RoomSettings& settings, int startWeek, int endWeek) {
+  std::vector<RoomRow> rows = FreshRoomRows(players.size());
+  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
+    GetPtSpSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
+  else
+    GetRegSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
+  GetTBAverages(rows, settings.SecondaryTB);  // with the range's percentage
+  std::vector<int> order = MemberOrder(players.size());
+  OrderRoomRange(order, rows, settings);
+  return FillHottest(rows, order, players, settings);
+}
+
+namespace {
+
+// Panels 3 and 4: the Monday-night game of weeks 1..currentWeek, averages and percentages.
+std::vector<RoomRow> MondayRows(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                                const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRow> rows = FreshRoomRows(players.size());
+  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
+    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
+  else
+    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
+  GetTBAverages(rows, settings.SecondaryTB);
+  return rows;
+}
+
+}  // namespace
+
+std::vector<std::string> GetBestMNLines(const SeasonGames& games,
+                                        const std::vector<PlayerRecord>& players,
+                                        const RoomSettings& settings, int currentWeek) {
+  const std::vector<RoomRow> rows = MondayRows(games, players, settings, currentWeek);
+  std::vector<int> order = MemberOrder(players.size());
+  OrderRoomRange(order, rows, settings);
+  return FillBestMN(rows, order, players, settings);
+}
+
+std::vector<std::string> GetBestTBLines(const SeasonGames& games,
+                                        const std::vector<PlayerRecord>& players,
+                                        const RoomSettings& settings, int currentWeek) {
+  const std::vector<RoomRow> rows = MondayRows(games, players, settings, currentWeek);
+  std::vector<int> order = MemberOrder(players.size());
+  OrderRoomByTBAverage(order, rows);
+  return FillBestTB(rows, order, players, settings);
+}
+
+}  // namespace quarvell

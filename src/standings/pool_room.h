@@ -1,0 +1,149 @@
+#pragma once
+// The pool room's computations: one row per member with his figures of every week and of a
+// range of weeks, the grading passes that fill them, the pool's order as stable passes on
+// them, and the lines of the four panels (weekly best and worst, the five hottest, the best
+// Monday-night record, the best Monday-night tiebreaker average).
+//
+// The rows stay in member order (row i holds member i); an order is a list of member
+// indexes that the passes rearrange, so a member's figures travel with him through every
+// sort as a whole row would.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/player_record.h"
+#include "standings/grading.h"
+
+namespace quarvell {
+
+// A member's figures in one week. Counters are plain ints (a pool may hold tens of
+// thousands of members); the Monday difference is held whole.
+struct RoomWeek {
+  int W = 0;
+  int L = 0;
+  int T = 0;
+  float Pts = 0;   // confidence points: a win adds the pick's points, a tie half of them
+  float Pct = 0;   // winning percentage
+  int Rank = 0;    // position in the week's order, 1 = first; no two members share one
+  int TBDiff = 0;  // Monday tiebreaker difference, set only when Played
+  bool Played = false;
+};
+
+struct RoomRow {
+  int Player = 0;  // index of the member in the pool
+  std::array<RoomWeek, 22> Weeks{};
+  int TW = 0;  // wins, losses and ties over the weeks of panels 2 to 4
+  int TL = 0;
+  int TT = 0;
+  float TPts = 0;
+  int TBSum = 0;    // Monday differences of the weeks counted in WeeksPlayed
+  float TBAvg = 0;  // TBSum / WeeksPlayed
+  float TPct = 0;
+  int WeeksPlayed = 0;
+};
+
+// The options the passes read, compared as exact texts.
+struct RoomSettings {
+  std::string PointSpreads;  // "Yes": against the spread, anything else straight up
+  std::string PoolSort;      // "Wins", "WinPct", anything else confidence points
+  std::string TBMethod;      // "Wins", "WinPct", else no pass
+  std::string SecondaryTB;   // "Monday", else no Monday pass
+  std::string MondayPts;     // "TotalPoints", else the winning margin
+};
+
+// Fresh rows, all figures zero, row i holding member i.
+std::vector<RoomRow> FreshRoomRows(std::size_t members);
+
+// Grades week index `week` of every row: W, L, T, Pts and Played, and TBDiff for a member
+// who played.
+void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
+                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
+                    const std::string& mondayPts);
+
+// Weeks WkStart..WkEnd (week indexes, none when WkStart > WkEnd) into TW, TL, TT and TPts;
+// each week a member picked adds one to WeeksPlayed and its Monday difference to TBSum.
+// Straight up and against the spread.
+void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
+                      const std::string& mondayPts);
+void GetPtSpSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
+                       const std::string& mondayPts);
+
+// The same over week indexes 0..last, grading only the Monday-night game: WeeksPlayed counts
+// the weeks in which the member picked it.
+void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                      const std::vector<PlayerRecord>& players, int last,
+                      const std::string& mondayPts);
+void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+                       const std::vector<PlayerRecord>& players, int last,
+                       const std::string& mondayPts);
+
+// Week `week`'s Pct and the range's TPct of every row from their counts; each left as it
+// is when its count is 0.
+void GetWinPct(std::vector<RoomRow>& rows, int week);
+// TBAvg of every row (TBSum / WeeksPlayed with SecondaryTB "Monday", else 0), and TPct.
+void GetTBAverages(std::vector<RoomRow>& rows, const std::string& secondaryTB);
+
+// Member indexes 0..n-1: the rows' order before any pass.
+std::vector<int> MemberOrder(std::size_t members);
+
+// The pool's order as three stable passes, least important first: the Monday key when
+// SecondaryTB is "Monday", the wins or percentage key by TBMethod, then the primary key by
+// PoolSort. Members equal on every key keep their order. On week `week`'s figures, or on
+// the range's.
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+                   const RoomSettings& settings);
+void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
+                    const RoomSettings& settings);
+// One pass on TBAvg, the smaller first.
+void OrderRoomByTBAverage(std::vector<int>& order, const std::vector<RoomRow>& rows);
+
+// Panel 1: fresh rows; weeks 1..currentWeek each graded, ordered from the order the week
+// before left (week 1 from member order) and ranked by position.
+std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
+                                   const std::vector<PlayerRecord>& players,
+                                   const RoomSettings& settings, int currentWeek);
+
+// The column heading of panel 1 (lblStat) by PoolSort.
+std::string RoomStatHeading(const std::string& poolSort);
+
+// Panel 1's lines for week indexes 0..last (the current week's index): each week's best line
+// (rank 1), worst line (the lowest-placed member who played) and a separator, the POST
+// SEASON line after week 17 when the post season has begun.
+std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,
+                                       const std::vector<PlayerRecord>& players, int last,
+                                       const RoomSettings& settings);
+// Panel 2: the lines of the first five members of `order` (all when fewer).
+std::vector<std::string> FillHottest(const std::vector<RoomRow>& rows,
+                                     const std::vector<int>& order,
+                                     const std::vector<PlayerRecord>& players,
+                                     const RoomSettings& settings);
+// Panel 3: one line a member, in `order`.
+std::vector<std::string> FillBestMN(const std::vector<RoomRow>& rows, const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings);
+// Panel 4: one line a member, in `order`.
+std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings);
+
+// The four GETs on the program's tables, each from fresh rows. Panel 2 covers weeks
+// startWeek..endWeek (1-based, as the range labels show them), panels 1, 3 and 4 weeks
+// 1..currentWeek.
+std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
+                                           const std::vector<PlayerRecord>& players,
+                                           const RoomSettings& settings, int currentWeek);
+std::vector<std::string> GetHottestLines(const SeasonGames& games,
+                                         const std::vector<PlayerRecord>& players,
+                                         const RoomSettings& settings, int startWeek, int endWeek);
+std::vector<std::string> GetBestMNLines(const SeasonGames& games,
+                                        const std::vector<PlayerRecord>& players,
+                                        const RoomSettings& settings, int currentWeek);
+std::vector<std::string> GetBestTBLines(const SeasonGames& games,
+                                        const std::vector<PlayerRecord>& players,
+                                        const RoomSettings& settings, int currentWeek);
+
+}  // namespace quarvell
