@@ -14,6 +14,8 @@
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "poolstats/ui/player_statpak_window.h"
+#include "poolstats/ui/pool_statpak_window.h"
 #include "sheets/ui/compact_sheet_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
@@ -43,6 +45,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
   openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
   openers.RegisterDialog<frmGraph>(windows::frmGraph);
+  // The player statpak (also opened by a double-click in the standings) and the pool statpak.
+  openers.RegisterDialog<frmStats>(windows::frmStats);
+  openers.RegisterDialog<frmPoolStat>(windows::frmPoolStat);
 }
 
 }  // namespace quarvell

@@ -28,6 +28,8 @@ std::optional<std::string> StateValue(const ProgramState& s, const std::string& 
       {"PoolSort", [&] { return s.PoolSort; }},
       {"WebTitle", [&] { return s.WebTitle; }},
       {"SelectedTeam", [&] { return std::to_string(s.SelectedTeam); }},
+      {"SelectedPlayer", [&] { return std::to_string(s.SelectedPlayer); }},
+      {"StatPakFromStandings", [&] { return std::string(s.StatPakFromStandings ? "True" : "False"); }},
       {"MatchupStale", [&] { return std::string(s.MatchupStale ? "True" : "False"); }},
   };
   if (const auto it = values.find(name); it != values.end()) return it->second();
