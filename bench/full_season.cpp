@@ -12,7 +12,8 @@ namespace quarvell {
 
 ProgramState FullSeason(int players) {
   ProgramState s;
-  s.SeasonGames = LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data/1997.NFL");
+  s.SeasonGames =
+      LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data/1997.NFL").Games;
   std::mt19937 random(1997);
   auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
   for (int w = 0; w < kWeeks; ++w) {

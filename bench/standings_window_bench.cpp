@@ -15,15 +15,11 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
-#include <algorithm>
-#include <ctime>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "bench/full_season.h"
+#include "bench/window_bench.h"
 #include "core/program_state.h"
 #include "platform/qt/spin_button.h"
 #include "standings/ui/pool_standings_window.h"
@@ -31,54 +27,10 @@
 namespace quarvell {
 namespace {
 
-double ProcessMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs `action` and lets the window lay itself out and paint, measured in process time.
-double Measure(const std::function<void()>& action) {
-  const double start = ProcessMs();
-  action();
-  QApplication::processEvents();
-  return ProcessMs() - start;
-}
-
-ProgramState& Season(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
-  s->CurrentWeek = kWeeks;
-  return *s;
-}
-
-void Report(benchmark::State& bench, const std::vector<double>& times) {
-  bench.counters["median_ms"] = Median(times);
-  bench.counters["max_ms"] = *std::max_element(times.begin(), times.end());
-}
-
 void BM_OpenWindow(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
   WindowOpeners openers;
-  std::vector<double> times;
-  for (auto _ : bench) {
-    std::unique_ptr<frmPoolStn> window;
-    const double ms = Measure([&] {
-      window = std::make_unique<frmPoolStn>(WindowContext{s, openers});
-      window->show();
-    });
-    times.push_back(ms);
-    bench.SetIterationTime(ms / 1000);
-    window.reset();
-    QApplication::processEvents();
-  }
-  Report(bench, times);
+  MeasureOpenings(bench, [&] { return std::make_unique<frmPoolStn>(WindowContext{s, openers}); });
 }
 BENCHMARK(BM_OpenWindow)
     ->Arg(1000)
@@ -91,7 +43,7 @@ BENCHMARK(BM_OpenWindow)
 enum Change { kSortBy, kView, kShowAll, kWeek };
 
 void BM_WindowChange(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
   WindowOpeners openers;
   frmPoolStn window({s, openers});
   window.show();
@@ -137,7 +89,7 @@ BENCHMARK(BM_WindowChange)
 // The window at 30,000 players with its list scrolled to the middle, as a picture: the week
 // view into `file`, the season view (its lines the widest) beside it as "...-season.png".
 bool SaveScreenshots(const QString& file) {
-  ProgramState& s = Season(30000);
+  ProgramState& s = WindowSeason(30000);
   WindowOpeners openers;
   frmPoolStn window({s, openers});
   window.show();
@@ -162,23 +114,5 @@ bool SaveScreenshots(const QString& file) {
 }  // namespace quarvell
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  std::vector<char*> args;
-  QString screenshot;
-  for (int i = 0; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg.rfind("--screenshot=", 0) == 0)
-      screenshot = QString::fromStdString(arg.substr(13));
-    else
-      args.push_back(argv[i]);
-  }
-  if (!screenshot.isEmpty()) return quarvell::SaveScreenshots(screenshot) ? 0 : 1;
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quarvell::RunWindowBenchmarks(argc, argv, quarvell::SaveScreenshots);
 }

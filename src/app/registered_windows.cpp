@@ -1,5 +1,7 @@
 #include "app/registered_windows.h"
 
+#include "analysts/ui/player_analyst_window.h"
+#include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
 #include "core/ui/window_openers.h"
@@ -48,6 +50,9 @@ void RegisterWindows(WindowOpeners& openers) {
   // The player statpak (also opened by a double-click in the standings) and the pool statpak.
   openers.RegisterDialog<frmStats>(windows::frmStats);
   openers.RegisterDialog<frmPoolStat>(windows::frmPoolStat);
+  // The player analyst and the pool analyst.
+  openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
+  openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
 }
 
 }  // namespace quarvell

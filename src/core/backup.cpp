@@ -39,12 +39,12 @@ BackupResult BackupDataFiles(const fs::path& programFolder, const fs::path& targ
   for (const BackupFile& file : kBackupFiles) {
     const auto source = FindIgnoringCase(programFolder, file.Name);
     if (!source) continue;
-    const auto bytes = ReadWholeFile(*source);
-    if (!bytes) {
-      result.Error = ErrorOf(EIO);
+    const ReadResult read = ReadFileBytes(*source);
+    if (read.Status != ReadStatus::Read) {
+      result.Error = ErrorOf(read.Code != 0 ? read.Code : EIO);
       return result;
     }
-    const FileResult written = WriteWholeFile(target / source->filename(), *bytes);
+    const FileResult written = WriteWholeFile(target / source->filename(), read.Bytes);
     if (!written) {
       result.Error = ErrorOf(written.Code != 0 ? written.Code : EIO);
       return result;

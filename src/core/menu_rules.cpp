@@ -57,30 +57,30 @@ std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) 
   return std::nullopt;
 }
 
-MenuBox OpenSeason(ProgramState& state, SeasonChoice choice) {
+SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice) {
   switch (choice) {
     case SeasonChoice::Nfl1995:
       state.SeasonYear = "1995";
-      state.SeasonGames = LoadSeasonFile(state.PathOf("1995.NFL"));
       state.CurrentSeasonOpen = false;
       SetTeam(state, 3, "Cleveland", "Browns", "Cle", "Bro");
       SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
-      return {"View Previous NFL Season", "The 1995 NFL Season is now available for viewing."};
+      return {LoadSeason(state, "1995.NFL"),
+              {"View Previous NFL Season", "The 1995 NFL Season is now available for viewing."}};
     case SeasonChoice::Nfl1996:
       state.SeasonYear = "1996";
       state.CurrentSeasonOpen = false;
-      state.SeasonGames = LoadSeasonFile(state.PathOf("1996.NFL"));
       SetTeam(state, 12, "Houston", "Oilers", "Hou", "Oil");
       SetTeam(state, 3, "Baltimore", "Ravens", "Bal", "Rav");
-      return {"View Previous NFL Season", "The 1996 NFL Season is now opened."};
+      return {LoadSeason(state, "1996.NFL"),
+              {"View Previous NFL Season", "The 1996 NFL Season is now opened."}};
     case SeasonChoice::Current:
       break;
   }
   state.SeasonYear = "1997";
   state.CurrentSeasonOpen = true;
-  state.SeasonGames = LoadSeasonFile(state.PathOf(kCurrentSeasonFile));
+  LoadResult load = LoadSeason(state, kCurrentSeasonFile);
   LoadTeamTables(state.IniFile, state);
-  return {"Open 1997 NFL Season", "The Current NFL Season is now opened."};
+  return {std::move(load), {"Open 1997 NFL Season", "The Current NFL Season is now opened."}};
 }
 
 std::string CommandErrorText(const CommandError& error) {

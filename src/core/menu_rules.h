@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/load_result.h"
+
 namespace quarvell {
 
 struct ProgramState;
@@ -33,9 +35,16 @@ std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state);
 // The seasons of the Season menu.
 enum class SeasonChoice { Nfl1995, Nfl1996, Current };
 
+// What opening a season did: the season file's load and the box that confirms the switch.
+struct SeasonOpened {
+  LoadResult Load;
+  MenuBox Box;
+};
+
 // Loads the chosen season into the state, patches or reloads the team tables, and returns
-// the box that confirms it.
-MenuBox OpenSeason(ProgramState& state, SeasonChoice choice);
+// what the load found (an unreadable season file is then protected from saves) with the box
+// that confirms the switch.
+SeasonOpened OpenSeason(ProgramState& state, SeasonChoice choice);
 
 // A failure inside an Options menu command, as its box reports it: an error number and its
 // description.

@@ -66,19 +66,24 @@ std::vector<PlayerRecord> DecodePool(const std::string& bytes) {
   return players;
 }
 
-std::vector<PlayerRecord> LoadPoolFile(const std::filesystem::path& programFolder) {
-  const auto file = programFolder / kPoolFile;
-  EnsureFileExists(file);
-  return DecodePool(ReadWholeFile(file).value_or(std::string{}));
+PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
+  LoadedBytes loaded = LoadFileBytes(programFolder / kPoolFile, true);
+  return {DecodePool(loaded.Bytes), std::move(loaded.Result)};
 }
 
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players) {
   const auto file = programFolder / kPoolFile;
-  std::string bytes = EncodePlayers(players);
-  if (const auto old = ReadWholeFile(file); old && old->size() > bytes.size())
-    bytes += old->substr(bytes.size());
-  return WriteWholeFile(file, bytes, kTempFile);
+  return UpdateWholeFile(
+      file,
+      [&](const ReadResult& old) {
+        if (old.Status == ReadStatus::Unreadable)
+          return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+        std::string bytes = EncodePlayers(players);
+        if (old.Bytes.size() > bytes.size()) bytes += old.Bytes.substr(bytes.size());
+        return FileUpdate::Write(std::move(bytes));
+      },
+      kTempFile);
 }
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,

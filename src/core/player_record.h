@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/load_result.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -39,11 +40,21 @@ void EncodePlayer(const PlayerRecord& player, char* record);
 // Whole records only; a trailing partial record is ignored.
 std::vector<PlayerRecord> DecodePool(const std::string& bytes);
 
-// Reads the pool file, creating it empty when it does not exist.
-std::vector<PlayerRecord> LoadPoolFile(const std::filesystem::path& programFolder);
+// The pool file's players and what reading it found.
+struct PoolLoad {
+  std::vector<PlayerRecord> Players;
+  LoadResult Result;
+};
+
+// Reads the pool file, creating it empty when it does not exist. A file that cannot be read
+// whole gives no players at all, and says so in its result.
+PoolLoad LoadPoolFile(const std::filesystem::path& programFolder);
 
 // Writes the players as the first records of the pool file, keeping whatever the file
-// holds after them (a trailing partial record stays in place).
+// holds after them (a trailing partial record stays in place), so a file that exists but
+// cannot be read is not written.
+// Windows save through SavePool and RewritePool (core/data_saves.h), which also refuse a
+// file that could not be read when it was loaded.
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players);
 

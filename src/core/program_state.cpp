@@ -10,21 +10,39 @@ void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programF
   LoadStartupValues(state, colorCount);
 }
 
-void LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder) {
+std::vector<LoadResult> LoadDataFiles(ProgramState& state,
+                                      const std::filesystem::path& programFolder) {
   state.ProgramFolder = programFolder;
-  state.PoolPlayers = LoadPoolFile(programFolder);
-  state.SeasonGames = LoadSeasonFile(programFolder / kCurrentSeasonFile);
+  RemoveStaleTempFiles(programFolder, {kTempFile});
+  for (const char* folder : {kTextFilesFolder, kWebpagesFolder})
+    RemoveStaleTempFiles(programFolder / folder);
+  PoolLoad pool = LoadPoolFile(programFolder);
+  state.PoolPlayers = std::move(pool.Players);
+  state.Protected.Note(pool.Result);
+  const LoadResult season = LoadSeason(state, kCurrentSeasonFile);
   state.CurrentSeasonOpen = true;
   state.IniFile = MakeIniFile(programFolder);
+  return {pool.Result, season};
 }
 
-void LoadStartupValues(ProgramState& state, long colorCount) {
+LoadResult LoadStartupValues(ProgramState& state, long colorCount) {
   state.StatPakFromStandings = false;
   state.SelectedPlayer = 0;
   state.SeasonYear = "1997";
   state.SelectedTeam = 0;
+  // The settings are read key by key; an unreadable file gives each key its default.
+  const LoadResult settings = LoadFileBytes(state.IniFile, false).Result;
+  state.Protected.Note(settings);
   static_cast<SettingsValues&>(state) = ReadStartupSettings(state.IniFile, colorCount);
   LoadTeamTables(state.IniFile, state);
+  return settings;
+}
+
+LoadResult LoadSeason(ProgramState& state, const std::string& fileName) {
+  SeasonLoad season = LoadSeasonFile(state.PathOf(fileName));
+  state.SeasonGames = season.Games;
+  state.Protected.Note(season.Result);
+  return season.Result;
 }
 
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/game_record.h"
+#include "core/load_result.h"
 #include "core/matchup_table.h"
 #include "core/player_record.h"
+#include "core/protected_files.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
 #include "platform/printer.h"
@@ -39,6 +41,9 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
 
   std::vector<PlayerRecord> PoolPlayers;
   int PoolSize() const { return static_cast<int>(PoolPlayers.size()); }
+
+  // The data files that could not be read in this run: no save writes over them.
+  ProtectedFiles Protected;
 
   // Hand-over values between windows.
   int SelectedTeam = 0;    // team number - 1
@@ -77,11 +82,19 @@ struct FolderFailure {
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
-// The start-up window's part of the above: the pool file, the current season and the
-// settings file's path.
-void LoadDataFiles(ProgramState& state, const std::filesystem::path& programFolder);
+// The start-up window's part of the above: first the temporary files that saves killed
+// part-way left in the program folder, "TxtFiles" and "Webpages" are removed; then the pool
+// file, the current season and the settings file's path. Returns what each load found (the pool
+// file first); a file that could not be read is protected from saves for the rest of the run.
+std::vector<LoadResult> LoadDataFiles(ProgramState& state,
+                                      const std::filesystem::path& programFolder);
 // The main window's part: the hand-over values' start values, every setting in the start-up
-// order and the four team tables.
-void LoadStartupValues(ProgramState& state, long colorCount);
+// order and the four team tables. Returns what reading the settings file found; a settings
+// file that cannot be read gives every default and is protected from saves.
+LoadResult LoadStartupValues(ProgramState& state, long colorCount);
+
+// Reads a season file of the program folder ("1997.NFL" for the current season) into the
+// state's games, protecting it from saves when it cannot be read.
+LoadResult LoadSeason(ProgramState& state, const std::string& fileName);
 
 }  // namespace quarvell

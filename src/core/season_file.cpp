@@ -83,17 +83,20 @@ std::string EncodeSeason(const SeasonGames& games) {
   return bytes;
 }
 
-SeasonGames LoadSeasonFile(const std::filesystem::path& file) {
-  EnsureFileExists(file);
-  return DecodeSeason(ReadWholeFile(file).value_or(std::string{}));
+SeasonLoad LoadSeasonFile(const std::filesystem::path& file) {
+  LoadedBytes loaded = LoadFileBytes(file, true);
+  return {DecodeSeason(loaded.Bytes), std::move(loaded.Result)};
 }
 
 FileResult SaveSeasonFile(const std::filesystem::path& programFolder, const SeasonGames& games) {
   const auto file = programFolder / kCurrentSeasonFile;
-  std::string bytes = EncodeSeason(games);
-  if (const auto old = ReadWholeFile(file); old && old->size() > bytes.size())
-    bytes += old->substr(bytes.size());
-  return WriteWholeFile(file, bytes);
+  return UpdateWholeFile(file, [&](const ReadResult& old) {
+    if (old.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
+    std::string bytes = EncodeSeason(games);
+    if (old.Bytes.size() > bytes.size()) bytes += old.Bytes.substr(bytes.size());
+    return FileUpdate::Write(std::move(bytes));
+  });
 }
 
 }  // namespace quarvell

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_record.h"
+#include "core/load_result.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -20,11 +21,20 @@ SeasonGames DecodeSeason(const std::string& bytes);
 // The 7,245 bytes of weeks 0..20, slots 0..14.
 std::string EncodeSeason(const SeasonGames& games);
 
-// Reads a season file, creating it empty when it does not exist.
-SeasonGames LoadSeasonFile(const std::filesystem::path& file);
+// A season file's games and what reading it found.
+struct SeasonLoad {
+  SeasonGames Games{};
+  LoadResult Result;
+};
+
+// Reads a season file, creating it empty when it does not exist. A file that cannot be read
+// whole gives no games at all, and says so in its result.
+SeasonLoad LoadSeasonFile(const std::filesystem::path& file);
 
 // Writes the current season's file "1997.NFL" in `programFolder`. The first 7,245 bytes are
-// replaced; anything the file holds beyond them is kept.
+// replaced; anything the file holds beyond them is kept, so a file that exists but cannot be
+// read is not written. Windows save through SaveCurrentSeason (core/data_saves.h), which also
+// refuses a file that could not be read when it was loaded.
 FileResult SaveSeasonFile(const std::filesystem::path& programFolder, const SeasonGames& games);
 
 }  // namespace quarvell

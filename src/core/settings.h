@@ -21,7 +21,8 @@ std::string ReadSetting(const std::filesystem::path& iniFile, const std::string&
                         const std::string& key, const std::string& defaultValue, int bufferSize);
 
 // Writes one value; numbers as plain decimal digits. The file and section are created when
-// missing and every other line is kept.
+// missing and every other line is kept. Windows save through SaveSetting (core/data_saves.h),
+// which also refuses a settings file that could not be read at start-up.
 FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
                         const std::string& key, const std::string& value);
 FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,

@@ -57,44 +57,51 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
-    char32_t cp = 0;
     if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = lead & 0x07;
-    } else {
-      out += '?';
+      out += static_cast<char>(lead);
       ++i;
       continue;
     }
-    bool valid = true;
+    // The well-formed sequences: the lead byte fixes the length and the range of the second
+    // byte, which shuts out overlong forms, surrogates and code points beyond U+10FFFF.
+    int extra = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+      cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      cp = lead & 0x0F;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      cp = lead & 0x07;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    }
+    // An invalid sequence becomes one "?" for its longest valid start (at least its first
+    // byte); decoding goes on at the byte that broke it.
+    std::size_t used = 1;
+    bool valid = extra > 0;
     for (int k = 1; valid && k <= extra; ++k) {
-      if (i + static_cast<std::size_t>(k) >= utf8.size()) {
+      if (i + used >= utf8.size()) {
         valid = false;
         break;
       }
-      const auto cont = static_cast<unsigned char>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) {
+      const auto cont = static_cast<unsigned char>(utf8[i + used]);
+      if (cont < low || cont > high) {
         valid = false;
         break;
       }
       cp = (cp << 6) | (cont & 0x3F);
+      ++used;
+      low = 0x80;
+      high = 0xBF;
     }
-    if (!valid) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += EncodeCodePoint(cp);
-    i += 1 + extra;
+    out += valid ? EncodeCodePoint(cp) : '?';
+    i += used;
   }
   return out;
 }

@@ -103,6 +103,21 @@ std::string OneLine(std::string value) {
 
 }  // namespace
 
+std::optional<std::string> ProfileNameProblem(const std::string& section, const std::string& key) {
+  const auto hasBreak = [](const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+  };
+  if (section.find(']') != std::string::npos || hasBreak(section))
+    return "the section name \"" + OneLine(section) +
+           "\" cannot be stored (it holds \"]\" or a line break)";
+  const std::string trimmed = Trim(key);
+  if (key.find('=') != std::string::npos || hasBreak(key) ||
+      (!trimmed.empty() && trimmed.front() == '['))
+    return "the key \"" + OneLine(key) +
+           "\" cannot be stored (it holds \"=\" or a line break, or starts with \"[\")";
+  return std::nullopt;
+}
+
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
                                             const std::string& key) {
   const auto lines = SplitLines(text);
@@ -160,19 +175,25 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
-  std::error_code ec;
-  const auto text = ReadWholeFile(file);
-  if (!text && std::filesystem::exists(file, ec))
-    return FileResult::Failure("Cannot read \"" + file.filename().string() + "\"");
-  return WriteWholeFile(file, SetProfileValue(text.value_or(std::string{}), section, key, value));
+  if (const auto problem = ProfileNameProblem(section, key))
+    return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem,
+                               EINVAL);
+  return UpdateWholeFile(file, [&](const ReadResult& text) {
+    if (text.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    return FileUpdate::Write(SetProfileValue(text.Bytes, section, key, value));
+  });
 }
 
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
-  const auto text = ReadWholeFile(file);
-  if (!text) return FileResult::Success();
-  const std::string changed = RemoveProfileSection(*text, section);
-  if (changed == *text) return FileResult::Success();
-  return WriteWholeFile(file, changed);
+  return UpdateWholeFile(file, [&](const ReadResult& text) {
+    if (text.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    if (text.Status == ReadStatus::Missing) return FileUpdate::Keep();
+    std::string changed = RemoveProfileSection(text.Bytes, section);
+    if (changed == text.Bytes) return FileUpdate::Keep();
+    return FileUpdate::Write(std::move(changed));
+  });
 }
 
 }  // namespace quarvell

@@ -12,6 +12,11 @@
 
 namespace quarvell {
 
+// Why a section or key name cannot be stored, or nothing when it can: a key with "=", a line
+// break or a leading "[" would read back as another key or a section header, a section name
+// with "]" or a line break as another section.
+std::optional<std::string> ProfileNameProblem(const std::string& section, const std::string& key);
+
 // Operations on the file's text (Windows-1252 bytes).
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
                                             const std::string& key);
@@ -20,7 +25,10 @@ std::string SetProfileValue(const std::string& text, const std::string& section,
 std::string RemoveProfileSection(const std::string& text, const std::string& section);
 
 // The same on a file. A missing file reads as empty; a write creates the file and the
-// section when missing. A line break inside a value is written as a blank.
+// section when missing. A line break inside a value is written as a blank. A write refuses a
+// key with "=", a line break or a leading "[", and a section name with "]" or a line break:
+// they would not read back. A file that exists but cannot be read is neither written nor has
+// a section removed.
 std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
                                              const std::string& section, const std::string& key);
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,

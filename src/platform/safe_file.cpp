@@ -1,38 +1,68 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "platform/save_lock.h"
 
 namespace quarvell {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const std::string& what, const fs::path& path, int err) {
-  return what + " \"" + path.filename().string() + "\": " + std::strerror(err);
+const char* const kFolderInTheWay = "a folder of that name is in the way";
+const char* const kNotAFile = "it is not a file";
+
+// The read fault that tests may set (SetReadFault); none when the name is empty.
+struct ReadFault {
+  std::string FileName;
+  std::size_t After = 0;
+  int Error = 0;
+};
+ReadFault gReadFault;
+
+// The reason of a failure, as a message box tells it.
+std::string Reason(int err) {
+  if (err == EISDIR) return kFolderInTheWay;
+  return std::strerror(err);
+}
+
+std::string Describe(const fs::path& path, int err) {
+  return "Cannot write \"" + path.filename().string() + "\": " + Reason(err);
+}
+
+// A failure of the temporary file names it, and the file it stands in for.
+std::string DescribeTemp(const fs::path& temp, const fs::path& path, int err) {
+  return "Cannot write \"" + temp.filename().string() + "\", the temporary file of \"" +
+         path.filename().string() + "\": " + Reason(err);
 }
 
 fs::path UniqueTempPath(const fs::path& target) {
   static std::mt19937 gen{std::random_device{}()};
-  std::ostringstream name;
-  name << "." << target.filename().string() << ".tmp" << std::hex << gen();
-  return target.parent_path() / name.str();
+  // A long target name is cut, so that the temporary name stays within the system's limit.
+  const std::string name = target.filename().string().substr(0, 200);
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(gen()));
+  return target.parent_path() / ("." + name + "." + hex + ".tmp");
 }
 
-// Write permission as a user sees it: no write bit at all means read-only even for
-// the superuser, as a read-only attribute does.
-bool IsWritable(const fs::path& path) {
+// Write permission as a user sees it: no write bit at all means read-only even for the
+// superuser, as a read-only attribute does. Returns 0 when writable, else the error number
+// (EROFS on a read-only file system). A missing path is writable: creating it decides.
+int WriteError(const fs::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return true;  // missing: creating it decides
-  return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  if ((st.st_mode & 0222) == 0) return EACCES;
+  if (::access(path.c_str(), W_OK) != 0) return errno;
+  return 0;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -48,71 +78,202 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// The rewrite itself, while the folder's save lock is held.
+FileResult WriteLocked(const SaveLock& lock, const fs::path& path, const std::string& bytes,
+                       const std::string& tempName) {
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) return FileResult::Failure(Describe(path, EISDIR), EISDIR);
+  if (const int err = WriteError(FolderOf(path)))
+    return FileResult::Failure(Describe(path, err), err);
+  if (const int err = WriteError(path)) return FileResult::Failure(Describe(path, err), err);
+
+  const bool named = !tempName.empty();
+  const fs::path temp = named ? path.parent_path() / tempName : UniqueTempPath(path);
+  const auto fail = [&](int err, bool removeTemp) {
+    if (removeTemp) ::unlink(temp.c_str());
+    return FileResult::Failure(named ? DescribeTemp(temp, path, err) : Describe(path, err), err);
+  };
+  // A named temporary file may be left from a save that was killed: it goes first, and
+  // anything else of that name is in the way.
+  if (named && ::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    const int err = errno;
+    struct stat st {};
+    return fail(::lstat(temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : err, false);
+  }
+
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return fail(errno, false);
+  // Held while it is written, so that a removal of stale temporary files leaves it alone.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  // Keep the permission bits of the file being replaced.
+  if (err == 0 && exists) ::fchmod(fd, target.st_mode & 07777);
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  const bool renamed = err == 0;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) return fail(err, !renamed);
+
+  // The new name is on disk only once the folder is.
+  int folder = lock.FolderDescriptor();
+  const bool ownFolder = folder < 0;
+  if (ownFolder) folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0 && ::fsync(folder) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+  if (ownFolder && folder >= 0) ::close(folder);
+  if (err != 0) return FileResult::Failure(Describe(path, err), err);
+  return FileResult::Success();
+}
+
+FileResult LockFailure(const fs::path& path, const SaveLock& lock) {
+  if (lock.Error() == EWOULDBLOCK)
+    return FileResult::Failure("Cannot write \"" + path.filename().string() +
+                                   "\": another copy of the program is saving in its folder",
+                               EWOULDBLOCK);
+  return FileResult::Failure(Describe(path, lock.Error()), lock.Error());
+}
+
 }  // namespace
 
+ReadResult ReadFileBytes(const fs::path& path) {
+  ReadResult result;
+  const auto fail = [&result](int err, std::string reason = {}) {
+    result.Status = ReadStatus::Unreadable;
+    result.Bytes.clear();
+    result.Code = err;
+    result.Reason = reason.empty() ? std::string(std::strerror(err)) : std::move(reason);
+    return result;
+  };
+
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err != ENOENT) return fail(err);
+    result.Status = ReadStatus::Missing;
+    result.Code = err;
+    result.Reason = std::strerror(err);
+    return result;
+  }
+  if (S_ISDIR(st.st_mode)) return fail(EISDIR, kFolderInTheWay);
+  if (!S_ISREG(st.st_mode)) return fail(EINVAL, kNotAFile);
+  if ((st.st_mode & 0444) == 0) return fail(EACCES);
+
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fail(errno);
+  // The name may have been replaced since it was looked at: judge what was opened.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? fail(EISDIR, kFolderInTheWay) : fail(EINVAL, kNotAFile);
+  }
+  result.Bytes.reserve(static_cast<std::size_t>(st.st_size));
+  const bool faulty = !gReadFault.FileName.empty() && path.filename() == gReadFault.FileName;
+  char buffer[64 * 1024];
+  for (;;) {
+    std::size_t want = sizeof buffer;
+    if (faulty) {
+      if (result.Bytes.size() >= gReadFault.After) {
+        ::close(fd);
+        return fail(gReadFault.Error);
+      }
+      want = std::min(want, gReadFault.After - result.Bytes.size());
+    }
+    const ssize_t n = ::read(fd, buffer, want);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return fail(err);
+    }
+    result.Bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return result;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(data).str();
+  ReadResult read = ReadFileBytes(path);
+  if (read.Status != ReadStatus::Read) return std::nullopt;
+  return std::move(read.Bytes);
+}
+
+FileResult CannotReadBeforeWriting(const fs::path& path, const ReadResult& read) {
+  return FileResult::Failure("Cannot write \"" + path.filename().string() +
+                                 "\": it could not be read (" + read.Reason + ")",
+                             read.Code);
+}
+
+void SetReadFault(const std::string& fileName, std::size_t after, int error) {
+  gReadFault = {fileName, after, error};
 }
 
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
                           const std::string& tempName) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec))
-    return FileResult::Failure(Describe("Cannot write", path, EISDIR), EISDIR);
-
-  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  if (!IsWritable(folder)) return FileResult::Failure(Describe("Cannot write", path, EACCES), EACCES);
-  if (!IsWritable(path)) return FileResult::Failure(Describe("Cannot write", path, EACCES), EACCES);
-
-  const fs::path temp = tempName.empty() ? UniqueTempPath(path) : path.parent_path() / tempName;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int openErr = errno;
-    return FileResult::Failure(Describe("Cannot write", path, openErr), openErr);
-  }
-
-  bool ok = WriteAll(fd, bytes);
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok) {
-    // Keep the permission bits of the file being replaced.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-      ok = false;
-      err = errno;
-    }
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return FileResult::Failure(Describe("Cannot write", path, err), err);
-  }
-  return FileResult::Success();
+  const SaveLock lock(FolderOf(path));
+  if (!lock.Held()) return LockFailure(path, lock);
+  return WriteLocked(lock, path, bytes, tempName);
 }
 
-bool CanWrite(const fs::path& path) { return IsWritable(path); }
+FileResult UpdateWholeFile(const fs::path& path,
+                           const std::function<FileUpdate(const ReadResult&)>& change,
+                           const std::string& tempName) {
+  const SaveLock lock(FolderOf(path));
+  if (!lock.Held()) return LockFailure(path, lock);
+  FileUpdate update = change(ReadFileBytes(path));
+  if (!update.Bytes) return update.Result;
+  return WriteLocked(lock, path, *update.Bytes, tempName);
+}
 
-bool EnsureFileExists(const fs::path& path) {
+bool IsOwnTempFileName(const std::string& name) {
+  // "." + target + "." + 8 hex digits + ".tmp", the target at least one character.
+  constexpr std::size_t kTail = 1 + 8 + 4;
+  if (name.size() < 2 + kTail || name.front() != '.') return false;
+  const std::string tail = name.substr(name.size() - kTail);
+  if (tail.front() != '.' || tail.substr(9) != ".tmp") return false;
+  return std::all_of(tail.begin() + 1, tail.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::vector<std::string> RemoveStaleTempFiles(const fs::path& folder,
+                                              const std::vector<std::string>& alsoNames) {
+  std::vector<std::string> removed;
+  const SaveLock lock(folder);
+  if (!lock.Held()) return removed;
   std::error_code ec;
-  if (fs::exists(path, ec)) return true;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsOwnTempFileName(name) &&
+        std::find(alsoNames.begin(), alsoNames.end(), name) == alsoNames.end())
+      continue;
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    // A save of a copy of the program that keeps no save lock may still be writing it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0)
+      removed.push_back(name);
+    ::close(fd);
+  }
+  return removed;
+}
+
+bool CanWrite(const fs::path& path) { return WriteError(path) == 0; }
+
+FileResult CreateEmptyFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EEXIST) return FileResult::Success();
+    return FileResult::Failure("Cannot create \"" + path.filename().string() + "\": " + Reason(err),
+                               err);
+  }
   ::close(fd);
-  return true;
+  return FileResult::Success();
 }
 
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {

@@ -1,12 +1,16 @@
 #pragma once
 // Whole-file reads and atomic whole-file rewrites.
 //
-// A rewrite goes to a temporary file in the target's folder and is renamed over
-// the target only once every byte is on disk: a failure leaves the old file whole.
+// A rewrite goes to a temporary file in the target's folder and is renamed over the target
+// only once every byte is on disk; the folder is then synced, so that the new name is on disk
+// too when the save reports success. A failure leaves the old file whole. Every rewrite holds
+// the folder's save lock (save_lock.h) from its read of the old file to its rename.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quarvell {
 
@@ -20,24 +24,80 @@ struct FileResult {
   explicit operator bool() const { return Ok; }
 };
 
+// What reading a whole file found.
+enum class ReadStatus {
+  Read,        // every byte was read
+  Missing,     // nothing of that name exists
+  Unreadable,  // it exists but could not be read whole: a folder, no permission, a read error
+};
+
+struct ReadResult {
+  ReadStatus Status = ReadStatus::Read;
+  std::string Bytes;   // the whole file when read; empty otherwise
+  std::string Reason;  // why it could not be read, for a message box; empty when read
+  int Code = 0;        // the system's error number of the failure, when known
+};
+
+// Reads the whole file. A file without any read permission bit counts as unreadable even for
+// the superuser (as CanWrite treats one without write bits), and a read that fails part-way
+// is a failure, never an early end of the file.
+ReadResult ReadFileBytes(const std::filesystem::path& path);
+
 // The file's bytes, or nothing when it cannot be read (missing, a folder, no permission).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file with `bytes`. `tempName`, when given, names the temporary file in the
-// same folder (the player files go through "Temp.dat"); otherwise a unique name is used.
-// The temporary file is removed whatever happens.
+// same folder (the player files go through "Temp.dat"); otherwise a hidden name of the
+// program's own is used (IsOwnTempFileName). The temporary file is removed whatever happens.
 FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& bytes,
                           const std::string& tempName = {});
+
+// What a change makes of a file's old content: its new bytes, or, to write nothing, the
+// save's outcome (a failure, or success when nothing is to change).
+struct FileUpdate {
+  std::optional<std::string> Bytes;
+  FileResult Result;
+
+  static FileUpdate Write(std::string newBytes) { return {std::move(newBytes), {}}; }
+  static FileUpdate Keep(FileResult outcome = {}) { return {std::nullopt, std::move(outcome)}; }
+};
+
+// Reads the file, lets `change` make its new content and writes it as WriteWholeFile does, all
+// under the folder's save lock, so that no other save into the folder comes between the read
+// and the write.
+FileResult UpdateWholeFile(const std::filesystem::path& path,
+                           const std::function<FileUpdate(const ReadResult& old)>& change,
+                           const std::string& tempName = {});
+
+// The failure of a save that must first read the file it replaces (to keep bytes beyond what
+// it writes) and could not.
+FileResult CannotReadBeforeWriting(const std::filesystem::path& path, const ReadResult& read);
 
 // Whether a file or folder may be written as a user sees it: no write bit at all means
 // read-only, even for the superuser. A missing path counts as writable.
 bool CanWrite(const std::filesystem::path& path);
 
-// Creates an empty file when none exists. Returns false when it could not.
-bool EnsureFileExists(const std::filesystem::path& path);
+// Creates an empty file where nothing of that name exists; a file that is already there is
+// left as it is.
+FileResult CreateEmptyFile(const std::filesystem::path& path);
 
 // The entry of `folder` whose name equals `name` ignoring letter case, or nothing.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
                                                       const std::string& name);
+
+// Whether a name is one the rewrites give their temporary files: "." and the target's name,
+// "." and eight hexadecimal digits, ".tmp" (".Pool97.dat.3fa0c2d1.tmp").
+bool IsOwnTempFileName(const std::string& name);
+
+// Removes the temporary files that saves killed part-way left in `folder`: the files of the
+// program's own temporary naming and the files named in `alsoNames` ("Temp.dat"), never any
+// other file. It holds the folder's save lock meanwhile, and leaves a temporary file that a
+// running save still holds. Returns the names it removed.
+std::vector<std::string> RemoveStaleTempFiles(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& alsoNames = {});
+
+// For tests: makes every read of a file named `fileName` fail with `error` once `after`
+// bytes of it have been read, as a failing disk would. An empty name turns the fault off.
+void SetReadFault(const std::string& fileName, std::size_t after, int error);
 
 }  // namespace quarvell

@@ -44,6 +44,14 @@ TEST(Backup, AFailedCopyStopsWithTheErrorOfTheOldRunTime) {
   ASSERT_TRUE(readOnly.Error);
   EXPECT_EQ(CommandErrorText(*readOnly.Error), "Error:70 Permission denied");
   EXPECT_FALSE(fs::exists(folder / "ro/Pool97.dat"));
+
+  // A data file that cannot be read is named by its real reason, and nothing of it is copied.
+  fs::create_directory(folder / "B");
+  ::chmod((folder / "Pool97.dat").c_str(), 0200);
+  const BackupResult unreadable = BackupDataFiles(folder.path(), folder / "B");
+  ASSERT_TRUE(unreadable.Error);
+  EXPECT_EQ(CommandErrorText(*unreadable.Error), "Error:70 Permission denied");
+  EXPECT_FALSE(fs::exists(folder / "B/Pool97.dat"));
 }
 
 }  // namespace quarvell

@@ -57,7 +57,7 @@ TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
   const SeasonGames current = state.SeasonGames;
   EXPECT_EQ(state.TeamLocation[3], "Charm City");
 
-  MenuBox box = OpenSeason(state, SeasonChoice::Nfl1995);
+  MenuBox box = OpenSeason(state, SeasonChoice::Nfl1995).Box;
   EXPECT_EQ(box.Title, "View Previous NFL Season");
   EXPECT_FALSE(state.CurrentSeasonOpen);
   EXPECT_EQ(state.SeasonYear, "1995");
@@ -66,12 +66,12 @@ TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
   EXPECT_EQ(state.TeamLocation[3], "Cleveland");
   EXPECT_EQ(state.TeamNameAbr[12], "Oil");
 
-  box = OpenSeason(state, SeasonChoice::Nfl1996);
+  box = OpenSeason(state, SeasonChoice::Nfl1996).Box;
   EXPECT_EQ(box.Text, "The 1996 NFL Season is now opened.");
   EXPECT_EQ(state.TeamLocation[3], "Baltimore");
   EXPECT_EQ(state.TeamCityAbr[12], "Hou");
 
-  box = OpenSeason(state, SeasonChoice::Current);
+  box = OpenSeason(state, SeasonChoice::Current).Box;
   EXPECT_EQ(box.Title, "Open 1997 NFL Season");
   EXPECT_TRUE(state.CurrentSeasonOpen);
   EXPECT_EQ(state.SeasonYear, "1997");

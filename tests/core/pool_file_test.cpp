@@ -62,7 +62,7 @@ TEST(PoolFile, TrailingPartialRecordIsIgnoredAndKept) {
   const std::string tail(100, '\x5A');
   folder.Write("Pool97.dat", bytes + tail);
 
-  auto loaded = LoadPoolFile(folder.path());
+  auto loaded = LoadPoolFile(folder.path()).Players;
   ASSERT_EQ(loaded.size(), 3u);
   EXPECT_EQ(loaded[1].TrimmedName(), "Baker");
   loaded[2].Picks[4][4] = 9;
@@ -70,13 +70,13 @@ TEST(PoolFile, TrailingPartialRecordIsIgnoredAndKept) {
   const std::string saved = folder.Read("Pool97.dat");
   ASSERT_EQ(saved.size(), 746u * 3 + 100);
   EXPECT_EQ(saved.substr(746 * 3), tail);
-  EXPECT_EQ(LoadPoolFile(folder.path())[2].Picks[4][4], 9);
+  EXPECT_EQ(LoadPoolFile(folder.path()).Players[2].Picks[4][4], 9);
   EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
 }
 
 TEST(PoolFile, MissingFileIsCreatedEmpty) {
   test::TempFolder folder;
-  EXPECT_TRUE(LoadPoolFile(folder.path()).empty());
+  EXPECT_TRUE(LoadPoolFile(folder.path()).Players.empty());
   EXPECT_TRUE(fs::exists(folder / "Pool97.dat"));
 }
 

@@ -55,3 +55,28 @@ TEST(ProgramState, OutputFoldersAreMadeWhereMissing) {
 }
 
 }  // namespace quarvell
+
+namespace quarvell {
+
+// The start-up removes what saves killed part-way left in the three folders it writes, and
+// nothing else.
+TEST(ProgramState, StartUpRemovesStaleTemporaryFiles) {
+  test::TempFolder folder;
+  fs::create_directory(folder / "TxtFiles");
+  fs::create_directory(folder / "Webpages");
+  for (const char* name :
+       {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
+        "Webpages/.standing.htm.9abcdef0.tmp", "TxtFiles/Temp.dat", "notes.txt", ".Pool97.dat.tmp"})
+    folder.Write(name, "left");
+  ProgramState state;
+  LoadDataFiles(state, folder.path());
+  for (const char* gone :
+       {".Pool97.dat.0badf00d.tmp", "Temp.dat", "TxtFiles/.PStnd5.txt.12345678.tmp",
+        "Webpages/.standing.htm.9abcdef0.tmp"})
+    EXPECT_FALSE(fs::exists(folder / gone)) << gone;
+  // "Temp.dat" is the player files' temporary file only in the program folder.
+  for (const char* kept : {"TxtFiles/Temp.dat", "notes.txt", ".Pool97.dat.tmp"})
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+}
+
+}  // namespace quarvell

@@ -15,7 +15,7 @@ TEST(SeasonFile, ShippedSeasonsRoundTripByteForByte) {
     ASSERT_EQ(bytes.size(), 7245u) << name;
     test::TempFolder folder;
     folder.Write(name, bytes);
-    const SeasonGames games = LoadSeasonFile(folder / name);
+    const SeasonGames games = LoadSeasonFile(folder / name).Games;
     ASSERT_TRUE(SaveSeasonFile(folder.path(), games));
     EXPECT_EQ(folder.Read("1997.NFL"), bytes) << name;
   }
@@ -53,7 +53,7 @@ TEST(SeasonFile, RecordLayout) {
 
 TEST(SeasonFile, MissingFileIsCreatedEmpty) {
   test::TempFolder folder;
-  const SeasonGames games = LoadSeasonFile(folder / "1995.NFL");
+  const SeasonGames games = LoadSeasonFile(folder / "1995.NFL").Games;
   EXPECT_TRUE(fs::exists(folder / "1995.NFL"));
   EXPECT_EQ(fs::file_size(folder / "1995.NFL"), 0u);
   EXPECT_EQ(games, SeasonGames{});
@@ -74,7 +74,7 @@ TEST(SeasonFile, SaveKeepsBytesBeyondTheSeason) {
   test::TempFolder folder;
   const std::string bytes = test::ShippedFile("1997.NFL") + "extra";
   folder.Write("1997.NFL", bytes);
-  ASSERT_TRUE(SaveSeasonFile(folder.path(), LoadSeasonFile(folder / "1997.NFL")));
+  ASSERT_TRUE(SaveSeasonFile(folder.path(), LoadSeasonFile(folder / "1997.NFL").Games));
   EXPECT_EQ(folder.Read("1997.NFL"), bytes);
 }
 

@@ -120,7 +120,8 @@ TEST(ShowTeamResults, Dallas1996) {
 
 TEST(ShowTeamResults, StandingsFixtureTieAndUnplayedGames) {
   const SeasonGames games =
-      LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures/standings/1997.NFL");
+      LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures/standings/1997.NFL")
+          .Games;
   const TeamResults chicago = ShowTeamResults(games, Locations(), 6);
   const TeamResults minnesota = ShowTeamResults(games, Locations(), 17);
   EXPECT_EQ(chicago.WeekLinesPS[1].substr(27), "20-20    0  1  1    LOST");

@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 
 namespace quarvell {
+namespace fs = std::filesystem;
 
 const std::string kHandWritten =
     "; written by hand\r\n"
@@ -69,6 +70,39 @@ TEST(ProfileFile, ReadsAndWritesAFile) {
   EXPECT_EQ(ReadProfileString(ini, "Options", "PoolSort"), "Wins");
   ASSERT_TRUE(DeleteProfileSection(ini, "Options"));
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[Colors]\r\nColor=4\r\n");
+}
+
+}  // namespace quarvell
+
+namespace quarvell {
+
+// Names that would read back as another key or section are refused, and the file keeps its
+// bytes; a section cannot be removed from a file that cannot be read.
+TEST(ProfileFile, WritesRefuseNamesThatWouldNotReadBack) {
+  test::TempFolder folder;
+  const auto ini = folder / "Vorn97.ini";
+  const std::string text = "[Options]\r\nPoolSort=Wins\r\n";
+  folder.Write("Vorn97.ini", text);
+  const struct {
+    const char* section;
+    const char* key;
+  } refused[] = {{"Options", "a=b"},    {"Options", "[Colors"}, {"Options", " [x"},
+                 {"Options", "a\r\nb"}, {"Options", "a\nb"},    {"Opt]ions", "Key"},
+                 {"Opt\r\nions", "Key"}};
+  for (const auto& r : refused) {
+    const FileResult written = WriteProfileString(ini, r.section, r.key, "1");
+    EXPECT_FALSE(written.Ok) << r.section << " " << r.key;
+    EXPECT_EQ(written.Error.rfind("Cannot write \"Vorn97.ini\": the ", 0), 0u) << written.Error;
+  }
+  EXPECT_EQ(folder.Read("Vorn97.ini"), text);
+  ASSERT_TRUE(WriteProfileString(ini, "Team Names", "12", "Titans"));  // ordinary names pass
+
+  fs::permissions(ini, fs::perms::owner_write);
+  const FileResult removed = DeleteProfileSection(ini, "Options");
+  EXPECT_FALSE(removed.Ok);
+  EXPECT_EQ(removed.Error, "Cannot write \"Vorn97.ini\": it could not be read (Permission denied)");
+  fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FindProfileValue(folder.Read("Vorn97.ini"), "Options", "PoolSort"), "Wins");
 }
 
 }  // namespace quarvell

@@ -1,9 +1,21 @@
 #include "platform/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <thread>
 
+#include "platform/save_lock.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -54,6 +66,163 @@ TEST(SafeFile, FindsNamesIgnoringCase) {
   folder.Write("pool97.DAT", "x");
   EXPECT_EQ(FindIgnoringCase(folder.path(), "Pool97.dat"), folder / "pool97.DAT");
   EXPECT_FALSE(FindIgnoringCase(folder.path(), "SportBox.Dat"));
+}
+
+}  // namespace quarvell
+
+namespace quarvell {
+
+TEST(SafeFile, ReadSaysWhatItFound) {
+  test::TempFolder folder;
+  folder.Write("a.dat", "bytes");
+  folder.Write("locked.dat", "secret");
+  fs::permissions(folder / "locked.dat", fs::perms::owner_write);
+  fs::create_directory(folder / "dir.dat");
+  struct Case {
+    std::string name;
+    ReadStatus status;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a.dat", ReadStatus::Read, "bytes", ""},
+      {"none.dat", ReadStatus::Missing, "", "No such file or directory"},
+      // No read bit at all is unreadable even for the superuser.
+      {"locked.dat", ReadStatus::Unreadable, "", "Permission denied"},
+      {"dir.dat", ReadStatus::Unreadable, "", "a folder of that name is in the way"},
+  };
+  for (const Case& c : cases) {
+    const ReadResult r = ReadFileBytes(folder / c.name);
+    EXPECT_EQ(r.Status, c.status) << c.name;
+    EXPECT_EQ(r.Bytes, c.bytes) << c.name;
+    EXPECT_EQ(r.Reason, c.reason) << c.name;
+  }
+  EXPECT_TRUE(CreateEmptyFile(folder / "new.dat"));
+  EXPECT_TRUE(CreateEmptyFile(folder / "a.dat"));  // an existing file is left alone
+  EXPECT_EQ(folder.Read("a.dat"), "bytes");
+  EXPECT_EQ(folder.Read("new.dat"), "");
+}
+
+}  // namespace quarvell
+
+namespace quarvell {
+
+// Only the program's own temporary names: a dot, the target's name, a dot, eight hex digits,
+// ".tmp".
+TEST(StaleTempFiles, OwnNamesOnly) {
+  for (const char* own :
+       {".Pool97.dat.0123abcd.tmp", ".x.ffffffff.tmp", ".PStnd5.txt.00000000.tmp"})
+    EXPECT_TRUE(IsOwnTempFileName(own)) << own;
+  for (const char* other : {"Pool97.dat.0123abcd.tmp", "..0123abcd.tmp", ".x.0123abcg.tmp",
+                            ".x.0123ABCD.tmp", ".x.0123abc.tmp", ".x.0123abcd.tmp~", ".bashrc",
+                            "notes.tmp", "Temp.dat", ".x.0123abcd.TMP"})
+    EXPECT_FALSE(IsOwnTempFileName(other)) << other;
+}
+
+// The start-up's cleanup removes the temporary files that killed saves left, and the extra
+// names it is given, never another file; a temporary file that a save holds stays.
+TEST(StaleTempFiles, RemovesLeftoversAndKeepsEverythingElse) {
+  test::TempFolder folder;
+  for (const char* name : {".Pool97.dat.0123abcd.tmp", ".Vorn97.ini.89abcdef.tmp", "Temp.dat",
+                           "Pool97.dat", ".hidden", "notes.tmp", ".held.00000001.tmp"})
+    folder.Write(name, "x");
+  fs::create_directory(folder / ".dir.0123abcd.tmp");
+  const int held = ::open((folder / ".held.00000001.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  auto removed = RemoveStaleTempFiles(folder.path(), {"Temp.dat"});
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{".Pool97.dat.0123abcd.tmp",
+                                               ".Vorn97.ini.89abcdef.tmp", "Temp.dat"}));
+  for (const char* kept :
+       {"Pool97.dat", ".hidden", "notes.tmp", ".held.00000001.tmp", ".dir.0123abcd.tmp"})
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  ::close(held);
+  EXPECT_EQ(RemoveStaleTempFiles(folder.path()), std::vector<std::string>{".held.00000001.tmp"});
+}
+
+// The cleanup waits for a save in progress (which holds the folder's save lock) to end.
+TEST(StaleTempFiles, WaitsForTheSaveLock) {
+  test::TempFolder folder;
+  folder.Write(".Pool97.dat.0123abcd.tmp", "x");
+  auto lock = std::make_unique<SaveLock>(folder.path());
+  ASSERT_TRUE(lock->Held());
+  std::vector<std::string> removed;
+  std::thread cleanup([&] { removed = RemoveStaleTempFiles(folder.path()); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(fs::exists(folder / ".Pool97.dat.0123abcd.tmp"));
+  lock.reset();
+  cleanup.join();
+  EXPECT_EQ(removed, std::vector<std::string>{".Pool97.dat.0123abcd.tmp"});
+  // A save, too, waits and then gives up with a reason while another copy keeps the lock.
+  SaveLock other(folder.path());
+  SaveLock waiting(folder.path(), 50);
+  EXPECT_FALSE(waiting.Held());
+  EXPECT_EQ(waiting.Error(), EWOULDBLOCK);
+}
+
+// Failures name the real reason and the file that is in the way.
+TEST(SafeFile, FailuresNameTheRealReason) {
+  test::TempFolder folder;
+  folder.Write("Pool97.dat", "old");
+  fs::create_directory(folder / "Temp.dat");
+  const FileResult blocked = WriteWholeFile(folder / "Pool97.dat", "new", "Temp.dat");
+  EXPECT_FALSE(blocked.Ok);
+  EXPECT_EQ(blocked.Error,
+            "Cannot write \"Temp.dat\", the temporary file of \"Pool97.dat\": a folder of that "
+            "name is in the way");
+  EXPECT_EQ(folder.Read("Pool97.dat"), "old");
+  EXPECT_TRUE(fs::is_directory(folder / "Temp.dat"));
+
+  fs::create_directory(folder / "Pool98.dat");
+  EXPECT_EQ(WriteWholeFile(folder / "Pool98.dat", "new").Error,
+            "Cannot write \"Pool98.dat\": a folder of that name is in the way");
+}
+
+// A read-only file system is named as such, not as a missing permission. The test needs a
+// mount namespace of its own for a read-only mount, and is skipped where it cannot have one.
+TEST(SafeFile, ReadOnlyFileSystemIsNamed) {
+  test::TempFolder folder;
+  folder.Write("Pool97.dat", "old");
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    std::string message = "skip";
+    if (::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount(folder.path().c_str(), folder.path().c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+        ::mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                nullptr) == 0)
+      message = WriteWholeFile(folder / "Pool97.dat", "new").Error;
+    if (::write(pipeFds[1], message.data(), message.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  ::waitpid(child, nullptr, 0);
+  if (message == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+  EXPECT_EQ(message, "Cannot write \"Pool97.dat\": Read-only file system");
+  EXPECT_EQ(folder.Read("Pool97.dat"), "old");
+}
+
+// A read that fails part-way is a failure with its reason, never a short file.
+TEST(SafeFile, ReadFailingPartWayIsAnError) {
+  test::TempFolder folder;
+  folder.Write("Pool97.dat", std::string(10444, 'p'));
+  SetReadFault("Pool97.dat", 4096, EIO);
+  const ReadResult read = ReadFileBytes(folder / "Pool97.dat");
+  SetReadFault("", 0, 0);
+  EXPECT_EQ(read.Status, ReadStatus::Unreadable);
+  EXPECT_EQ(read.Reason, "Input/output error");
+  EXPECT_EQ(read.Code, EIO);
+  EXPECT_TRUE(read.Bytes.empty());
+  EXPECT_EQ(ReadFileBytes(folder / "Pool97.dat").Bytes.size(), 10444u);
 }
 
 }  // namespace quarvell

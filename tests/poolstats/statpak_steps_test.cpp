@@ -22,7 +22,7 @@ const fs::path kSource = QUARVELL_SOURCE_DIR;
 
 ProgramState FullSeasonState(const char* pointSpreads, const char* poolSort) {
   ProgramState s;
-  s.SeasonGames = test::FullSeasonFixtureSeason(LoadSeasonFile(kSource / "data/1997.NFL"));
+  s.SeasonGames = test::FullSeasonFixtureSeason(LoadSeasonFile(kSource / "data/1997.NFL").Games);
   // Spreads on every game, so that both grading modes have results to settle.
   for (int w = 0; w < kWeeks; ++w)
     for (int g = 0; g < kSlots; ++g)
@@ -99,7 +99,7 @@ TEST(FullSeasonFixture, CommittedFilesAreWhatTheGeneratorWrites) {
 // Every player picks in every week but one at most; the post season has games and results.
 TEST(FullSeasonFixture, PicksAllSeason) {
   const SeasonGames season =
-      test::FullSeasonFixtureSeason(LoadSeasonFile(kSource / "data/1997.NFL"));
+      test::FullSeasonFixtureSeason(LoadSeasonFile(kSource / "data/1997.NFL").Games);
   const auto pool = test::FullSeasonFixturePool(season);
   ASSERT_EQ(pool.size(), 12u);
   for (int w = 17; w < kWeeks; ++w) EXPECT_TRUE(season[w][0].IsPlayed()) << "week " << w + 1;

@@ -13,6 +13,12 @@
 #include <iostream>
 #include <thread>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
+
 #include "app/registered_windows.h"
 #include "platform/qt/help.h"
 #include "platform/qt/program_launcher.h"
@@ -148,7 +154,14 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   std::cerr.flush();
-  // Windows may still be open inside the program's own loops: end here without unwinding them.
+  // Windows may still be open inside the program's own loops: end here without unwinding them,
+  // but not without the leak check of a sanitized build (what those windows hold is still
+  // reachable, so only real leaks are reported).
   temp.reset();
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  if (__lsan_do_recoverable_leak_check() != 0) std::_Exit(1);
+#endif
+#endif
   std::_Exit(outcome.Ok ? 0 : 1);
 }

@@ -10,7 +10,7 @@
 
 namespace quarvell::test {
 
-void AddProgramCommands(CommandTable& table);  // start, settings, colors, seed, program, expect-state
+void AddProgramCommands(CommandTable& table);  // start, settings, permissions, colors, ...
 void AddWindowCommands(CommandTable& table);   // menu, click, set, select, ..., expect, expect-list
 void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-folder
 void AddFileCommands(CommandTable& table);     // expect-file, expect-clipboard, expect-help, expect-started

@@ -70,6 +70,21 @@ void AddProgramCommands(CommandTable& table) {
     };
   }};
 
+  table["permissions"] = {2, 2, "permissions PATH MODE",
+                          [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+    const std::string path = a[0].Text, mode = a[1].Text;
+    if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != mode.npos) {
+      *error = "permissions takes an octal mode such as 000 or 644";
+      return {};
+    }
+    const auto bits = static_cast<mode_t>(std::stoul(mode, nullptr, 8));
+    return [&c, path, bits]() -> StepResult {
+      if (::chmod(c.InProgramFolder(path).c_str(), bits) != 0)
+        return StepResult::Failed(Utf8("cannot change the permissions of " + path));
+      return StepResult::Ok();
+    };
+  }};
+
   table["colors"] = {1, 1, "colors N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
     const auto n = WholeNumber(a[0].Text);
     if (!n || *n <= 0) {

@@ -11,7 +11,7 @@
 
 #include "core/background.h"
 #include "core/program_state.h"
-#include "core/settings.h"
+#include "core/data_saves.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
 #include "platform/qt/message_box.h"
@@ -109,7 +109,7 @@ void frmBgColor::cmdHint_Click() {
 
 void frmBgColor::cmdSave_Click() {
   state_.BgColorSaved = true;
-  const FileResult saved = WriteSetting(state_.IniFile, "Colors", "Color", state_.ColorScheme);
+  const FileResult saved = SaveSetting(state_, "Colors", "Color", state_.ColorScheme);
   if (!saved) ShowWriteFailure(saved);
   accept();
 }

@@ -13,10 +13,11 @@
 #include "core/backup.h"
 #include "core/ui/clipboard_viewer_window.h"
 #include "core/ui/form_builder.h"
+#include "core/ui/load_problem_boxes.h"
 #include "core/ui/program_icon.h"
+#include "core/data_saves.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
-#include "core/settings.h"
 #include "core/window_names.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/folder_dialog.h"
@@ -110,7 +111,7 @@ void frmMain::BuildMenus() {
   AddWindowItem(edits, QStringLiteral("NFL &Teams"), windows::frmNFLCity);
   AddWindowItem(edits, QStringLiteral("&NFL Schedule"), windows::frmSchedule, {}, true, [this] {
                   if (state_.CurrentSeasonOpen)
-                    state_.SeasonGames = LoadSeasonFile(state_.PathOf(kCurrentSeasonFile));
+                    ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
                 });
   spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), windows::frmSpreads);
   AddWindowItem(edits, QStringLiteral("NF&L Scores"), windows::frmScores);
@@ -227,9 +228,11 @@ void frmMain::OpenWindowItem(const WindowItem& item) {
 }
 
 void frmMain::OpenSeasonItem(SeasonChoice choice) {
-  const MenuBox box = OpenSeason(state_, choice);
+  const SeasonOpened opened = OpenSeason(state_, choice);
   UpdateSpreadsItem();
-  ShowMessage(ToQString(box.Text), ToQString(box.Title), MsgIcon::Information, MsgButtons::OK);
+  ShowLoadProblems({opened.Load});
+  ShowMessage(ToQString(opened.Box.Text), ToQString(opened.Box.Title), MsgIcon::Information,
+              MsgButtons::OK);
 }
 
 void frmMain::UpdateSpreadsItem() {
@@ -308,7 +311,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  const FileResult saved = WriteSetting(state_.IniFile, "Quarvell", "CurrentWeek", state_.CurrentWeek);
+  const FileResult saved = SaveSetting(state_, "Quarvell", "CurrentWeek", state_.CurrentWeek);
   if (!saved) ShowWriteFailure(saved);
   // Every other window of the program closes with the main window, the last opened first.
   const QWidgetList windows = QApplication::topLevelWidgets();

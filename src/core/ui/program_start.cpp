@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/program_state.h"
+#include "core/ui/load_problem_boxes.h"
 #include "core/ui/main_window.h"
 #include "core/ui/splash_window.h"
 
@@ -12,6 +14,8 @@ frmMain* OpenMainWindow(ProgramState& state, const WindowOpeners& openers, QWidg
   main->setAttribute(Qt::WA_DeleteOnClose);
   main->Load(splash);
   main->show();
+  // The data files that could not be read at start-up, now that the main window shows.
+  ShowLoadProblems(state.Protected.Loads());
   return main;
 }
 

@@ -19,7 +19,8 @@ class frmSplash : public QWidget {
   explicit frmSplash(QWidget* parent = nullptr);
 
   // The load: hourglass, the pool file and the current season, the settings file's path;
-  // then the window opens centred behind its opening effect, and its timer starts.
+  // then the window opens centred behind its opening effect, and its timer starts. Files
+  // that could not be read are told once the main window shows (OpenMainWindow).
   void Load(ProgramState& state, const std::filesystem::path& programFolder, int timerMs = 4000);
 
   QTimer* Timer1 = nullptr;

@@ -1,0 +1,36 @@
+#include "core/data_saves.h"
+
+#include "core/program_state.h"
+#include "core/season_file.h"
+#include "core/settings.h"
+
+namespace quarvell {
+
+FileResult SaveCurrentSeason(const ProgramState& state, const SeasonGames& games) {
+  if (auto refused = state.Protected.Refusal(state.PathOf(kCurrentSeasonFile))) return *refused;
+  return SaveSeasonFile(state.ProgramFolder, games);
+}
+
+FileResult SavePool(const ProgramState& state, const std::vector<PlayerRecord>& players) {
+  if (auto refused = state.Protected.Refusal(state.PathOf(kPoolFile))) return *refused;
+  return SavePoolFile(state.ProgramFolder, players);
+}
+
+FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord>& players) {
+  if (auto refused = state.Protected.Refusal(state.PathOf(kPoolFile))) return *refused;
+  return RewritePoolFile(state.ProgramFolder, players);
+}
+
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, const std::string& value) {
+  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
+  return WriteSetting(state.IniFile, section, key, value);
+}
+
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, long value) {
+  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
+  return WriteSetting(state.IniFile, section, key, value);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,31 @@
+#pragma once
+// The saves of the program's data files as its windows make them. Each refuses, with the
+// reason, a file that existed but could not be read in this run (ProgramState::Protected):
+// the program holds empty data in its place, and a save would replace what the file holds.
+
+#include <string>
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/player_record.h"
+#include "platform/safe_file.h"
+
+namespace quarvell {
+
+struct ProgramState;
+
+// The current season's file "1997.NFL" (SaveSeasonFile).
+FileResult SaveCurrentSeason(const ProgramState& state, const SeasonGames& games);
+
+// The pool file "Pool97.dat": its first records (SavePoolFile) or the whole file
+// (RewritePoolFile).
+FileResult SavePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
+FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
+
+// One value of the settings file "Vorn97.ini" (WriteSetting).
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, const std::string& value);
+FileResult SaveSetting(const ProgramState& state, const std::string& section,
+                       const std::string& key, long value);
+
+}  // namespace quarvell

@@ -1,0 +1,134 @@
+#include "analysts/pool_analyst.h"
+
+#include <gtest/gtest.h>
+
+#include "analysts/analyst_games.h"
+#include "core/team_tables.h"
+
+namespace quarvell {
+namespace {
+
+using namespace test;
+
+// Three players; Dallas beats Atlanta in week 1 and Buffalo beats Denver in week 2.
+ProgramState Pool(const char* poolSort = "Wins") {
+  ProgramState s;
+  static_cast<TeamTables&>(s) = DefaultTeamTables();
+  s.SeasonGames[0][0] = ScoredGame(kDallas, kAtlanta, 24, 17, 0, 3);
+  s.SeasonGames[1][0] = ScoredGame(kBuffalo, kDenver, 27, 20, 0, 3);
+  s.PoolPlayers = {NamedPlayer("Abe"), NamedPlayer("Bea"), NamedPlayer("Cy")};
+  Pick(s.PoolPlayers[0], 0, 0, kAtlanta, 2);  // lost
+  Pick(s.PoolPlayers[0], 1, 0, kBuffalo, 1);  // won
+  Pick(s.PoolPlayers[1], 0, 0, kDallas, 1);   // won
+  Pick(s.PoolPlayers[2], 1, 0, kDenver, 4);   // lost
+  s.CurrentWeek = 1;
+  s.PoolSort = poolSort;
+  s.PointSpreads = "No";
+  return s;
+}
+
+// The load of the window: the which-games option ends the loading, "All Teams" computes.
+void Load(PoolAnalyst& a) {
+  a.ChooseTeamBox(kArizona);
+  a.ChooseWhichGames(WhichGames::Involving);
+  a.PickCategory(0);
+}
+
+TEST(PoolAnalyst, LoadComputesOnceOnAllTeams) {
+  ProgramState s = Pool();
+  PoolAnalyst a(s);
+  EXPECT_TRUE(a.Loading());
+  a.ChooseTeamBox(kArizona);
+  a.ChooseWhichGames(WhichGames::Involving);
+  EXPECT_FALSE(a.Loading());
+  EXPECT_EQ(a.Computations(), 0);
+  a.PickCategory(0);
+  EXPECT_EQ(a.Computations(), 1);
+  EXPECT_TRUE(a.CategoryMode());
+  EXPECT_EQ(a.Category(), 0);
+  EXPECT_EQ(a.CategoryLine(), std::string(14, ' ') + "Category: In Games Involving All Teams");
+  // Week 1 only: Bea won (two credits), Abe lost; Cy picked nothing that week.
+  ASSERT_EQ(a.LineCount(), 3);
+  EXPECT_EQ(a.LineAt(0), "Bea                  2    0   0  100.0    N/A ");
+  EXPECT_EQ(a.LineAt(1), "Abe                  0    2   0    0.0    N/A ");
+  EXPECT_EQ(a.LineAt(2), "Cy                   0    0   0    0.0    N/A ");
+  EXPECT_EQ(a.LineAt(3), "");
+  for (const std::string& line : a.Lines()) EXPECT_EQ(line.size(), 46u);
+}
+
+TEST(PoolAnalyst, TeamModeLastsThroughWeekStepsAndWhichGames) {
+  ProgramState s = Pool();
+  PoolAnalyst a(s);
+  Load(a);
+  a.UseTeam(kBuffalo);
+  EXPECT_FALSE(a.CategoryMode());
+  EXPECT_EQ(a.Category(), -1);
+  EXPECT_EQ(a.CategoryLine(), std::string(12, ' ') + "Category: In Games Involving Buffalo Bills");
+  EXPECT_EQ(a.Lines()[0].substr(0, 22), "Abe                  0") << "week 2 not yet counted";
+  s.CurrentWeek = 2;
+  a.WeekStepped();
+  EXPECT_EQ(a.Team(), kBuffalo);
+  EXPECT_EQ(a.Lines(),
+            (std::vector<std::string>{"Abe                  1    0   0  100.0    N/A ",
+                                      "Bea                  0    0   0    0.0    N/A ",
+                                      "Cy                   0    1   0    0.0    N/A "}));
+  a.ChooseWhichGames(WhichGames::BettingOn);
+  EXPECT_FALSE(a.CategoryMode());
+  EXPECT_EQ(a.Lines()[2], "Cy                   0    0   0    0.0    N/A ") << "Cy bet on Denver";
+  EXPECT_EQ(a.CategoryLine(), std::string(13, ' ') + "Category: When Betting On Buffalo Bills");
+  // A team-box choice after the load switches to that team at once.
+  a.ChooseTeamBox(kDenver);
+  EXPECT_EQ(a.Team(), kDenver);
+  EXPECT_EQ(a.Lines()[0], "Abe                  0    0   0    0.0    N/A ");
+  EXPECT_EQ(a.Lines()[2], "Cy                   0    1   0    0.0    N/A ");
+  a.PickCategory(6);
+  EXPECT_TRUE(a.CategoryMode());
+  EXPECT_EQ(a.CategoryLine(), std::string(16, ' ') + "Category: When Betting On AFC East");
+}
+
+TEST(PoolAnalyst, PointsShownAndOrderedWithConfidence) {
+  ProgramState s = Pool("Confidence");
+  s.CurrentWeek = 2;
+  PoolAnalyst a(s);
+  Load(a);
+  EXPECT_EQ(a.Lines(),
+            (std::vector<std::string>{"Abe                  2    2   0   50.0     2.0",
+                                      "Bea                  2    0   0  100.0     2.0",
+                                      "Cy                   0    2   0    0.0     0.0"}));
+  s.PoolSort = "WinPct";
+  a.ChooseWhichGames(WhichGames::Involving);
+  EXPECT_EQ(a.Lines()[0].substr(0, 3), "Bea") << "PoolSort is read at each computation";
+  EXPECT_EQ(a.Lines()[0].substr(38), "    N/A ");
+}
+
+TEST(PoolAnalyst, SettlesTheSpreadsWhenTheyAreUsed) {
+  ProgramState s = Pool();
+  s.SeasonGames[0][1] = ScoredGame(kChicago, kCarolina, 20, 17, 0, 3);  // a push
+  s.PointSpreads = "Yes";
+  PoolAnalyst a(s);
+  EXPECT_EQ(s.SeasonGames[0][1].SpreadWinner, 0);
+  EXPECT_EQ(s.SeasonGames[5][0].SpreadWinner, kNotPlayed);
+  s.PointSpreads = "yes";
+  ProgramState other = Pool();
+  other.PointSpreads = "yes";
+  PoolAnalyst b(other);
+  EXPECT_EQ(other.SeasonGames[5][0].SpreadWinner, 0) << "only exactly \"Yes\"";
+}
+
+TEST(PoolAnalystLine, Columns) {
+  PoolAnalystRow row;
+  row.Wins = 630;
+  row.Losses = 12;
+  row.Ties = 7;
+  row.Pct = 97.538f;
+  row.Points = 160650;
+  EXPECT_EQ(PoolAnalystLine("Abbott            ", row, true),
+            "Abbott             630   12   7   97.5160650.0");
+  EXPECT_EQ(PoolAnalystLine("Abbott            ", row, false),
+            "Abbott             630   12   7   97.5    N/A ");
+  EXPECT_EQ(PoolAnalystLine("A name longer than eighteen", row, false).size(), 46u);
+  EXPECT_EQ(std::string(kPoolAnalystHeader).size(), 46u);
+}
+
+}  // namespace
+}  // namespace quarvell

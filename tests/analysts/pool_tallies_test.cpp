@@ -1,0 +1,231 @@
+#include "analysts/pool_tallies.h"
+
+#include <gtest/gtest.h>
+
+#include "analysts/analyst_games.h"
+
+namespace quarvell {
+namespace {
+
+using namespace test;
+
+enum Category {
+  AllTeams,
+  NFCTeams,
+  NFCEast,
+  NFCCentral,
+  NFCWest,
+  AFCTeams,
+  AFCEast,
+  AFCCentral,
+  AFCWest
+};
+
+struct Counts {
+  int W = 0, L = 0, T = 0;
+  float Pts = 0;
+  bool operator==(const Counts&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Counts& c) {
+  return out << c.W << "-" << c.L << "-" << c.T << " " << c.Pts;
+}
+Counts Of(const PoolAnalystRow& r) { return {r.Wins, r.Losses, r.Ties, r.Points}; }
+
+// One player's counts with one pick on one game of week 1.
+Counts OnePick(const GameRecord& game, int pick, int confidence, const PoolTally& tally) {
+  SeasonGames games{};
+  games[0][0] = game;
+  PlayerRecord p = NamedPlayer("Abe");
+  Pick(p, 0, 0, pick, confidence);
+  return Of(TallyPool(games, {p}, 0, GradingMode::StraightUp, tally).at(0));
+}
+
+TEST(CategoryTeams, FixedSets) {
+  EXPECT_EQ(CategoryTeams(AllTeams).count(), 30u);
+  EXPECT_FALSE(CategoryTeams(AllTeams).test(0));
+  EXPECT_EQ(CategoryTeams(NFCTeams).count(), 15u);
+  EXPECT_EQ(CategoryTeams(AFCTeams).count(), 15u);
+  const TeamSet east = CategoryTeams(NFCEast);
+  EXPECT_EQ(east.count(), 5u);
+  for (int team : {1, 8, 20, 23, 30}) EXPECT_TRUE(east.test(team)) << team;
+  for (int team : {9, 15, 22, 25, 27}) EXPECT_TRUE(CategoryTeams(AFCWest).test(team)) << team;
+  EXPECT_EQ((CategoryTeams(NFCEast) | CategoryTeams(NFCCentral) | CategoryTeams(NFCWest)),
+            CategoryTeams(NFCTeams));
+  EXPECT_EQ((CategoryTeams(AFCEast) | CategoryTeams(AFCCentral) | CategoryTeams(AFCWest)),
+            CategoryTeams(AFCTeams));
+  EXPECT_EQ(OneTeam(0).count(), 0u);
+  EXPECT_EQ(OneTeam(31).count(), 0u);
+}
+
+TEST(TallyPool, NFCEastWinOverNFCWest) {
+  const GameRecord game = ScoredGame(kDallas, kAtlanta, 24, 17);
+  struct Case {
+    int category;
+    Counts involving, bettingOn;
+  };
+  const Case cases[] = {
+      {AllTeams, {2, 0, 0, 10}, {1, 0, 0, 5}},
+      {NFCTeams, {2, 0, 0, 10}, {1, 0, 0, 5}},
+      {NFCEast, {1, 0, 0, 5}, {1, 0, 0, 5}},
+      {NFCWest, {1, 0, 0, 5}, {}},
+      {NFCCentral, {}, {}},
+      {AFCTeams, {}, {}},
+      {AFCEast, {}, {}},
+      {AFCWest, {}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OnePick(game, kDallas, 5, CategoryTally(c.category, WhichGames::Involving)),
+              c.involving)
+        << kPoolCategoryCaptions[c.category];
+    EXPECT_EQ(OnePick(game, kDallas, 5, CategoryTally(c.category, WhichGames::BettingOn)),
+              c.bettingOn)
+        << kPoolCategoryCaptions[c.category];
+  }
+}
+
+TEST(TallyPool, GameWithinOneDivision) {
+  const GameRecord game = ScoredGame(kBuffalo, kIndianapolis, 24, 17);
+  EXPECT_EQ(OnePick(game, kBuffalo, 4, CategoryTally(AFCEast, WhichGames::Involving)),
+            (Counts{2, 0, 0, 8}));
+  EXPECT_EQ(OnePick(game, kBuffalo, 4, CategoryTally(AFCEast, WhichGames::BettingOn)),
+            (Counts{1, 0, 0, 4}));
+  EXPECT_EQ(OnePick(game, kIndianapolis, 4, CategoryTally(AFCEast, WhichGames::Involving)),
+            (Counts{0, 2, 0, 0}));
+}
+
+TEST(TallyPool, TiesAndPicksNamingNeitherTeam) {
+  // A drawn game between an NFC East and an AFC West team.
+  const GameRecord drawn = ScoredGame(kDallas, kDenver, 17, 17);
+  EXPECT_EQ(OnePick(drawn, kDenver, 6, CategoryTally(NFCEast, WhichGames::Involving)),
+            (Counts{0, 0, 1, 3}));
+  EXPECT_EQ(OnePick(drawn, kDenver, 6, CategoryTally(AFCWest, WhichGames::Involving)),
+            (Counts{0, 0, 1, 3}));
+  EXPECT_EQ(OnePick(drawn, kDenver, 6, CategoryTally(AllTeams, WhichGames::Involving)),
+            (Counts{0, 0, 2, 6}));
+  EXPECT_EQ(OnePick(drawn, kDenver, 6, CategoryTally(AFCWest, WhichGames::BettingOn)),
+            (Counts{0, 0, 1, 3}));
+  EXPECT_EQ(OnePick(drawn, kDenver, 6, CategoryTally(NFCEast, WhichGames::BettingOn)), (Counts{}));
+  // Chicago plays not in the decided game: a tie credited by the home and away teams' sets,
+  // and when betting on by the away team's.
+  const GameRecord decided = ScoredGame(kDallas, kDenver, 24, 17);
+  EXPECT_EQ(OnePick(decided, kChicago, 6, CategoryTally(NFCEast, WhichGames::Involving)),
+            (Counts{0, 0, 1, 3}));
+  EXPECT_EQ(OnePick(decided, kChicago, 6, CategoryTally(NFCCentral, WhichGames::Involving)),
+            (Counts{}));
+  EXPECT_EQ(OnePick(decided, kChicago, 6, CategoryTally(AFCWest, WhichGames::BettingOn)),
+            (Counts{0, 0, 1, 3}));
+  EXPECT_EQ(OnePick(decided, kChicago, 6, CategoryTally(NFCCentral, WhichGames::BettingOn)),
+            (Counts{}));
+  EXPECT_EQ(OnePick(decided, kChicago, 6, TeamTally(kChicago, WhichGames::BettingOn)),
+            (Counts{0, 0, 1, 3}))
+      << "the team picked, though not in the game";
+  EXPECT_EQ(OnePick(decided, kChicago, 6, TeamTally(kChicago, WhichGames::Involving)), (Counts{}));
+}
+
+TEST(TallyPool, OneTeam) {
+  const GameRecord game = ScoredGame(kDallas, kAtlanta, 24, 17);
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(kAtlanta, WhichGames::Involving)),
+            (Counts{1, 0, 0, 5}));
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(kAtlanta, WhichGames::BettingOn)), (Counts{}));
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(kDallas, WhichGames::BettingOn)),
+            (Counts{1, 0, 0, 5}));
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(kChicago, WhichGames::Involving)), (Counts{}));
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(0, WhichGames::Involving)), (Counts{}));
+}
+
+TEST(TallyPool, TeamNumbersOutsideTheTable) {
+  GameRecord game = ScoredGame(kDallas, kAtlanta, 24, 17);
+  game.AwayTeam = 40;
+  EnterScore(game, 24, 17);
+  EXPECT_EQ(OnePick(game, kDallas, 5, CategoryTally(AllTeams, WhichGames::Involving)),
+            (Counts{1, 0, 0, 5}));
+  EXPECT_EQ(OnePick(game, 40, 5, CategoryTally(AllTeams, WhichGames::Involving)), (Counts{}));
+  EXPECT_EQ(OnePick(game, 40, 5, CategoryTally(AllTeams, WhichGames::BettingOn)), (Counts{}));
+  EXPECT_EQ(OnePick(game, kDallas, 5, TeamTally(40, WhichGames::Involving)), (Counts{}));
+}
+
+// Three weeks: a win, a loss and a push against the spread; a played fourth week after the
+// end week.
+struct Season {
+  SeasonGames games{};
+  std::vector<PlayerRecord> players;
+  Season() {
+    games[0][0] = ScoredGame(kDallas, kAtlanta, 24, 17, 0, 3);    // Dallas covers
+    games[1][0] = ScoredGame(kBuffalo, kDenver, 10, 13, 0, 2);    // Denver covers
+    games[2][0] = ScoredGame(kChicago, kCarolina, 20, 17, 0, 3);  // push
+    games[3][0] = ScoredGame(kArizona, kBaltimore, 30, 3);
+    ResolveSpreadResults(games, kWeeks - 1);
+    PlayerRecord a = NamedPlayer("Abe");
+    Pick(a, 0, 0, kDallas, 3);
+    Pick(a, 1, 0, kBuffalo, 2);
+    Pick(a, 2, 0, kChicago, 5);
+    Pick(a, 3, 0, kArizona, 9);
+    players = {a};
+  }
+};
+
+TEST(TallyPool, AllTeamsInvolvingIsTwiceBettingOn) {
+  const Season s;
+  for (GradingMode mode : {GradingMode::StraightUp, GradingMode::AgainstSpread}) {
+    auto involving =
+        TallyPool(s.games, s.players, 2, mode, CategoryTally(AllTeams, WhichGames::Involving));
+    auto bettingOn =
+        TallyPool(s.games, s.players, 2, mode, CategoryTally(AllTeams, WhichGames::BettingOn));
+    CalcPoolPercentages(involving);
+    CalcPoolPercentages(bettingOn);
+    const PoolAnalystRow& i = involving[0];
+    const PoolAnalystRow& b = bettingOn[0];
+    EXPECT_EQ(i.Wins, 2 * b.Wins);
+    EXPECT_EQ(i.Losses, 2 * b.Losses);
+    EXPECT_EQ(i.Ties, 2 * b.Ties);
+    EXPECT_EQ(i.Points, 2 * b.Points);
+    EXPECT_EQ(i.Pct, b.Pct);
+  }
+  auto spread = TallyPool(s.games, s.players, 2, GradingMode::AgainstSpread,
+                          CategoryTally(AllTeams, WhichGames::BettingOn));
+  EXPECT_EQ(Of(spread[0]), (Counts{1, 1, 1, 5.5f}));
+  auto straight = TallyPool(s.games, s.players, 2, GradingMode::StraightUp,
+                            CategoryTally(AllTeams, WhichGames::BettingOn));
+  EXPECT_EQ(Of(straight[0]), (Counts{2, 1, 0, 8}));
+  // The fourth week counts once the end week reaches it.
+  auto four = TallyPool(s.games, s.players, 3, GradingMode::StraightUp,
+                        CategoryTally(AllTeams, WhichGames::BettingOn));
+  EXPECT_EQ(Of(four[0]), (Counts{3, 1, 0, 17}));
+}
+
+// Rows with the given wins, percentages and points, player p in row p.
+std::vector<PoolAnalystRow> Rows(std::initializer_list<PoolAnalystRow> rows) {
+  std::vector<PoolAnalystRow> out(rows);
+  for (std::size_t p = 0; p < out.size(); ++p) out[p].PlayerIndex = static_cast<int>(p);
+  return out;
+}
+std::vector<int> Order(const std::vector<PoolAnalystRow>& rows) {
+  std::vector<int> order;
+  for (const PoolAnalystRow& r : rows) order.push_back(r.PlayerIndex);
+  return order;
+}
+
+TEST(SortPoolRows, OneKeyHighestFirstEqualKeysInNameOrder) {
+  // player: wins, losses, ties, points, pct
+  const auto rows = Rows({{0, 3, 1, 0, 12, 75},
+                          {0, 5, 5, 0, 20, 50},
+                          {0, 0, 0, 0, 0, 0},
+                          {0, 3, 3, 0, 20, 50},
+                          {0, 5, 0, 0, 12, 100}});
+  struct Case {
+    const char* poolSort;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {"Wins", {1, 4, 0, 3, 2}},      {"WinPct", {4, 0, 1, 3, 2}}, {"Confidence", {1, 3, 0, 4, 2}},
+      {"Something", {1, 3, 0, 4, 2}}, {"wins", {1, 3, 0, 4, 2}},
+  };
+  for (const Case& c : cases) {
+    auto sorted = rows;
+    SortPoolRows(sorted, c.poolSort);
+    EXPECT_EQ(Order(sorted), c.order) << c.poolSort;
+  }
+}
+
+}  // namespace
+}  // namespace quarvell

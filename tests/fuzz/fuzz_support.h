@@ -1,0 +1,49 @@
+#pragma once
+// What the fuzz targets share: a check that ends the run with a report, and a folder for the
+// targets that save and load through real files.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Ends the run (a crash for the fuzzer, which keeps the input) when `cond` does not hold.
+#define FUZZ_CHECK(cond)                                            \
+  do {                                                              \
+    if (!(cond)) ::quarvell::fuzz::Fail(#cond, __FILE__, __LINE__); \
+  } while (false)
+
+namespace quarvell::fuzz {
+
+[[noreturn]] void Fail(const char* what, const char* file, int line);
+
+// An empty folder of this process for file round trips: in memory (/dev/shm) where there is
+// one, so that the saves' syncs cost nothing; removed when the process ends.
+const std::filesystem::path& Folder();
+
+std::string Bytes(const std::uint8_t* data, std::size_t size);
+
+// The parts of one input: texts and bytes from its front, small numbers from its back (so
+// that seeds made of a data file followed by a few choice bytes work as they look).
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  // A number in low..high from the last byte not yet taken (two when the range needs them);
+  // `low` when none is left.
+  int Number(int low, int high);
+  // Eight bytes from the back, as one word.
+  std::uint64_t Word();
+  // A text from the front: a length byte, then that many bytes (fewer at the end).
+  std::string Text();
+  // `count` bytes from the front (fewer at the end), and all that is left.
+  std::string Front(std::size_t count);
+  std::string Rest();
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace quarvell::fuzz
