@@ -71,25 +71,25 @@ void frmStats::CreateControls() {
       form.In(frStandings)
           .LineList("lstPlayer", {120, 300, 7995, 5340}, {.Family = "Courier New", .Points = 9.75});
 
-  Label1 = form.Label("Label1", "Avg. Wins", {8445, 120, 0, 0});
+  Label1 = form.Label("Label1", "Avg. Wins", {8445, 120, 0, 0}, kStatPakCaptionLook);
   lblWins = form.Label("lblWins", {}, StatPakValueRect(8460, 420), kStatPakValueLook);
-  Label2 = form.Label("Label2", "Avg. Losses", {8385, 960, 0, 0});
+  Label2 = form.Label("Label2", "Avg. Losses", {8385, 960, 0, 0}, kStatPakCaptionLook);
   lblLosses = form.Label("lblLosses", {}, StatPakValueRect(8460, 1260), kStatPakValueLook);
-  Label3 = form.Label("Label3", "Win Pct", {8490, 1740, 0, 0});
+  Label3 = form.Label("Label3", "Win Pct", {8490, 1740, 0, 0}, kStatPakCaptionLook);
   lblPct = form.Label("lblPct", {}, StatPakValueRect(8460, 2040), kStatPakValueLook);
-  Label4 = form.Label("Label4", "Avg. TB", {8475, 2580, 0, 0});
+  Label4 = form.Label("Label4", "Avg. TB", {8475, 2580, 0, 0}, kStatPakCaptionLook);
   lblTb = form.Label("lblTb", {}, StatPakValueRect(8460, 2880), kStatPakValueLook);
-  Label8 = form.Label("Label8", "Avg. WRank", {8370, 3420, 0, 0});
+  Label8 = form.Label("Label8", "Avg. WRank", {8370, 3420, 0, 0}, kStatPakCaptionLook);
   lblWRank = form.Label("lblWRank", {}, StatPakValueRect(8460, 3720), kStatPakValueLook);
-  Label5 = form.Label("Label5", "Avg. SRank", {8385, 4260, 0, 0});
+  Label5 = form.Label("Label5", "Avg. SRank", {8385, 4260, 0, 0}, kStatPakCaptionLook);
   lblSRank = form.Label("lblSRank", {}, StatPakValueRect(8460, 4560), kStatPakValueLook);
-  lblConf = form.Label("lblConf", "Avg. CPts", {8460, 5100, 0, 0});
+  lblConf = form.Label("lblConf", "Avg. CPts", {8460, 5100, 0, 0}, kStatPakCaptionLook);
   lblCon = form.Label("lblCon", {}, StatPakValueRect(8460, 5400), kStatPakValueLook);
 
   cmdPrint = form.Button("cmdPrint", "&Print", {120, 6060, 750, 375});
   cmdHelp = form.Button("cmdHelp", "&Help", {1080, 6060, 750, 375});
   Combo1 = form.Combo("Combo1", {2040, 6060, 2415, 315}, {.Points = 8.25, .Bold = true});
-  Label6 = form.Label("Label6", "Ranked By", {4920, 5940, 0, 0});
+  Label6 = form.Label("Label6", "Ranked By", {4920, 5940, 0, 0}, kStatPakCaptionLook);
   lblRank = form.Label("lblRank", {}, {4935, 6180, 0, 0}, kStatPakValueLook);
   Label7 = form.Label("Label7", "WEEK ENDING", {6240, 6150, 0, 0}, {.Bold = true});
   lblWeek = form.Label("lblWeek", {}, {7560, 6150, 375, 255},

@@ -44,7 +44,7 @@ void frmPoolStat::CreateControls() {
       form.In(frStandings)
           .LineList("lstPlayer", {120, 300, 7995, 5340}, {.Family = "Courier New", .Points = 9.75});
 
-  const Look caption{.Transparent = true};
+  const Look& caption = kStatPakCaptionLook;
   lblPoolWeek = form.Label("lblPoolWeek", {}, {8685, 360, 0, 0}, caption);
   Label6[0] = form.Label(IndexedName("Label6", 0), "Player", {8685, 660, 0, 0}, caption);
   Label6[1] = form.Label(IndexedName("Label6", 1), "Averages", {8580, 900, 0, 0}, caption);

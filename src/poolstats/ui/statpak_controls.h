@@ -21,6 +21,9 @@ inline const Look kStatPakValueLook{.Family = "MS Sans Serif",
                                     .Color = Qt::black,
                                     .Background = Qt::white,
                                     .Border = Outline::Box};
+// The captions above them: transparent 8.25-point MS Sans Serif, sized to their text.
+inline const Look kStatPakCaptionLook{
+    .Family = "MS Sans Serif", .Points = 8.25, .Transparent = true};
 inline TwipsRect StatPakValueRect(int left, int top) { return {left, top, 780, 285}; }
 
 // The week shown as a plain number; at week 1 the down arrow does nothing, without a beep;
