@@ -18,7 +18,7 @@ seconds="${1:-20}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(season_file pool_file settings number_format cp1252 standings)
+  targets=(season_file pool_file settings number_format cp1252 standings statpak)
 fi
 parallel="${QUARVELL_FUZZ_PARALLEL:-1}"
 timeout="${QUARVELL_FUZZ_TIMEOUT:-20}"
