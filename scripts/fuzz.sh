@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs each fuzz target for SECONDS (20 by default), or only the targets named:
+# Runs each fuzz target (one per folder of tests/fuzz/seeds) for SECONDS (20 by default), or
+# only the targets named:
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -18,7 +19,8 @@ seconds="${1:-20}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(season_file pool_file settings number_format cp1252 standings statpak)
+  # Every target has its seeds folder, named as the target.
+  for seeds in "$top"/tests/fuzz/seeds/*/; do targets+=("$(basename "$seeds")"); done
 fi
 parallel="${QUARVELL_FUZZ_PARALLEL:-1}"
 timeout="${QUARVELL_FUZZ_TIMEOUT:-20}"

@@ -18,9 +18,13 @@
 #include "platform/qt/qt_printer_device.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
+#include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
+#include "sheets/ui/ez_entry_window.h"
+#include "sheets/ui/no_excuse_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
+#include "sheets/ui/top_ten_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -37,6 +41,11 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmStandard>(windows::frmStandard);
   openers.RegisterDialog<frmCompact>(windows::frmCompact);
   openers.RegisterDialog<frmTearoff>(windows::frmTearoff);
+  // The top-ten and no-excuse pick sheets, the all-picks report and the EZ entry sheet.
+  openers.RegisterDialog<frmTopTen>(windows::frmTopTen);
+  openers.RegisterDialog<frmNoExcuse>(windows::frmNoExcuse);
+  openers.RegisterDialog<frmMatrix>(windows::frmMatrix);
+  openers.RegisterDialog<frmEzEntry>(windows::frmEzEntry);
   // The league, conference, who's-hot and favourite/underdog standings.
   openers.RegisterDialog<frmLeague>(windows::frmLeague);
   openers.RegisterDialog<frmConference>(windows::frmConference);

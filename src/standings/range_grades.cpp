@@ -6,7 +6,6 @@
 namespace quarvell {
 namespace {
 
-bool InSeason(int week) { return week >= 0 && week < kWeeks; }
 bool InRange(int week, int wkStart, int endWeek) { return wkStart <= week && week <= endWeek; }
 
 // What a move does with one week of the season.

@@ -186,6 +186,24 @@ TEST(PlayerStatPak, PlayerWhoNeverPlayed) {
   EXPECT_EQ(l.SRank, "4.00");
 }
 
+// A Monday game whose scores sum past 255 against a guess of 0: the difference of 260 is
+// held whole in the week and in the season's sum.
+TEST(PlayerStatPak, MondayDifferencePastAByte) {
+  ProgramState s;
+  s.SeasonGames[0][kMondaySlot] = test::PlayedGame(3, 4, 130, 130);
+  s.SeasonGames[1][kMondaySlot] = test::PlayedGame(3, 4, 130, 130);
+  PlayerRecord p = test::NamedPlayer("Guess");
+  test::Pick(p, 0, kMondaySlot, 3, 1);
+  test::Pick(p, 1, kMondaySlot, 4, 1);
+  s.PoolPlayers = {p};
+  s.SecondaryTB = "Monday";
+  s.MondayPts = "TotalPoints";
+  s.CurrentWeek = 2;
+  EXPECT_EQ(LinesOf(s, 0),
+            (Lines{" 1)   0  0  1    0.5 260     0    0   1      0.5  260    1      1",
+                   " 2)   0  0  1    0.5 260     0    0   2      1.0  520    1      1"}));
+}
+
 // Opened from the standings: ranked by their key, on their player, and every hand-over value
 // back as it was after the unload.
 TEST(PlayerStatPak, FromTheStandings) {
