@@ -4,6 +4,9 @@
 #include "analysts/ui/pool_analyst_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
+#include "core/ui/picks_entry_window.h"
+#include "core/ui/player_editor_window.h"
+#include "core/ui/pool_options_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
 #include "nfl/ui/conference_window.h"
@@ -34,6 +37,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.Register(windows::PrinterSetup, [](const WindowContext& context, QWidget* owner) {
     ShowPrinterSetup(context.State.Printer, owner);
   });
+  openers.RegisterDialog<frmOptions>(windows::frmOptions);
+  openers.RegisterHidingDialog<frmPlayer>(windows::frmPlayer);
+  openers.Register(windows::frmPicks, OpenPicksEntry);
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
