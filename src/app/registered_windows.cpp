@@ -25,6 +25,8 @@
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "poolstats/ui/player_statpak_window.h"
+#include "poolstats/ui/pool_statpak_window.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
 #include "sheets/ui/ez_entry_window.h"
@@ -78,6 +80,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPFPA>(windows::frmPFPA);
   openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
   openers.RegisterDialog<frmGraph>(windows::frmGraph);
+  // The player statpak (also opened by a double-click in the standings) and the pool statpak.
+  openers.RegisterDialog<frmStats>(windows::frmStats);
+  openers.RegisterDialog<frmPoolStat>(windows::frmPoolStat);
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);

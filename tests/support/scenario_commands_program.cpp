@@ -35,6 +35,7 @@ std::optional<std::string> StateValue(const ProgramState& s, const std::string& 
       {"SelectedPlayer", [&] { return std::to_string(s.SelectedPlayer); }},
       {"WebTitle", [&] { return s.WebTitle; }},
       {"SelectedTeam", [&] { return std::to_string(s.SelectedTeam); }},
+      {"StatPakFromStandings", [&] { return std::string(s.StatPakFromStandings ? "True" : "False"); }},
       {"MatchupStale", [&] { return std::string(s.MatchupStale ? "True" : "False"); }},
   };
   if (const auto it = values.find(name); it != values.end()) return it->second();

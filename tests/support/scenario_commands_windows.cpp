@@ -105,6 +105,12 @@ void AddWindowCommands(CommandTable& table) {
   table["expect-unchecked"] = {1, 1, "expect-unchecked NAME", [](ScenarioContext& c, const auto& a, std::string*) {
     return c.Driver.ExpectChecked(Utf8(a[0].Text), false);
   }};
+  table["expect-visible"] = {1, 1, "expect-visible NAME", [](ScenarioContext& c, const auto& a, std::string*) {
+    return c.Driver.ExpectVisible(Utf8(a[0].Text), true);
+  }};
+  table["expect-hidden"] = {1, 1, "expect-hidden NAME", [](ScenarioContext& c, const auto& a, std::string*) {
+    return c.Driver.ExpectVisible(Utf8(a[0].Text), false);
+  }};
   table["expect-menu"] = {2, -1, "expect-menu enabled|disabled \"Caption\" ...",
                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
     if (a[0].Text != "enabled" && a[0].Text != "disabled") {

@@ -763,6 +763,15 @@ Step WindowDriver::ExpectEnabled(QString name, bool enabled) {
   });
 }
 
+Step WindowDriver::ExpectVisible(QString name, bool visible) {
+  return OnControl(name, false, [name, visible](QWidget* control) {
+    const bool shown = control->isVisibleTo(control->window());
+    if (shown != visible)
+      return StepResult::Failed(QStringLiteral("%1 is %2").arg(name, shown ? "shown" : "hidden"));
+    return StepResult::Ok();
+  });
+}
+
 Step WindowDriver::ExpectChecked(QString name, bool checked) {
   return OnControl(name, false, [name, checked](QWidget* control) {
     auto* button = qobject_cast<QAbstractButton*>(control);

@@ -125,6 +125,8 @@ class WindowDriver {
   Step ExpectLines(QString name, QStringList lines);
   Step ExpectEnabled(QString name, bool enabled);
   Step ExpectChecked(QString name, bool checked);
+  // Whether the control is shown within its window (not hidden, nor inside a hidden parent).
+  Step ExpectVisible(QString name, bool visible);
   Step ExpectMenu(QStringList captions, bool enabled);
   Step ExpectTitle(QString title);
   // A step that runs a plain function (a test's own check) once settled.

@@ -1,0 +1,28 @@
+#include "poolstats/pool_week_totals.h"
+
+#include "standings/week_grades.h"
+
+namespace quarvell {
+
+PoolWeekTotals GetPoolWeekTotals(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                                 int week, GradingMode mode, const std::string& mondayPts) {
+  PoolWeekTotals totals;
+  if (week < 0 || week >= kWeeks) return totals;
+  const auto w = static_cast<std::size_t>(week);
+  const PreparedWeeks prepared(games, mode, week, week);
+  const int actual = GetMondayFigure(games[w][kMondaySlot], mondayPts);
+  for (const PlayerRecord& player : players) {
+    const Tally tally = GradeWeeks(prepared, player, week, week);
+    totals.Wins += tally.W();
+    totals.Losses += tally.L();
+    totals.Ties += tally.T();
+    totals.HalfPoints += tally.HalfPts();
+    if (tally.Played()) {
+      ++totals.PlayersPlayed;
+      totals.TiebreakSum += GetTiebreakDiff(player.Tiebreaker[w], actual);
+    }
+  }
+  return totals;
+}
+
+}  // namespace quarvell

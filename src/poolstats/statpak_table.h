@@ -1,0 +1,116 @@
+#pragma once
+// The player statpak's work table: one row per pool player with one entry per week, scored
+// week by week, with the player's rank among all players in each week and in the season
+// through each week. The table gains a week when the statpak's week moves up and loses one
+// when it moves down, so that a step scores or subtracts a single week.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/player_record.h"
+#include "standings/grading.h"
+
+namespace quarvell {
+
+// One week of one player. Counters are 32-bit and Monday differences are held whole.
+struct StatPakWeek {
+  int Wins = 0;  // W, L, T: the week's won, lost and tied picks
+  int Losses = 0;
+  int Ties = 0;
+  float Points = 0;    // the week's confidence points: full for a win, half for a tie
+  int SeasonWins = 0;  // TW, TL, TT, TPts: the running totals after this week
+  int SeasonLosses = 0;
+  int SeasonTies = 0;
+  float SeasonPoints = 0;
+  float Pct = 0;           // the week's winning percentage
+  float SeasonPct = 0;     // the winning percentage of the running totals after this week
+  int SRank = 0;           // rank in the season through this week
+  int WRank = 0;           // rank within this week
+  int SeasonTiebreak = 0;  // TTB: the running sum of Monday differences after this week
+  int Tiebreak = 0;        // T/B: the week's Monday difference (0 when not played)
+  bool Played = false;     // at least one pick this week, decided or not
+
+  friend bool operator==(const StatPakWeek&, const StatPakWeek&) = default;
+};
+
+struct StatPakRow {
+  int PlayerIndex = 0;                      // the row's player in the pool
+  std::array<StatPakWeek, kWeeks> Weeks{};  // Weeks[w] is week w + 1
+  int RunningWins = 0;                      // over the weeks scored so far
+  int RunningLosses = 0;
+  int RunningTies = 0;
+  float RunningPoints = 0;
+  int RunningTiebreak = 0;
+  int WeeksPlayed = 0;  // scored weeks in which the player made a pick
+};
+
+// The pool options the table reads, compared as exact texts.
+struct StatPakSettings {
+  GradingMode Mode = GradingMode::StraightUp;
+  std::string PoolSort;     // "Wins", "WinPct", anything else: confidence points
+  std::string SecondaryTB;  // "Monday" shows and averages the Monday tiebreaker
+  std::string MondayPts;    // "TotalPoints", anything else: the winning margin
+};
+
+// A row's averages over the weeks 1..c shown (c = the current week).
+struct StatPakAverages {
+  float Wins = 0;  // over the weeks played (0 when none)
+  float Losses = 0;
+  float Tiebreak = 0;  // read only with the Monday tiebreaker
+  float Points = 0;
+  float Pct = 0;    // the season percentage of week c (not an average)
+  float WRank = 0;  // over all c weeks: every player is ranked every week
+  float SRank = 0;
+};
+
+class StatPakTable {
+ public:
+  // Zeroed rows, row i holding player i, and no week scored. The games and players must
+  // outlive the table and stay as they are while it lives (its window is modal).
+  StatPakTable(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+               StatPakSettings settings);
+
+  // Scores, orders and ranks weeks ScoreFromWeek..currentWeek - 1 (week indexes), rising.
+  void ComputeStatPakWeeks(int currentWeek);
+  // Adds week index `week` of every player to its entry and the running totals.
+  void ScoreStatPakWeek(int week);
+  // The week's and the season's winning percentages of week index `week`.
+  void CalcStatPakPct(int week);
+  // SRank and WRank of week index `week`: 1 plus the number of players whose primary key
+  // (by PoolSort) is strictly greater, over the season through the week and within the week.
+  // The tie-break passes of the pool's order decide only the order of players with equal
+  // keys, which the statpak never shows, so the ranks need only the primary key.
+  void RankSeason(int week);
+  void RankWeek(int week);
+  // Takes week index `currentWeek` (the week just left by a step down) out of every row.
+  void RemoveStatPakWeek(int currentWeek);
+
+  // Makes weeks 1..week the scored weeks: the first call scores them all, a later one scores
+  // only the weeks added or removes only the weeks taken away. `week` is clamped to 0..21.
+  void ScoreThrough(int week);
+  int ScoredThrough() const { return scoredThrough_; }
+
+  int ScoreFromWeek = 0;  // the week index the next ComputeStatPakWeeks starts at
+
+  const std::vector<StatPakRow>& Rows() const { return rows_; }
+  // The row of pool player `playerIndex`, or nullptr when the pool has no such player.
+  const StatPakRow* RowOf(int playerIndex) const;
+  const StatPakSettings& Settings() const { return settings_; }
+
+  // The averages of a row over weeks 1..currentWeek.
+  StatPakAverages Averages(const StatPakRow& row, int currentWeek) const;
+
+ private:
+  enum class RankOf { Season, Week };
+  void Rank(int week, RankOf which);
+
+  const SeasonGames& games_;
+  const std::vector<PlayerRecord>& players_;
+  StatPakSettings settings_;
+  std::vector<StatPakRow> rows_;
+  int scoredThrough_ = 0;
+};
+
+}  // namespace quarvell
