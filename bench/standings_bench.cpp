@@ -6,13 +6,13 @@
 // plain read of the file's bytes). Run it with --benchmark_filter=ReadGradeOrderRank.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "bench/full_season.h"
 #include "core/program_state.h"
@@ -124,7 +124,9 @@ void BM_ReadGradeOrderRank(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 BENCHMARK(BM_ReadGradeOrderRank)
-    ->Arg(1000)->Arg(10000)->Arg(30000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
     ->UseManualTime()
     ->MinTime(1.0)
     ->Unit(benchmark::kMillisecond)
@@ -140,7 +142,11 @@ void BM_Grade(benchmark::State& bench) {
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_Grade)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Grade)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 // Ordering alone: the season order with ranks and the week order, on graded rows.
@@ -158,7 +164,11 @@ void BM_OrderRank(benchmark::State& bench) {
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_OrderRank)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_OrderRank)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
 // Grading, ordering and ranking as before, for the growth over four sizes.
@@ -171,7 +181,10 @@ void BM_GradeOrderRank(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 BENCHMARK(BM_GradeOrderRank)
-    ->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
@@ -186,7 +199,10 @@ void BM_OpenStandings(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 BENCHMARK(BM_OpenStandings)
-    ->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 

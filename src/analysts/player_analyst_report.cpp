@@ -186,7 +186,8 @@ void PrintPlayerAnalystCopy(Printer& printer, const PlayerAnalystReport& report,
   printer.Print();
   IndentedUnderlined(printer, left, 43, "Divisions");
   printer.Print();
-  for (std::size_t d = 0; d < kAnalystDivisions; ++d) Indented(printer, left, DivisionRow(report, d));
+  for (std::size_t d = 0; d < kAnalystDivisions; ++d)
+    Indented(printer, left, DivisionRow(report, d));
   printer.Print();
   printer.CurrentY += 360;
   IndentedUnderlined(printer, left, 42, "Conferences");

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/registered_windows.h"
+#include "core/program_state.h"
 #include "core/ui/program_icon.h"
 #include "core/ui/program_start.h"
-#include "core/program_state.h"
 #include "core/ui/window_openers.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
   const fs::path folder = argc > 1 ? fs::absolute(argv[1]).lexically_normal() : executableFolder;
   std::error_code ec;
   if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
-    quarvell::ShowMessage(QStringLiteral("The program folder \"%1\" could not be created: %2")
-                              .arg(QString::fromStdString(folder.string()),
-                                   QString::fromStdString(ec.message())),
-                          QStringLiteral("Quarvell 2.2"), quarvell::MsgIcon::Critical);
+    quarvell::ShowMessage(
+        QStringLiteral("The program folder \"%1\" could not be created: %2")
+            .arg(QString::fromStdString(folder.string()), QString::fromStdString(ec.message())),
+        QStringLiteral("Quarvell 2.2"), quarvell::MsgIcon::Critical);
     return 1;
   }
   // The help pages stand beside the program.

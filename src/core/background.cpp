@@ -21,7 +21,13 @@ const BackgroundScheme kSchemes[12] = {
     {"Jet Green", false, {0, 0, 0}, {0, 200, 0}, GradientStyle::Three, kWhite, {0, 128, 0}},
     {"Giant Blue", false, {0, 0, 75}, {0, 0, 255}, GradientStyle::Two, kWhite, {0, 0, 128}},
     {"Bronco Blend", false, {255, 128, 0}, {0, 0, 255}, GradientStyle::Three, kWhite, {0, 0, 128}},
-    {"Packer Satin", false, {0, 75, 75}, {255, 255, 100}, GradientStyle::Two, kWhite, {0, 128, 128}},
+    {"Packer Satin",
+     false,
+     {0, 75, 75},
+     {255, 255, 100},
+     GradientStyle::Two,
+     kWhite,
+     {0, 128, 128}},
 };
 
 // The step tables hold 1,502 entries; a larger target keeps the last step count that fits.
@@ -38,18 +44,27 @@ const BackgroundScheme* FindBackgroundScheme(int scheme) {
 
 Rgb BandColor(int scheme, int band) {
   switch (scheme) {
-    case 1: return {0, 0, 255 - band};
-    case 2: return {0, 0, band};
-    case 3: return {64, 0, 0};
-    case 4: return {0, 64, 0};
-    case 5: return {0, 0, 128};
-    case 6: return {0, 0, 0};
-    case 7: return {band, 0, 0};
-    default: return {};
+    case 1:
+      return {0, 0, 255 - band};
+    case 2:
+      return {0, 0, band};
+    case 3:
+      return {64, 0, 0};
+    case 4:
+      return {0, 64, 0};
+    case 5:
+      return {0, 0, 128};
+    case 6:
+      return {0, 0, 0};
+    case 7:
+      return {band, 0, 0};
+    default:
+      return {};
   }
 }
 
-std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to, GradientStyle style) {
+std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to,
+                                       GradientStyle style) {
   const int nx = std::clamp(static_cast<int>(sw / 10), 2, kMaxSteps);
   const int ny = std::clamp(static_cast<int>(sh / 10), 2, kMaxSteps);
   const double dx = sw / nx;
@@ -77,7 +92,8 @@ std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to, G
 
   std::vector<GradientBox> boxes;
   if (style == GradientStyle::Bands) {
-    for (int i = 1; i <= hy; ++i) boxes.push_back({0, dy * i, sw, dy * (i + 1), true, color(2 * i)});
+    for (int i = 1; i <= hy; ++i)
+      boxes.push_back({0, dy * i, sw, dy * (i + 1), true, color(2 * i)});
     for (int i = hy; i <= ny - 2; ++i)
       boxes.push_back({0, dy * i, sw, dy * (i + 1), true, color(ny - 2 * (i - hy))});
     return boxes;
@@ -85,10 +101,12 @@ std::vector<GradientBox> GradientBoxes(double sw, double sh, Rgb from, Rgb to, G
   boxes.push_back({0, 0, 2 * dx, sh, true, color(1)});
   if (style == GradientStyle::Two) {
     for (int i = 1; i <= nx; ++i) boxes.push_back({dx, 0, dx * (i + 1), sh, false, color(i)});
-    for (int i = 1; i <= nx; ++i) boxes.push_back({dx * i, 0, dx * (nx + 1), sh, false, color(nx + 1 - i)});
+    for (int i = 1; i <= nx; ++i)
+      boxes.push_back({dx * i, 0, dx * (nx + 1), sh, false, color(nx + 1 - i)});
   } else {
     for (int i = 1; i <= nx; ++i) boxes.push_back({dx * i, 0, 2 * dx, sh, false, color(i)});
-    for (int i = 1; i <= nx; ++i) boxes.push_back({dx * nx, 0, dx * (i + 1), sh, false, color(nx + 1 - i)});
+    for (int i = 1; i <= nx; ++i)
+      boxes.push_back({dx * nx, 0, dx * (i + 1), sh, false, color(nx + 1 - i)});
   }
   return boxes;
 }

@@ -21,13 +21,13 @@ constexpr int kLastScheme = 12;
 constexpr int kLastPlainScheme = 6;  // schemes 1..6 serve every display
 
 struct BackgroundScheme {
-  const char* Name;      // the background dialog's caption of the scheme
-  bool Banded;           // 256 horizontal bands; otherwise the gradient painter
-  Rgb GradientFrom;      // gradient schemes only
+  const char* Name;  // the background dialog's caption of the scheme
+  bool Banded;       // 256 horizontal bands; otherwise the gradient painter
+  Rgb GradientFrom;  // gradient schemes only
   Rgb GradientTo;
   GradientStyle Style;
-  Rgb TitleFront;        // Label1(1)
-  Rgb TitleShadow;       // Label1(0)
+  Rgb TitleFront;   // Label1(1)
+  Rgb TitleShadow;  // Label1(0)
 };
 
 // The scheme 1..12, or nullptr for any other number (which paints nothing).

@@ -23,12 +23,16 @@ constexpr BackupFile kBackupFiles[] = {
 CommandError ErrorOf(int err) {
   switch (err) {
     case ENOENT:
-    case ENOTDIR: return {76, "Path not found"};
+    case ENOTDIR:
+      return {76, "Path not found"};
     case EACCES:
     case EPERM:
-    case EROFS: return {70, "Permission denied"};
-    case ENOSPC: return {61, "Disk full"};
-    default: return {75, "Path/File access error"};
+    case EROFS:
+      return {70, "Permission denied"};
+    case ENOSPC:
+      return {61, "Disk full"};
+    default:
+      return {75, "Path/File access error"};
   }
 }
 

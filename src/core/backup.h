@@ -11,8 +11,8 @@
 namespace quarvell {
 
 struct BackupResult {
-  std::vector<std::string> Copied;      // display names of the files copied, in order
-  std::optional<CommandError> Error;    // the copy that failed; nothing after it was copied
+  std::vector<std::string> Copied;    // display names of the files copied, in order
+  std::optional<CommandError> Error;  // the copy that failed; nothing after it was copied
 };
 
 // Copies "Pool97.dat", "SBPlayer.dat", "SportBox.Dat", "Digital.dat" and "1997.NFL", those

@@ -6,11 +6,11 @@
 
 namespace quarvell {
 
-constexpr int kWeeks = 21;          // weeks 1..21, indexes 0..20
-constexpr int kSlots = 15;          // game slots 1..15, indexes 0..14
-constexpr int kRegularWeeks = 17;   // weeks 1..17; 18..21 are the post season
-constexpr int kMondaySlot = 14;     // slot 15 is the Monday-night game
-constexpr int kTeams = 30;          // team numbers 1..30
+constexpr int kWeeks = 21;               // weeks 1..21, indexes 0..20
+constexpr int kSlots = 15;               // game slots 1..15, indexes 0..14
+constexpr int kRegularWeeks = 17;        // weeks 1..17; 18..21 are the post season
+constexpr int kMondaySlot = 14;          // slot 15 is the Monday-night game
+constexpr int kTeams = 30;               // team numbers 1..30
 constexpr std::uint8_t kNotPlayed = 55;  // spread result code of an unplayed game
 
 struct GameRecord {

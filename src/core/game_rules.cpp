@@ -47,12 +47,38 @@ void ResolveSpreadResults(SeasonGames& games, int lastWeekIndex) {
 
 TeamDivision GetTeamDivision(int team) {
   switch (team) {
-    case 2: case 5: case 19: case 26: case 28: return {3, kNFC};
-    case 3: case 7: case 12: case 14: case 24: return {5, kAFC};
-    case 4: case 13: case 16: case 18: case 21: return {4, kAFC};
-    case 6: case 10: case 11: case 17: case 29: return {2, kNFC};
-    case 9: case 15: case 22: case 25: case 27: return {6, kAFC};
-    default: return {1, kNFC};
+    case 2:
+    case 5:
+    case 19:
+    case 26:
+    case 28:
+      return {3, kNFC};
+    case 3:
+    case 7:
+    case 12:
+    case 14:
+    case 24:
+      return {5, kAFC};
+    case 4:
+    case 13:
+    case 16:
+    case 18:
+    case 21:
+      return {4, kAFC};
+    case 6:
+    case 10:
+    case 11:
+    case 17:
+    case 29:
+      return {2, kNFC};
+    case 9:
+    case 15:
+    case 22:
+    case 25:
+    case 27:
+      return {6, kAFC};
+    default:
+      return {1, kNFC};
   }
 }
 

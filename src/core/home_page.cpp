@@ -4,8 +4,8 @@ namespace quarvell {
 
 const std::array<HomePageLink, 14>& HomePageLinks() {
   static const std::array<HomePageLink, 14> links{{
-      {"nfl.htm", "<LI><a href=nfl.htm> NFL Weekly Results </a><P>",
-       "NFL Weekly Results (nfl.htm)", true},
+      {"nfl.htm", "<LI><a href=nfl.htm> NFL Weekly Results </a><P>", "NFL Weekly Results (nfl.htm)",
+       true},
       {"nflconf.htm", "<LI><a href=nflconf.htm> NFL Conference Standings </a><P>",
        "NFL Conference Standings (nflconf.htm)", true},
       {"league.htm", "<LI><a href=league.htm> NFL League Standings </a><P>",

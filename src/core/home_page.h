@@ -13,17 +13,17 @@ inline constexpr const char* kHomePageFile = "index.htm";
 inline constexpr const char* kHomePageBoxTitle = "Zovira Raza Home Page";
 
 struct HomePageLink {
-  const char* Page;     // the file linked
-  const char* Line;     // the line written for it
-  const char* Name;     // the name the confirmation lists
-  bool NflGroup;        // the NFL group, else the pool group
+  const char* Page;  // the file linked
+  const char* Line;  // the line written for it
+  const char* Name;  // the name the confirmation lists
+  bool NflGroup;     // the NFL group, else the pool group
 };
 
 // The 14 links, in the order in which they are tested and written.
 const std::array<HomePageLink, 14>& HomePageLinks();
 
 struct HomePage {
-  std::string Bytes;                    // Windows-1252, lines ended by CR LF
+  std::string Bytes;                     // Windows-1252, lines ended by CR LF
   std::vector<std::string> LinkedNames;  // the names of the links written, in order
 };
 

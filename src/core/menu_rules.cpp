@@ -13,8 +13,8 @@ MenuBox TooFewPlayers(const std::string& secondLine) {
           std::string("You need to have at least one player in pool") + kCrLf + secondLine};
 }
 
-void SetTeam(TeamTables& t, int team, const char* location, const char* name,
-             const char* cityAbr, const char* nameAbr) {
+void SetTeam(TeamTables& t, int team, const char* location, const char* name, const char* cityAbr,
+             const char* nameAbr) {
   t.TeamLocation[team] = location;
   t.TeamNames[team] = name;
   t.TeamCityAbr[team] = cityAbr;
@@ -39,8 +39,9 @@ std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) 
     case GuardedItem::PicksEntry:
       if (noPlayers) return TooFewPlayers("to enter player selections. ");
       if (!state.CurrentSeasonOpen)
-        return MenuBox{"Incorrect NFL Season", std::string("You need to have the 1997 NFL season opened") +
-                                                   kCrLf + "to enter player selections. "};
+        return MenuBox{"Incorrect NFL Season",
+                       std::string("You need to have the 1997 NFL season opened") + kCrLf +
+                           "to enter player selections. "};
       return std::nullopt;
     case GuardedItem::PlayerStatPak:
       if (noPlayers) return TooFewPlayers("to use the Player Statpak. ");
@@ -60,8 +61,9 @@ std::optional<MenuBox> MenuRefusal(GuardedItem item, const ProgramState& state) 
     case GuardedItem::PoolExperts:
       if (noPlayers) return TooFewPlayers("to view the Pool Experts. ");
       if (state.CurrentWeek <= 3)
-        return MenuBox{"Insufficient Data", std::string("The Pool Experts cannot be considered Experts") +
-                                                kCrLf + "until the start of the 4th NFL week."};
+        return MenuBox{"Insufficient Data",
+                       std::string("The Pool Experts cannot be considered Experts") + kCrLf +
+                           "until the start of the 4th NFL week."};
       return std::nullopt;
   }
   return std::nullopt;
@@ -96,15 +98,18 @@ std::string CommandErrorText(const CommandError& error) {
 }
 
 const std::vector<std::string>& AccessoryPrograms(Accessory accessory) {
-  static const std::vector<std::string> editors = {"gedit", "kate",  "mousepad",         "xed",
+  static const std::vector<std::string> editors = {"gedit", "kate",       "mousepad",         "xed",
                                                    "pluma", "featherpad", "gnome-text-editor"};
-  static const std::vector<std::string> calculators = {"gnome-calculator", "kcalc", "galculator",
-                                                       "qalculate-gtk", "mate-calc", "xcalc"};
+  static const std::vector<std::string> calculators = {
+      "gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"};
   static const std::vector<std::string> none;
   switch (accessory) {
-    case Accessory::Notepad: return editors;
-    case Accessory::Calculator: return calculators;
-    case Accessory::Clipboard: break;
+    case Accessory::Notepad:
+      return editors;
+    case Accessory::Calculator:
+      return calculators;
+    case Accessory::Clipboard:
+      break;
   }
   return none;
 }

@@ -62,7 +62,8 @@ std::vector<PlayerRecord> DecodePool(const std::string& bytes) {
   std::vector<PlayerRecord> players;
   players.reserve(count);
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (std::size_t i = 0; i < count; ++i) players.push_back(DecodePlayer(data + i * kPlayerRecordSize));
+  for (std::size_t i = 0; i < count; ++i)
+    players.push_back(DecodePlayer(data + i * kPlayerRecordSize));
   return players;
 }
 

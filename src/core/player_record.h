@@ -21,8 +21,8 @@ using WeekSlotBytes = std::array<std::array<std::uint8_t, 16>, 22>;  // [week in
 
 struct PlayerRecord {
   std::string Name = std::string(kNameLength, ' ');  // 18 Windows-1252 bytes, blank padded
-  WeekSlotBytes Picks{};    // team number picked, 0 = none
-  WeekSlotBytes ConfPts{};  // confidence points, 0 = none
+  WeekSlotBytes Picks{};                             // team number picked, 0 = none
+  WeekSlotBytes ConfPts{};                           // confidence points, 0 = none
   std::int16_t Id = 0;
   std::array<std::uint8_t, 22> Tiebreaker{};  // Monday-night guess per week index
 

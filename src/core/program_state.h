@@ -63,7 +63,9 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   // its orientation and font stay from one printout to the next.
   quarvell::Printer Printer;
 
-  std::filesystem::path PathOf(const std::string& fileName) const { return ProgramFolder / fileName; }
+  std::filesystem::path PathOf(const std::string& fileName) const {
+    return ProgramFolder / fileName;
+  }
 };
 
 // Loads what the program reads at start-up from `programFolder`: the pool file, the current

@@ -26,7 +26,8 @@ namespace quarvell {
 
 inline constexpr const char* kPrintFailureTitle = "Unable To Print, Please Check Your Printer";
 // The pick sheets, the EZ entry sheet and the weekly NFL results.
-inline constexpr const char* kPrintFailureTitleSheets = "Unable to Print, Please check your Printer";
+inline constexpr const char* kPrintFailureTitleSheets =
+    "Unable to Print, Please check your Printer";
 
 // PoolSize copies with One Per Player, else NumCopies.
 int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);

@@ -6,9 +6,9 @@ namespace quarvell {
 namespace {
 
 float ReadFloat(const unsigned char* p) {
-  const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                             (static_cast<std::uint32_t>(p[2]) << 16) |
-                             (static_cast<std::uint32_t>(p[3]) << 24);
+  const std::uint32_t bits =
+      static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
   float f;
   std::memcpy(&f, &bits, sizeof f);
   return f;
@@ -79,7 +79,8 @@ SeasonGames DecodeSeason(const std::string& bytes) {
 std::string EncodeSeason(const SeasonGames& games) {
   std::string bytes(kSeasonFileSize, '\0');
   for (int k = 0; k < kSeasonRecords; ++k)
-    EncodeRecord(games[k / kSlots][k % kSlots], bytes.data() + static_cast<std::size_t>(k) * kGameRecordSize);
+    EncodeRecord(games[k / kSlots][k % kSlots],
+                 bytes.data() + static_cast<std::size_t>(k) * kGameRecordSize);
   return bytes;
 }
 

@@ -81,7 +81,8 @@ void LoadTeamNames(const std::filesystem::path& iniFile, TeamTables& tables) {
 }
 
 void LoadTeamLocations(const std::filesystem::path& iniFile, TeamTables& tables) {
-  LoadTable(iniFile, kTeamLocationSection, 18, DefaultTeamTables().TeamLocation, tables.TeamLocation);
+  LoadTable(iniFile, kTeamLocationSection, 18, DefaultTeamTables().TeamLocation,
+            tables.TeamLocation);
 }
 
 void LoadTeamNameAbr(const std::filesystem::path& iniFile, TeamTables& tables) {

@@ -32,8 +32,8 @@ void AppendRightAligned(std::string& out, long number, std::size_t width) {
   char digits[24];
   char* end = digits + sizeof digits;
   char* p = end;
-  unsigned long magnitude = number < 0 ? 0UL - static_cast<unsigned long>(number)
-                                       : static_cast<unsigned long>(number);
+  unsigned long magnitude =
+      number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
@@ -54,11 +54,16 @@ unsigned char UpperCaseByte(unsigned char byte) {
   // à..þ over À..Þ, except the division sign; ß has no capital in the code page.
   if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return static_cast<unsigned char>(byte - 0x20);
   switch (byte) {
-    case 0x9A: return 0x8A;  // š Š
-    case 0x9C: return 0x8C;  // œ Œ
-    case 0x9E: return 0x8E;  // ž Ž
-    case 0xFF: return 0x9F;  // ÿ Ÿ
-    default: return byte;
+    case 0x9A:
+      return 0x8A;  // š Š
+    case 0x9C:
+      return 0x8C;  // œ Œ
+    case 0x9E:
+      return 0x8E;  // ž Ž
+    case 0xFF:
+      return 0x9F;  // ÿ Ÿ
+    default:
+      return byte;
   }
 }
 

@@ -45,8 +45,8 @@ constexpr std::array<WebFrame, kWebPageKinds> kFrames{{
      WebBlock::Pre, "YELLOW", false},
     {"experts.htm", "The Pool Experts", kLightCream, kDarkBrown, false, kStrongFont,
      WebBlock::PreStrong, "YELLOW", false},
-    {"poolpros.htm", "The Pool Analyst", kLightCream, kDarkBrown, false, kStrongFont,
-     WebBlock::Pre, "YELLOW", false},
+    {"poolpros.htm", "The Pool Analyst", kLightCream, kDarkBrown, false, kStrongFont, WebBlock::Pre,
+     "YELLOW", false},
     {"analyze.htm", " The NFL Analyzer ", kLightCream, kDarkBrown, false, kStrongFontItalic,
      WebBlock::PreStrong, "YELLOW", false},
     {"digital.htm", "The Digital Pool ", kLightCream, kDarkBrown, false, kStrongFont,
@@ -57,20 +57,27 @@ constexpr std::array<WebFrame, kWebPageKinds> kFrames{{
 
 std::string BlockOpening(WebBlock block, const std::string& lineColour) {
   switch (block) {
-    case WebBlock::Pre: return "<PRE>";
-    case WebBlock::PreSmall: return "<PRE><FONT SIZE=2>";
-    case WebBlock::PreStrongColour: return "<PRE><STRONG><FONT COLOR=" + lineColour + ">";
-    case WebBlock::PreStrong: break;
+    case WebBlock::Pre:
+      return "<PRE>";
+    case WebBlock::PreSmall:
+      return "<PRE><FONT SIZE=2>";
+    case WebBlock::PreStrongColour:
+      return "<PRE><STRONG><FONT COLOR=" + lineColour + ">";
+    case WebBlock::PreStrong:
+      break;
   }
   return "<PRE><STRONG>";
 }
 
 std::string BlockClosing(WebBlock block) {
   switch (block) {
-    case WebBlock::Pre: return "</PRE><P></P><HR><P></P>";
-    case WebBlock::PreSmall: return "</PRE></FONT><P></P><HR><P></P>";
+    case WebBlock::Pre:
+      return "</PRE><P></P><HR><P></P>";
+    case WebBlock::PreSmall:
+      return "</PRE></FONT><P></P><HR><P></P>";
     case WebBlock::PreStrong:
-    case WebBlock::PreStrongColour: break;
+    case WebBlock::PreStrongColour:
+      break;
   }
   return "</STRONG></PRE><P></P><HR><P></P>";
 }

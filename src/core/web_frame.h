@@ -78,9 +78,9 @@ struct WebPage {
   explicit WebPage(WebPageKind pageKind = WebPageKind::Standings) : Kind(pageKind) {}
 
   WebPageKind Kind;
-  std::vector<WebLine> Lines{};             // inside the preformatted block
-  std::vector<std::string> BeforeBlock{};   // between the rule and the block's opening
-  std::vector<std::string> AfterBlock{};    // between the block's closing and the footer
+  std::vector<WebLine> Lines{};            // inside the preformatted block
+  std::vector<std::string> BeforeBlock{};  // between the rule and the block's opening
+  std::vector<std::string> AfterBlock{};   // between the block's closing and the footer
 
   WebPage& Add(std::string text) {
     Lines.push_back({std::move(text), false});

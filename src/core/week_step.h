@@ -25,6 +25,7 @@ struct WeekStep {
 
 // Steps the week shown as `shown` by `delta` (+1 up, -1 down) within low..High. A text that
 // is not a whole week within the limits does not step.
-WeekStep StepWeek(const std::string& shown, int delta, WeekTextForm form, int low = 1, int high = 21);
+WeekStep StepWeek(const std::string& shown, int delta, WeekTextForm form, int low = 1,
+                  int high = 21);
 
 }  // namespace quarvell

@@ -68,15 +68,15 @@ inline constexpr std::string_view frmAPrint = "frmAPrint";
 inline constexpr std::string_view frmCopies = "frmCopies";
 
 inline constexpr std::array kAll = {
-    frmSplash,    frmMain,       frmNFLCity,  frmSchedule, frmSpreads,    frmScores,
-    frmPlayer,    frmPicks,      frmNFLResults, frmTResults, frmLeague,   frmConference,
-    frmWhosHot,   frmFavUnd,     frmThisWeek, frmPFPA,     frmGraph,      frmNFLDisp,
-    frmAnalyze,   frmPMatrix,    frmPoolStn,  frmStats,    frmPAnalyze,   frmPGraph,
-    frmPoolRoom,  frmPTape,      frmPoolStat, frmOddEnd,   frmExpert,     frmOffBar,
-    frmDPlayer,   frmDPool,      frmOptions,  PrinterSetup, frmBgColor,   frmStandard,
-    frmCompact,   frmTearoff,    frmTopTen,   frmNoExcuse, frmMatrix,     frmSBPrint,
-    frmEzEntry,   frmAbout,      QuickTour,   frmAddPlayer, frmEditPlayer, frmEditCity,
-    frmMatchup,   frmPNFLResults, frmAPrint,  frmCopies,
+    frmSplash,   frmMain,        frmNFLCity,    frmSchedule,  frmSpreads,    frmScores,
+    frmPlayer,   frmPicks,       frmNFLResults, frmTResults,  frmLeague,     frmConference,
+    frmWhosHot,  frmFavUnd,      frmThisWeek,   frmPFPA,      frmGraph,      frmNFLDisp,
+    frmAnalyze,  frmPMatrix,     frmPoolStn,    frmStats,     frmPAnalyze,   frmPGraph,
+    frmPoolRoom, frmPTape,       frmPoolStat,   frmOddEnd,    frmExpert,     frmOffBar,
+    frmDPlayer,  frmDPool,       frmOptions,    PrinterSetup, frmBgColor,    frmStandard,
+    frmCompact,  frmTearoff,     frmTopTen,     frmNoExcuse,  frmMatrix,     frmSBPrint,
+    frmEzEntry,  frmAbout,       QuickTour,     frmAddPlayer, frmEditPlayer, frmEditCity,
+    frmMatchup,  frmPNFLResults, frmAPrint,     frmCopies,
 };
 
 // Whether `name` is one of the names above.

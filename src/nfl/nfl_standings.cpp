@@ -38,12 +38,10 @@ struct Tally {
 
 template <class Record>
 constexpr Tally<Record> kOverall{&Record::Wins, &Record::Losses, &Record::Ties};
-constexpr Tally<TeamStandingRecord> kConference{&TeamStandingRecord::ConfWins,
-                                                &TeamStandingRecord::ConfLosses,
-                                                &TeamStandingRecord::ConfTies};
-constexpr Tally<TeamStandingRecord> kDivision{&TeamStandingRecord::DivWins,
-                                              &TeamStandingRecord::DivLosses,
-                                              &TeamStandingRecord::DivTies};
+constexpr Tally<TeamStandingRecord> kConference{
+    &TeamStandingRecord::ConfWins, &TeamStandingRecord::ConfLosses, &TeamStandingRecord::ConfTies};
+constexpr Tally<TeamStandingRecord> kDivision{
+    &TeamStandingRecord::DivWins, &TeamStandingRecord::DivLosses, &TeamStandingRecord::DivTies};
 
 // Adds one to `field` of the team's record when the team number is valid.
 template <class Record>
@@ -110,19 +108,29 @@ Outcome StraightUpOutcome(const GameRecord& g, int team) {
 
 Outcome SpreadOutcome(SpreadResult result) {
   switch (result) {
-    case SpreadResult::Covered: return Outcome::Won;
-    case SpreadResult::Failed: return Outcome::Lost;
-    case SpreadResult::Push: break;
+    case SpreadResult::Covered:
+      return Outcome::Won;
+    case SpreadResult::Failed:
+      return Outcome::Lost;
+    case SpreadResult::Push:
+      break;
   }
   return Outcome::Tied;
 }
 
 void CountOutcome(TeamRecordTable& table, int team, Outcome outcome) {
   switch (outcome) {
-    case Outcome::Won: Add(table, team, &TeamRecord::Wins); break;
-    case Outcome::Lost: Add(table, team, &TeamRecord::Losses); break;
-    case Outcome::Tied: Add(table, team, &TeamRecord::Ties); break;
-    case Outcome::None: break;
+    case Outcome::Won:
+      Add(table, team, &TeamRecord::Wins);
+      break;
+    case Outcome::Lost:
+      Add(table, team, &TeamRecord::Losses);
+      break;
+    case Outcome::Tied:
+      Add(table, team, &TeamRecord::Ties);
+      break;
+    case Outcome::None:
+      break;
   }
 }
 
@@ -158,8 +166,7 @@ void BuildRegOverallRecord(TeamRecordTable& table, const SeasonGames& games, int
   });
 }
 
-void BuildRegHomeRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart,
-                        int WkEnd) {
+void BuildRegHomeRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd) {
   NumberTeams(table);
   ForEachPlayedGame(games, WkStart, WkEnd, [&table](const GameRecord& g) {
     CountPoints(table, g.HomeTeam, g.HomeScore, g.AwayScore);
@@ -167,8 +174,7 @@ void BuildRegHomeRecord(TeamRecordTable& table, const SeasonGames& games, int Wk
   });
 }
 
-void BuildRegRoadRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart,
-                        int WkEnd) {
+void BuildRegRoadRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd) {
   NumberTeams(table);
   ForEachPlayedGame(games, WkStart, WkEnd, [&table](const GameRecord& g) {
     CountPoints(table, g.AwayTeam, g.AwayScore, g.HomeScore);
@@ -184,21 +190,19 @@ void BuildPsOverallRecord(TeamRecordTable& table, const SeasonGames& games, int 
   });
 }
 
-void BuildPsHomeRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart,
-                       int WkEnd) {
+void BuildPsHomeRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd) {
   NumberTeams(table);
   ForEachPlayedGame(games, WkStart, WkEnd, [&table](const GameRecord& g) {
     CountOutcome(table, g.HomeTeam, SpreadOutcome(HomeSpreadResult(g)));
   });
 }
 
-void BuildPsRoadRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart,
-                       int WkEnd) {
+void BuildPsRoadRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd) {
   NumberTeams(table);
   ForEachPlayedGame(games, WkStart, WkEnd, [&table](const GameRecord& g) {
-    CountOutcome(table, g.AwayTeam,
-                 SpreadOutcome(GetSpreadResult(g.AwayScore, g.AwaySpread, g.HomeScore,
-                                               g.HomeSpread)));
+    CountOutcome(
+        table, g.AwayTeam,
+        SpreadOutcome(GetSpreadResult(g.AwayScore, g.AwaySpread, g.HomeScore, g.HomeSpread)));
   });
 }
 

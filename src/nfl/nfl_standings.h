@@ -28,7 +28,7 @@ struct TeamStandingRecord {
   int Team = 0;  // team number 1..30
   int Wins = 0;
   int Losses = 0;
-  int Ties = 0;  // tied straight up, pushed against the spread
+  int Ties = 0;           // tied straight up, pushed against the spread
   int PointsFor = 0;      // straight up only
   int PointsAgainst = 0;  // straight up only
   int DivWins = 0;
@@ -69,7 +69,8 @@ void BuildPsStandings(StandingsTable& table, const SeasonGames& games, int WkSta
 
 // The league builders: overall (both teams), home (the home team only) or road (the away
 // team only), straight up with points or against the spread without.
-void BuildRegOverallRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd);
+void BuildRegOverallRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart,
+                           int WkEnd);
 void BuildRegHomeRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd);
 void BuildRegRoadRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd);
 void BuildPsOverallRecord(TeamRecordTable& table, const SeasonGames& games, int WkStart, int WkEnd);

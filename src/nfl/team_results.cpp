@@ -25,9 +25,12 @@ std::string Average(int points, int games) {
 
 const char* SpreadWord(SpreadResult result) {
   switch (result) {
-    case SpreadResult::Covered: return "WON";
-    case SpreadResult::Failed: return "LOST";
-    case SpreadResult::Push: break;
+    case SpreadResult::Covered:
+      return "WON";
+    case SpreadResult::Failed:
+      return "LOST";
+    case SpreadResult::Push:
+      break;
   }
   return "TIED";
 }
@@ -78,9 +81,15 @@ TeamResults ShowTeamResults(const SeasonGames& games, const TeamTable& location,
       }
       const SpreadResult result = GetSpreadResult(own, ownCredit, other, otherCredit);
       switch (result) {
-        case SpreadResult::Covered: ++spread.won; break;
-        case SpreadResult::Failed: ++spread.lost; break;
-        case SpreadResult::Push: ++spread.tied; break;
+        case SpreadResult::Covered:
+          ++spread.won;
+          break;
+        case SpreadResult::Failed:
+          ++spread.lost;
+          break;
+        case SpreadResult::Push:
+          ++spread.tied;
+          break;
       }
       const std::string scorePart = RightAlign(own, 4) + "-" + RightAlign(other, 2) +
                                     RightAlign(season.won, 5) + RightAlign(season.lost, 3) +

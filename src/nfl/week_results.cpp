@@ -42,8 +42,7 @@ std::string CreditText(float credit) {
   return std::string(buffer, result.ptr);
 }
 
-WeekResultRows MakeWeekResultRows(const SeasonGames& games, const TeamTable& location,
-                                  int week) {
+WeekResultRows MakeWeekResultRows(const SeasonGames& games, const TeamTable& location, int week) {
   WeekResultRows rows{};
   if (week < 1 || week > kWeeks) return rows;
   for (int s = 0; s < kSlots; ++s) {
@@ -65,7 +64,8 @@ WeekResultRows MakeWeekResultRows(const SeasonGames& games, const TeamTable& loc
 }
 
 std::string BuildResultsText(const WeekResultRows& rows, int week) {
-  std::vector<std::string> lines = {"               NFL  Results  Week " + std::to_string(week), ""};
+  std::vector<std::string> lines = {"               NFL  Results  Week " + std::to_string(week),
+                                    ""};
   for (int s = 0; s < kSlots; ++s) {
     const WeekResultRow& row = rows[static_cast<std::size_t>(s)];
     if (!row.Shown) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// The weekly NFL results report: the text file named "NFLWk", the week label and ".txt", the clipboard
-// text (no box), the web page "nfl.htm" and the printed page. The writers' common frame
+// The weekly NFL results report: the text file named "NFLWk", the week label and ".txt", the
+// clipboard text (no box), the web page "nfl.htm" and the printed page. The writers' common frame
 // (folders, files, copies, the page frame) lies outside; this is their content.
 
 #include <string>

@@ -53,8 +53,7 @@ void FillRows(StandingsGrading& grading, const std::vector<PlayerRecord>& player
     const Tally range = rangeOf(r);
     AddRange(row, range);
     if (weekInSeason)
-      AddWeek(row, weekOf(r),
-              players[r].Tiebreaker[static_cast<std::size_t>(endWeek)], actual);
+      AddWeek(row, weekOf(r), players[r].Tiebreaker[static_cast<std::size_t>(endWeek)], actual);
     grading.PlayedRangeCount += row.PlayedRange;
     grading.PlayedWeekCount += row.PlayedWeek;
     row.Pct = GetWinPct(row.W, row.L, row.T, row.Pct);

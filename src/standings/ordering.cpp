@@ -17,19 +17,30 @@ std::uint32_t Ascending(float x) {
   return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 template <class T>
-std::uint32_t Descending(T x) { return ~Ascending(x); }
+std::uint32_t Descending(T x) {
+  return ~Ascending(x);
+}
 
 std::uint32_t SortKey(const StandingsRow& r, RowKey key) {
   switch (key) {
-    case RowKey::MondayDiff: return Ascending(r.TB);
-    case RowKey::TW: return Descending(r.TW);
-    case RowKey::TPct: return Descending(r.TPct);
-    case RowKey::TPts: return Descending(r.TPts);
-    case RowKey::W: return Descending(r.W);
-    case RowKey::Pct: return Descending(r.Pct);
-    case RowKey::Pts: return Descending(r.Pts);
-    case RowKey::SRank: return Ascending(r.SRank);
-    case RowKey::Player: return Ascending(r.Player);
+    case RowKey::MondayDiff:
+      return Ascending(r.TB);
+    case RowKey::TW:
+      return Descending(r.TW);
+    case RowKey::TPct:
+      return Descending(r.TPct);
+    case RowKey::TPts:
+      return Descending(r.TPts);
+    case RowKey::W:
+      return Descending(r.W);
+    case RowKey::Pct:
+      return Descending(r.Pct);
+    case RowKey::Pts:
+      return Descending(r.Pts);
+    case RowKey::SRank:
+      return Ascending(r.SRank);
+    case RowKey::Player:
+      return Ascending(r.Player);
   }
   return 0;
 }
@@ -92,16 +103,19 @@ void SortRows(std::vector<StandingsRow>& rows, const std::vector<RowKey>& passes
 void RankRows(std::vector<StandingsRow>& rows, RowKey primary) {
   switch (primary) {
     case RowKey::TW:
-      RankRowsBy(rows, [](const StandingsRow& r) { return r.TW; },
-                 [](StandingsRow& r) -> int& { return r.SRank; });
+      RankRowsBy(
+          rows, [](const StandingsRow& r) { return r.TW; },
+          [](StandingsRow& r) -> int& { return r.SRank; });
       break;
     case RowKey::TPct:
-      RankRowsBy(rows, [](const StandingsRow& r) { return r.TPct; },
-                 [](StandingsRow& r) -> int& { return r.SRank; });
+      RankRowsBy(
+          rows, [](const StandingsRow& r) { return r.TPct; },
+          [](StandingsRow& r) -> int& { return r.SRank; });
       break;
     default:
-      RankRowsBy(rows, [](const StandingsRow& r) { return r.TPts; },
-                 [](StandingsRow& r) -> int& { return r.SRank; });
+      RankRowsBy(
+          rows, [](const StandingsRow& r) { return r.TPts; },
+          [](StandingsRow& r) -> int& { return r.SRank; });
       break;
   }
 }
@@ -154,8 +168,7 @@ std::vector<RowKey> SeasonViewPasses(bool namesOrder) {
   return {namesOrder ? RowKey::Player : RowKey::SRank};
 }
 
-void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings,
-                    Keying keying) {
+void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings, Keying keying) {
   SortRows(rows, SeasonOrderPasses(settings, keying));
   RankRows(rows, SeasonPrimaryKey(settings.StandingsSort));
 }

@@ -84,7 +84,6 @@ std::vector<RowKey> WeekOrderPasses(const OrderSettings& settings, bool namesOrd
 std::vector<RowKey> SeasonViewPasses(bool namesOrder);
 
 // Orders the rows (entering in player order) by the season order and ranks them.
-void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings,
-                    Keying keying);
+void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings, Keying keying);
 
 }  // namespace quarvell

@@ -30,9 +30,9 @@ OrderSettings PoolStandings::Settings() const {
 // The season and the pool stay as they are while the standings are shown (the window and
 // the player statpak over it are modal), so the grades kept stay true.
 void PoolStandings::Grade() {
-  weeksGraded_ += grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers,
-                                 GradingModeFor(state_.PointSpreads), startWeek_,
-                                 state_.CurrentWeek - 1);
+  weeksGraded_ +=
+      grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers, GradingModeFor(state_.PointSpreads),
+                     startWeek_, state_.CurrentWeek - 1);
 }
 
 // Fresh rows in player order from the grades, then the season order.
@@ -74,11 +74,19 @@ bool PoolStandings::StepStartWeek(int step) {
 
 void PoolStandings::ChooseSortBy(int item) {
   switch (item) {
-    case kSortByWins: state_.StandingsSort = "Wins"; break;
-    case kSortByWinPct: state_.StandingsSort = "WinPct"; break;
-    case kSortByConfidence: state_.StandingsSort = "Confidence"; break;
-    case kSortByNames: break;
-    default: return;
+    case kSortByWins:
+      state_.StandingsSort = "Wins";
+      break;
+    case kSortByWinPct:
+      state_.StandingsSort = "WinPct";
+      break;
+    case kSortByConfidence:
+      state_.StandingsSort = "Confidence";
+      break;
+    case kSortByNames:
+      break;
+    default:
+      return;
   }
   namesOrder_ = item == kSortByNames;
   if (!namesOrder_) {

@@ -9,8 +9,8 @@
 #include "core/program_state.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
-#include "standings/standings_lines.h"
 #include "standings/range_grades.h"
+#include "standings/standings_lines.h"
 
 namespace quarvell {
 
@@ -22,18 +22,18 @@ enum SortByItem { kSortByWins = 1, kSortByWinPct = 2, kSortByConfidence = 3, kSo
 // Everything the window shows besides its fixed captions and the lines.
 struct StandingsLabels {
   StandingsView View = StandingsView::OneWeek;
-  std::string Caption;         // frame caption: the shown view's column heading
-  std::string LeftLabel;       // column-group caption over the left columns
-  int LeftLabelLeft = 0;       // its left edge, twips from the frame's left
+  std::string Caption;    // frame caption: the shown view's column heading
+  std::string LeftLabel;  // column-group caption over the left columns
+  int LeftLabelLeft = 0;  // its left edge, twips from the frame's left
   std::string RightLabel;
   int RightLabelLeft = 0;
-  std::string ActiveLabel;     // "Played Week 7" or "Played Weeks 1-7"
-  std::string ActiveCount;     // players who played the week or the range
-  std::string PoolCount;       // pool size
-  std::string StartLabel;      // start week as its label shows it ("1", " 3" after a step)
-  std::string EndLabel;        // end week as its label shows it
-  int StartWeek = 1;           // first week of the range, 1..21
-  int EndWeek = 1;             // the shown week (CurrentWeek), 1..21
+  std::string ActiveLabel;  // "Played Week 7" or "Played Weeks 1-7"
+  std::string ActiveCount;  // players who played the week or the range
+  std::string PoolCount;    // pool size
+  std::string StartLabel;   // start week as its label shows it ("1", " 3" after a step)
+  std::string EndLabel;     // end week as its label shows it
+  int StartWeek = 1;        // first week of the range, 1..21
+  int EndWeek = 1;          // the shown week (CurrentWeek), 1..21
 };
 
 // The labels with every listed line made.
@@ -109,10 +109,10 @@ class PoolStandings {
   OrderSettings Settings() const;
 
   ProgramState& state_;
-  RangeGrades grades_;        // every player's graded range and end week
+  RangeGrades grades_;  // every player's graded range and end week
   int weeksGraded_ = 0;
   StandingsGrading grading_;  // the rows made from them, in their present order
-  int startWeek_ = 0;  // week index of the first week of the range
+  int startWeek_ = 0;         // week index of the first week of the range
   std::string startLabel_ = "1";
   std::string endLabel_;
   bool showAll_ = false;

@@ -32,7 +32,8 @@ std::array<std::string, 4> StandingsHeaderLines(StandingsView view, int startWee
   else
     header[2] += "Confidence Pts.";
 
-  header[3] = std::string("Point Spreads: ") + (state.PointSpreads == "Yes" ? "In Use" : "Not Used");
+  header[3] =
+      std::string("Point Spreads: ") + (state.PointSpreads == "Yes" ? "In Use" : "Not Used");
   return header;
 }
 
@@ -111,7 +112,8 @@ WebPage StandingsWebPage(const StandingsReport& report) {
 }
 
 std::string StandingsWebMessage() {
-  return std::string("An Zovira Raza Standings Web Page Named ") + FrameOf(WebPageKind::Standings).FileName +
+  return std::string("An Zovira Raza Standings Web Page Named ") +
+         FrameOf(WebPageKind::Standings).FileName +
          " was created.\r\n\r\nDon't forget to update your Zovira Raza Index Page.";
 }
 

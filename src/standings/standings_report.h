@@ -40,7 +40,8 @@ inline constexpr const char* kStandingsTextFileTitle = "Player Standings Text Fi
 // Clipboard: the header lines, an empty line, the heading and the listed lines, each line
 // ended by CR LF (no empty line between the heading and the first player).
 std::string StandingsClipboardText(const StandingsReport& report);
-inline constexpr const char* kStandingsClipboardMessage = "Player Standings are now on the Clipboard";
+inline constexpr const char* kStandingsClipboardMessage =
+    "Player Standings are now on the Clipboard";
 inline constexpr const char* kStandingsClipboardTitle = "Player Standings";
 
 // Printer: what one copy prints, in twips from the page's left edge.

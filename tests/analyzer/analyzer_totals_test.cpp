@@ -19,8 +19,9 @@ struct Analysis {
   AnalyzerTotals Totals;
 };
 
-Analysis Analyze(const SeasonGames& games, const AnalyzerCategory& category, AnalyzerBenchmark benchmark,
-            float minChange = 100, float maxChange = 100, int wkStart = 0, int wkEnd = 20) {
+Analysis Analyze(const SeasonGames& games, const AnalyzerCategory& category,
+                 AnalyzerBenchmark benchmark, float minChange = 100, float maxChange = 100,
+                 int wkStart = 0, int wkEnd = 20) {
   Analysis run;
   run.Regular = BuildRegSeasonBenchmark(games, wkStart, wkEnd);
   BuildCategoryRecords(games, wkStart, wkEnd, category, run.Teams);

@@ -1,5 +1,7 @@
 // Every name under which a window is registered, and every name a menu item opens, is one of
 // the program's window names.
+#include "core/window_names.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,7 +12,6 @@
 #include "core/program_state.h"
 #include "core/ui/main_window.h"
 #include "core/ui/window_openers.h"
-#include "core/window_names.h"
 
 namespace quarvell {
 namespace {
@@ -37,7 +38,8 @@ TEST(WindowNames, NameEveryWindowOfTheMenu) {
     const QVariant window = action->property(frmMain::kWindowProperty);
     if (!window.isValid()) continue;
     ++items;
-    EXPECT_TRUE(windows::IsWindowName(window.toString().toStdString())) << window.toString().toStdString();
+    EXPECT_TRUE(windows::IsWindowName(window.toString().toStdString()))
+        << window.toString().toStdString();
     // An item is enabled exactly when its window is registered (the spreads item also needs
     // the current season, which is open here).
     EXPECT_EQ(action->isEnabled(), openers.Find(window.toString().toStdString()) != nullptr)

@@ -4,7 +4,8 @@
 
 namespace quarvell {
 
-GameRecord Game(int home, int away, int homeScore, int awayScore, float homeSpread, float awaySpread) {
+GameRecord Game(int home, int away, int homeScore, int awayScore, float homeSpread,
+                float awaySpread) {
   GameRecord g;
   g.HomeTeam = static_cast<std::uint8_t>(home);
   g.AwayTeam = static_cast<std::uint8_t>(away);
@@ -83,9 +84,8 @@ TEST(GameRules, PlayedAndGame) {
 TEST(GameRules, TeamDivisions) {
   const struct {
     int team, division, conference;
-  } cases[] = {{1, 1, 2},  {8, 1, 2},  {2, 3, 2},  {3, 5, 1},  {12, 5, 1}, {4, 4, 1},
-               {6, 2, 2},  {9, 6, 1},  {27, 6, 1}, {30, 1, 2}, {0, 1, 2},  {31, 1, 2},
-               {255, 1, 2}};
+  } cases[] = {{1, 1, 2}, {8, 1, 2},  {2, 3, 2},  {3, 5, 1}, {12, 5, 1}, {4, 4, 1},  {6, 2, 2},
+               {9, 6, 1}, {27, 6, 1}, {30, 1, 2}, {0, 1, 2}, {31, 1, 2}, {255, 1, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(GetTeamDivision(c.team).DivisionCode, c.division) << c.team;
     EXPECT_EQ(GetTeamDivision(c.team).ConferenceCode, c.conference) << c.team;
@@ -103,8 +103,7 @@ TEST(EnterScore, DerivesWinnerLoserAndTheirScores) {
   };
   // Team 8 at home against team 23.
   const Case cases[] = {
-      {21, 17, 8, 23, 21, 17},
-      {17, 21, 23, 8, 21, 17},
+      {21, 17, 8, 23, 21, 17}, {17, 21, 23, 8, 21, 17},
       {10, 10, 0, 0, 10, 10},  // a tie: no winner, the home score first
       {0, 0, 0, 0, 0, 0},      // not played
       {0, 3, 23, 8, 3, 0},

@@ -22,7 +22,8 @@ TEST(MenuRefusal, NoPlayersRefusesTheSevenGuardedItems) {
     const auto box = MenuRefusal(item, state);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Title, "Insufficient # of Players");
-    EXPECT_EQ(box->Text, std::string("You need to have at least one player in pool\r\n") + secondLine);
+    EXPECT_EQ(box->Text,
+              std::string("You need to have at least one player in pool\r\n") + secondLine);
   }
 }
 
@@ -35,15 +36,17 @@ TEST(MenuRefusal, PastSeasonAndEarlyWeeks) {
   const auto experts = MenuRefusal(GuardedItem::PoolExperts, state);
   ASSERT_TRUE(experts);
   EXPECT_EQ(experts->Title, "Insufficient Data");
-  EXPECT_EQ(experts->Text,
-            "The Pool Experts cannot be considered Experts\r\nuntil the start of the 4th NFL week.");
+  EXPECT_EQ(
+      experts->Text,
+      "The Pool Experts cannot be considered Experts\r\nuntil the start of the 4th NFL week.");
   state.CurrentWeek = 4;
   EXPECT_FALSE(MenuRefusal(GuardedItem::PoolExperts, state));
   state.CurrentSeasonOpen = false;
   const auto picks = MenuRefusal(GuardedItem::PicksEntry, state);
   ASSERT_TRUE(picks);
   EXPECT_EQ(picks->Title, "Incorrect NFL Season");
-  EXPECT_EQ(picks->Text, "You need to have the 1997 NFL season opened\r\nto enter player selections. ");
+  EXPECT_EQ(picks->Text,
+            "You need to have the 1997 NFL season opened\r\nto enter player selections. ");
 }
 
 TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {

@@ -30,7 +30,8 @@ TEST(NameOrder, AlphabeticalWithoutRegardToCaseThenByteOrder) {
 
 TEST(NameOrder, BuiltInLocations) {
   std::vector<std::string> locations;
-  for (int team = 1; team <= 30; ++team) locations.push_back(DefaultTeamTables().TeamLocation[team]);
+  for (int team = 1; team <= 30; ++team)
+    locations.push_back(DefaultTeamTables().TeamLocation[team]);
   // Tennessee (team 12) sorts between Tampa Bay and Washington.
   const std::vector<int> order = OrderByName(locations);
   EXPECT_EQ(order.front(), 0);  // Arizona

@@ -44,9 +44,10 @@ TEST(SeasonFile, RecordLayout) {
   const std::string bytes = EncodeSeason(games);
   ASSERT_EQ(bytes.size(), 7245u);
   const std::string rec = bytes.substr(17 * 23, 23);
-  const std::string expected("\x08\x17\x15\x18\x18\x15\x00\x00\x40\x40\x00\x00\x00\x00\x17\x08"
-                             "\x00\x00\x02\x02\x01\x01\xAB",
-                             23);
+  const std::string expected(
+      "\x08\x17\x15\x18\x18\x15\x00\x00\x40\x40\x00\x00\x00\x00\x17\x08"
+      "\x00\x00\x02\x02\x01\x01\xAB",
+      23);
   EXPECT_EQ(rec, expected);
   EXPECT_EQ(DecodeSeason(bytes), games);
 }

@@ -28,7 +28,7 @@ TEST(TeamTables, SettingsOverrideKeyByKey) {
   EXPECT_EQ(t.TeamNames[12], "Titans");
   EXPECT_EQ(t.TeamNames[11], "Packers");
   EXPECT_EQ(t.TeamLocation[3], "Baltimore-Washin");  // 16 characters
-  EXPECT_EQ(t.TeamCityAbr[5], "Caro");                // 4 characters
+  EXPECT_EQ(t.TeamCityAbr[5], "Caro");               // 4 characters
   EXPECT_EQ(t.TeamNameAbr[5], "Pan");
 }
 

@@ -21,10 +21,10 @@ TEST(WeekStep, LimitsAndTextsThatAreNoWeek) {
     int delta, low, high;
     bool moves;
   } cases[] = {
-      {"1", -1, 1, 21, false},  {" 21", +1, 1, 21, false}, {"20", +1, 1, 20, false},
-      {"19", +1, 1, 20, true},  {"2", -1, 1, 21, true},    {"", +1, 1, 21, false},
+      {"1", -1, 1, 21, false},   {" 21", +1, 1, 21, false}, {"20", +1, 1, 20, false},
+      {"19", +1, 1, 20, true},   {"2", -1, 1, 21, true},    {"", +1, 1, 21, false},
       {"abc", +1, 1, 21, false}, {"3.5", -1, 1, 21, false}, {"0", +1, 1, 21, false},
-      {"22", -1, 1, 21, false}, {"-3", +1, 1, 21, false},  {" 7 ", -1, 1, 21, true},
+      {"22", -1, 1, 21, false},  {"-3", +1, 1, 21, false},  {" 7 ", -1, 1, 21, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StepWeek(c.shown, c.delta, WeekTextForm::BlankLed, c.low, c.high).Moved, c.moves)

@@ -110,7 +110,8 @@ TEST(BuildStandings, CountsEachGameIntoItsSplits) {
 TEST(BuildStandings, AnEmptyOrReversedRangeGivesZerosInTeamNumberOrder) {
   SeasonGames games{};
   games[3][0] = CodedGame(1, 8, 20, 10);
-  for (auto [start, end] : {std::pair{4, 3}, std::pair{5, 20}, std::pair{-5, -1}, std::pair{21, 30}}) {
+  for (auto [start, end] :
+       {std::pair{4, 3}, std::pair{5, 20}, std::pair{-5, -1}, std::pair{21, 30}}) {
     StandingsTable table{};
     BuildStandings(table, games, start, end);
     SortStandings(table, 30);

@@ -95,7 +95,8 @@ TEST(ShowTeamResults, FaultyBytesAndLongNames) {
   EXPECT_EQ(r.WeekLinesPS[0], "Week  1                    21- 3    1  0  0    WON");
   EXPECT_EQ(r.WeekLinesPS[1], "Week  2    Arizona Cardin  10-13    1  0  0    LOST");
   EXPECT_EQ(r.WeekLinesPS[2],
-            "Week  3    Arizona Cardin   7- 3    2  0  0    WON  @ Atlanta          6- 9    2  1  0    LOST");
+            "Week  3    Arizona Cardin   7- 3    2  0  0    WON  @ Atlanta          6- 9    2  1  "
+            "0    LOST");
   EXPECT_EQ(r.Home, "2 - 0 - 0");
   EXPECT_EQ(r.Away, "0 - 1 - 0");
   // No team: nothing matches the empty slots.
@@ -119,9 +120,9 @@ TEST(ShowTeamResults, Dallas1996) {
 }
 
 TEST(ShowTeamResults, StandingsFixtureTieAndUnplayedGames) {
-  const SeasonGames games =
-      LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures/standings/1997.NFL")
-          .Games;
+  const SeasonGames games = LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) /
+                                           "tests/scenarios/fixtures/standings/1997.NFL")
+                                .Games;
   const TeamResults chicago = ShowTeamResults(games, Locations(), 6);
   const TeamResults minnesota = ShowTeamResults(games, Locations(), 17);
   EXPECT_EQ(chicago.WeekLinesPS[1].substr(27), "20-20    0  1  1    LOST");
@@ -186,7 +187,8 @@ TEST(TeamReport, WebPageAndPrintout) {
                       "Dallas  Cowboys\r\n"
                       "NFL Schedule and Results\r\n"
                       "\r\n" +
-                      std::string(kPSHeader) + "</FONT>\r\n"
+                      std::string(kPSHeader) +
+                      "</FONT>\r\n"
                       "Week  1 "),
             std::string::npos);
   EXPECT_NE(page.find("Week 21\r\n</STRONG></PRE><P></P><HR><P></P>\r\n"

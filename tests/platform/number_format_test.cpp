@@ -17,15 +17,15 @@ struct FormatCase {
 
 TEST(FormatNumber, PatternsOfTheReports) {
   const FormatCase cases[] = {
-      {6.25, "#0.0", "6.3"},      // half rounds away from zero (printf gives 6.2)
+      {6.25, "#0.0", "6.3"},  // half rounds away from zero (printf gives 6.2)
       {56.25, "#0.0", "56.3"},
-      {0.05, "#0.0", "0.1"},      // 0.05 is below the half in binary; 15 digits settle it
+      {0.05, "#0.0", "0.1"},  // 0.05 is below the half in binary; 15 digits settle it
       {66.666666666, "#0.0", "66.7"},
       {100, "#0.0", "100.0"},
       {0, "#0.0", "0.0"},
       {0, "0.0", "0.0"},
       {-2.25, "#0.0", "-2.3"},
-      {-0.04, "#0.0", "0.0"},     // no minus sign on a zero result
+      {-0.04, "#0.0", "0.0"},  // no minus sign on a zero result
       {9.96, "#0.0", "10.0"},
       {99.95, "#0.0", "100.0"},
       {1.005, "#0.00", "1.01"},
@@ -56,15 +56,23 @@ TEST(FormatNumber, SameTextAsTheGeneralPathOnAMillionValues) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   auto value = [&]() -> double {
     switch (below(8)) {
-      case 0: return below(200001) / 2.0;                              // points
-      case 1: return static_cast<float>((below(316) + below(316) / 2.0) /  // percentages
-                                        (below(316) + 1) * 100.0);
-      case 2: return (below(2000001) - 1000000) / 16.0;                 // exact sixteenths
-      case 3: return (below(20001) - 10000) / 100.0 + 0.005;            // beside a half
-      case 4: return (below(2000001) - 1000000) / 1000.0;
-      case 5: return std::ldexp(static_cast<double>(random() >> 11), below(80) - 100);
-      case 6: return std::uniform_real_distribution<double>(-1e9, 1e9)(random);
-      default: return std::nextafter(below(10000) / 10.0 + 0.05, below(2) ? 0.0 : 1e9);
+      case 0:
+        return below(200001) / 2.0;  // points
+      case 1:
+        return static_cast<float>((below(316) + below(316) / 2.0) /  // percentages
+                                  (below(316) + 1) * 100.0);
+      case 2:
+        return (below(2000001) - 1000000) / 16.0;  // exact sixteenths
+      case 3:
+        return (below(20001) - 10000) / 100.0 + 0.005;  // beside a half
+      case 4:
+        return (below(2000001) - 1000000) / 1000.0;
+      case 5:
+        return std::ldexp(static_cast<double>(random() >> 11), below(80) - 100);
+      case 6:
+        return std::uniform_real_distribution<double>(-1e9, 1e9)(random);
+      default:
+        return std::nextafter(below(10000) / 10.0 + 0.05, below(2) ? 0.0 : 1e9);
     }
   };
   int differences = 0;

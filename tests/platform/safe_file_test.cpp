@@ -43,9 +43,7 @@ TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("ro.dat"), "keep me");
 
   fs::create_directory(folder / "locked");
-  {
-    std::ofstream(folder / "locked" / "f.dat") << "whole";
-  }
+  { std::ofstream(folder / "locked" / "f.dat") << "whole"; }
   fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(WriteWholeFile(folder / "locked" / "f.dat", "x").Ok);
   EXPECT_FALSE(WriteWholeFile(folder / "locked" / "new.dat", "x").Ok);

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   const int totalMs = EnvNumber("QUARVELL_SCENARIO_TOTAL_MS", 120000);
   std::thread([totalMs, scenarioFile] {
     std::this_thread::sleep_for(std::chrono::milliseconds(totalMs));
-    std::fprintf(stderr, "%s: the scenario did not finish within %d ms\n", scenarioFile.c_str(), totalMs);
+    std::fprintf(stderr, "%s: the scenario did not finish within %d ms\n", scenarioFile.c_str(),
+                 totalMs);
     std::fflush(stderr);
     std::_Exit(3);
   }).detach();
@@ -139,16 +140,19 @@ int main(int argc, char** argv) {
   RegisterWindows(openers);
   test::WindowDriver driver;
   driver.SetTimeout(EnvNumber("QUARVELL_SCENARIO_TIMEOUT_MS", 5000));
-  test::ScenarioContext context{driver, state, openers, scenarioFile.parent_path(), programFolder, programsFolder};
+  test::ScenarioContext context{driver,        state,         openers, scenarioFile.parent_path(),
+                                programFolder, programsFolder};
 
-  const test::ScenarioOutcome outcome = test::RunScenario(context, lines, test::AllScenarioCommands());
+  const test::ScenarioOutcome outcome =
+      test::RunScenario(context, lines, test::AllScenarioCommands());
 
   if (keep && !CopyFolder(programFolder, *keep, &error)) std::cerr << error << "\n";
   if (!outcome.Ok) {
     std::string source;
     for (const auto& line : lines)
       if (line.Number == outcome.Line) source = line.Source;
-    std::cerr << scenarioFile.string() << ":" << outcome.Line << ": " << source << "\n  " << outcome.Message << "\n";
+    std::cerr << scenarioFile.string() << ":" << outcome.Line << ": " << source << "\n  "
+              << outcome.Message << "\n";
   } else {
     std::cout << scenarioFile.filename().string() << ": " << lines.size() << " lines held\n";
   }

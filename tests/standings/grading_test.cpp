@@ -71,7 +71,8 @@ TEST(GradePick, StraightUpAndAgainstTheSpread) {
       {"spread: only the settled result is read", ats, staleResult, 2, PickGrade::Win},
       {"spread: no pick", ats, favoriteCovers, 0, PickGrade::NoPick},
   };
-  for (const PickCase& c : cases) EXPECT_EQ(GradePick(c.game, c.pick, c.mode), c.expected) << c.what;
+  for (const PickCase& c : cases)
+    EXPECT_EQ(GradePick(c.game, c.pick, c.mode), c.expected) << c.what;
 }
 
 TEST(GradePick, ModeIsChosenByExactText) {
@@ -175,16 +176,31 @@ TEST(GetWeekRecords, GradesEveryPlayerOfTheWeek) {
     WeekExpect rows[4];
   };
   const Case cases[] = {
-      {"straight up, total points", GradingMode::StraightUp, "TotalPoints", 3,
-       {{2, 0, 1, 8.5f, true, 6}, {0, 0, 0, 0, true, 9}, {0, 0, 0, 0, false, 0},
+      {"straight up, total points",
+       GradingMode::StraightUp,
+       "TotalPoints",
+       3,
+       {{2, 0, 1, 8.5f, true, 6},
+        {0, 0, 0, 0, true, 9},
+        {0, 0, 0, 0, false, 0},
         {0, 0, 2, 3.5f, true, 51}}},
-      {"straight up, winning margin", GradingMode::StraightUp, "WinningMargin", 3,
-       {{2, 0, 1, 8.5f, true, 42}, {0, 0, 0, 0, true, 57}, {0, 0, 0, 0, false, 0},
+      {"straight up, winning margin",
+       GradingMode::StraightUp,
+       "WinningMargin",
+       3,
+       {{2, 0, 1, 8.5f, true, 42},
+        {0, 0, 0, 0, true, 57},
+        {0, 0, 0, 0, false, 0},
         {0, 0, 2, 3.5f, true, 3}}},
       // Against the spread: 1 covers (win 5), 4 covers (Ann's 3 loses), the Monday push
       // gives half of 2.
-      {"against the spread", GradingMode::AgainstSpread, "TotalPoints", 3,
-       {{1, 1, 1, 6.0f, true, 6}, {0, 0, 0, 0, true, 9}, {0, 0, 0, 0, false, 0},
+      {"against the spread",
+       GradingMode::AgainstSpread,
+       "TotalPoints",
+       3,
+       {{1, 1, 1, 6.0f, true, 6},
+        {0, 0, 0, 0, true, 9},
+        {0, 0, 0, 0, false, 0},
         {1, 0, 1, 3.5f, true, 51}}},  // Di's 4 covers
   };
   ResolveSpreadResults(season, kWeeks - 1);

@@ -13,15 +13,24 @@ namespace {
 // sort must reproduce.
 bool StrictlyBetter(const StandingsRow& a, const StandingsRow& b, RowKey key) {
   switch (key) {
-    case RowKey::MondayDiff: return a.TB < b.TB;
-    case RowKey::TW: return a.TW > b.TW;
-    case RowKey::TPct: return a.TPct > b.TPct;
-    case RowKey::TPts: return a.TPts > b.TPts;
-    case RowKey::W: return a.W > b.W;
-    case RowKey::Pct: return a.Pct > b.Pct;
-    case RowKey::Pts: return a.Pts > b.Pts;
-    case RowKey::SRank: return a.SRank < b.SRank;
-    case RowKey::Player: return a.Player < b.Player;
+    case RowKey::MondayDiff:
+      return a.TB < b.TB;
+    case RowKey::TW:
+      return a.TW > b.TW;
+    case RowKey::TPct:
+      return a.TPct > b.TPct;
+    case RowKey::TPts:
+      return a.TPts > b.TPts;
+    case RowKey::W:
+      return a.W > b.W;
+    case RowKey::Pct:
+      return a.Pct > b.Pct;
+    case RowKey::Pts:
+      return a.Pts > b.Pts;
+    case RowKey::SRank:
+      return a.SRank < b.SRank;
+    case RowKey::Player:
+      return a.Player < b.Player;
   }
   return false;
 }
@@ -53,7 +62,7 @@ std::vector<int> Ranks(const std::vector<StandingsRow>& rows) {
 }
 
 TEST(SortRows, SameOrderAsTheBubbleSort) {
-  const RowKey keys[] = {RowKey::MondayDiff, RowKey::TW, RowKey::TPct, RowKey::TPts, RowKey::W,
+  const RowKey keys[] = {RowKey::MondayDiff, RowKey::TW,  RowKey::TPct,  RowKey::TPts,  RowKey::W,
                          RowKey::Pct,        RowKey::Pts, RowKey::SRank, RowKey::Player};
   std::mt19937 random(1997);
   auto small = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -217,8 +226,8 @@ TEST(WeekOrder, PassesOnTheShownWeek) {
   for (const Case& c : cases) {
     std::vector<StandingsRow> rows = seasonOrder;
     SortRows(rows, WeekOrderPasses({c.tbMethod, c.secondaryTB, c.sort}, c.names));
-    EXPECT_EQ(Players(rows), c.order) << c.tbMethod << "/" << c.secondaryTB << "/" << c.sort
-                                      << (c.names ? " names" : "");
+    EXPECT_EQ(Players(rows), c.order)
+        << c.tbMethod << "/" << c.secondaryTB << "/" << c.sort << (c.names ? " names" : "");
     EXPECT_EQ(Ranks(rows).size(), 5u);
   }
 }

@@ -92,7 +92,8 @@ TEST(PoolStandings, ShowAllListsEveryone) {
   PoolStandings st(s);
   st.SetShowAll(true);
   ASSERT_EQ(st.Listing().Lines.size(), 5u);
-  EXPECT_EQ(st.Listing().Lines[4], Name("Dee") + "  0  0  0     0.0   0     0    0   0      0.0    5");
+  EXPECT_EQ(st.Listing().Lines[4],
+            Name("Dee") + "  0  0  0     0.0   0     0    0   0      0.0    5");
   st.SetShowAll(false);
   EXPECT_EQ(st.Listing().Lines.size(), 4u);
 }

@@ -76,7 +76,8 @@ TEST(StandingsFixture, TiesOnEveryKey) {
   EXPECT_TRUE(SomePair(rows, tb, tpts)) << "equal Monday differences";
   // Equal on everything: told apart by name only.
   EXPECT_TRUE(SomePair(
-      rows, [](const StandingsRow& r) { return std::tuple(r.TW, r.TL, r.TT, r.TPts, r.W, r.Pts, r.TB); },
+      rows,
+      [](const StandingsRow& r) { return std::tuple(r.TW, r.TL, r.TT, r.TPts, r.W, r.Pts, r.TB); },
       player));
 
   int notThisWeek = 0, never = 0;

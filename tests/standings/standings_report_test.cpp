@@ -109,8 +109,9 @@ TEST(StandingsReport, WebPage) {
       "<PRE><STRONG>\r\n"
       "Player Standings:   Week 7\r\nMon. Tiebreaker: Total Points\r\n"
       "Standings Determined By: Confidence Pts.\r\nPoint Spreads: Not Used\r\n\r\n";
-  const std::string tail = "</FONT>\r\n\r\nfirst line\r\nsecond line\r\n"
-                           "</STRONG></PRE><P></P><HR><P></P>\r\n";
+  const std::string tail =
+      "</FONT>\r\n\r\nfirst line\r\nsecond line\r\n"
+      "</STRONG></PRE><P></P><HR><P></P>\r\n";
   EXPECT_EQ(BuildWebPage(StandingsWebPage(r), "Our Pool", "BW"),
             "<HTML>\r\n<HEAD><TITLE>Pool Standings </TITLE></HEAD>\r\n"
             "<BODY BGCOLOR=#2F2F4F TEXT=YELLOW>\r\n"

@@ -13,8 +13,9 @@ namespace quarvell::test {
 void AddProgramCommands(CommandTable& table);  // start, settings, permissions, colors, ...
 void AddWindowCommands(CommandTable& table);   // menu, click, set, select, ..., expect, expect-list
 void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-folder
-void AddFileCommands(CommandTable& table);     // expect-file, expect-clipboard, expect-help, expect-started
-void AddPrintCommands(CommandTable& table);    // expect-print
+void AddFileCommands(
+    CommandTable& table);  // expect-file, expect-clipboard, expect-help, expect-started
+void AddPrintCommands(CommandTable& table);  // expect-print
 
 // Helpers for the handlers.
 QString Utf8(const std::string& text);

@@ -28,106 +28,131 @@ std::optional<ItemRef> Item(const ScriptWord& word, std::string* error) {
 }  // namespace
 
 void AddWindowCommands(CommandTable& table) {
-  table["menu"] = {1, -1, "menu \"Caption\" \"Caption\" ...",
-                   [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Menu(Captions(a)); }};
-  table["click"] = {1, 1, "click NAME",
-                    [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Click(Utf8(a[0].Text)); }};
-  table["dblclick"] = {1, 2, "dblclick NAME [ITEM]", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    std::optional<ItemRef> item;
-    if (a.size() > 1 && !(item = Item(a[1], error))) return {};
-    return c.Driver.DoubleClick(Utf8(a[0].Text), item);
-  }};
-  table["drag"] = {3, 3, "drag LIST ITEM TARGET", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    std::optional<ItemRef> item = Item(a[1], error);
-    if (!item) return {};
-    return c.Driver.Drag(Utf8(a[0].Text), *item, Utf8(a[2].Text));
-  }};
-  table["check"] = {1, 1, "check NAME",
-                    [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), true); }};
-  table["uncheck"] = {1, 1, "uncheck NAME",
-                      [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Check(Utf8(a[0].Text), false); }};
+  table["menu"] = {
+      1, -1, "menu \"Caption\" \"Caption\" ...",
+      [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.Menu(Captions(a)); }};
+  table["click"] = {1, 1, "click NAME", [](ScenarioContext& c, const auto& a, std::string*) {
+                      return c.Driver.Click(Utf8(a[0].Text));
+                    }};
+  table["dblclick"] = {1, 2, "dblclick NAME [ITEM]",
+                       [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                         std::optional<ItemRef> item;
+                         if (a.size() > 1 && !(item = Item(a[1], error))) return {};
+                         return c.Driver.DoubleClick(Utf8(a[0].Text), item);
+                       }};
+  table["drag"] = {3, 3, "drag LIST ITEM TARGET",
+                   [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                     std::optional<ItemRef> item = Item(a[1], error);
+                     if (!item) return {};
+                     return c.Driver.Drag(Utf8(a[0].Text), *item, Utf8(a[2].Text));
+                   }};
+  table["check"] = {1, 1, "check NAME", [](ScenarioContext& c, const auto& a, std::string*) {
+                      return c.Driver.Check(Utf8(a[0].Text), true);
+                    }};
+  table["uncheck"] = {1, 1, "uncheck NAME", [](ScenarioContext& c, const auto& a, std::string*) {
+                        return c.Driver.Check(Utf8(a[0].Text), false);
+                      }};
   table["set"] = {2, 2, "set NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.SetText(Utf8(a[0].Text), Utf8(a[1].Text));
-  }};
-  table["paste"] = {2, 2, "paste NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.Paste(Utf8(a[0].Text), Utf8(a[1].Text));
-  }};
+                    return c.Driver.SetText(Utf8(a[0].Text), Utf8(a[1].Text));
+                  }};
+  table["paste"] = {2, 2, "paste NAME \"text\"",
+                    [](ScenarioContext& c, const auto& a, std::string*) {
+                      return c.Driver.Paste(Utf8(a[0].Text), Utf8(a[1].Text));
+                    }};
   table["key"] = {2, 2, "key NAME Tab|Enter|Escape|Backspace",
                   [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    static const std::map<std::string, int> keys = {
-        {"Tab", Qt::Key_Tab}, {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
-        {"Backspace", Qt::Key_Backspace}};
-    const auto key = keys.find(a[1].Text);
-    if (key == keys.end()) {
-      *error = "key takes Tab, Enter, Escape or Backspace";
-      return {};
-    }
-    return c.Driver.PressKey(Utf8(a[0].Text), key->second);
-  }};
-  table["select"] = {2, 2, "select NAME ITEM", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const auto item = Item(a[1], error);
-    if (!item) return {};
-    return c.Driver.Select(Utf8(a[0].Text), *item);
-  }};
-  table["spin"] = {2, 2, "spin NAME up|down", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    if (a[1].Text != "up" && a[1].Text != "down") {
-      *error = "spin takes up or down";
-      return {};
-    }
-    return c.Driver.Spin(Utf8(a[0].Text), a[1].Text == "up");
-  }};
-  table["close"] = {0, 0, "close", [](ScenarioContext& c, const auto&, std::string*) { return c.Driver.Close(); }};
+                    static const std::map<std::string, int> keys = {
+                        {"Tab", Qt::Key_Tab},
+                        {"Enter", Qt::Key_Return},
+                        {"Escape", Qt::Key_Escape},
+                        {"Backspace", Qt::Key_Backspace}};
+                    const auto key = keys.find(a[1].Text);
+                    if (key == keys.end()) {
+                      *error = "key takes Tab, Enter, Escape or Backspace";
+                      return {};
+                    }
+                    return c.Driver.PressKey(Utf8(a[0].Text), key->second);
+                  }};
+  table["select"] = {2, 2, "select NAME ITEM",
+                     [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                       const auto item = Item(a[1], error);
+                       if (!item) return {};
+                       return c.Driver.Select(Utf8(a[0].Text), *item);
+                     }};
+  table["spin"] = {2, 2, "spin NAME up|down",
+                   [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                     if (a[1].Text != "up" && a[1].Text != "down") {
+                       *error = "spin takes up or down";
+                       return {};
+                     }
+                     return c.Driver.Spin(Utf8(a[0].Text), a[1].Text == "up");
+                   }};
+  table["close"] = {0, 0, "close",
+                    [](ScenarioContext& c, const auto&, std::string*) { return c.Driver.Close(); }};
 
-  table["expect"] = {2, 2, "expect NAME \"text\"", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectText(Utf8(a[0].Text), Utf8(a[1].Text));
-  }};
-  table["expect-list"] = {2, 2, "expect-list NAME FILE", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    const auto lines = ReadLines(c.Expected(a[1].Text));
-    if (!lines) {
-      *error = "cannot read the expected file " + c.Expected(a[1].Text).string();
-      return {};
-    }
-    QStringList expected;
-    for (const std::string& line : *lines) expected << Utf8(line);
-    return c.Driver.ExpectLines(Utf8(a[0].Text), expected);
-  }};
+  table["expect"] = {2, 2, "expect NAME \"text\"",
+                     [](ScenarioContext& c, const auto& a, std::string*) {
+                       return c.Driver.ExpectText(Utf8(a[0].Text), Utf8(a[1].Text));
+                     }};
+  table["expect-list"] = {2, 2, "expect-list NAME FILE",
+                          [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                            const auto lines = ReadLines(c.Expected(a[1].Text));
+                            if (!lines) {
+                              *error =
+                                  "cannot read the expected file " + c.Expected(a[1].Text).string();
+                              return {};
+                            }
+                            QStringList expected;
+                            for (const std::string& line : *lines) expected << Utf8(line);
+                            return c.Driver.ExpectLines(Utf8(a[0].Text), expected);
+                          }};
   table["expect-title"] = {1, 1, "expect-title \"text\"",
-                           [](ScenarioContext& c, const auto& a, std::string*) { return c.Driver.ExpectTitle(Utf8(a[0].Text)); }};
-  table["expect-enabled"] = {1, 1, "expect-enabled NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectEnabled(Utf8(a[0].Text), true);
-  }};
-  table["expect-disabled"] = {1, 1, "expect-disabled NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectEnabled(Utf8(a[0].Text), false);
-  }};
-  table["expect-checked"] = {1, 1, "expect-checked NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectChecked(Utf8(a[0].Text), true);
-  }};
-  table["expect-unchecked"] = {1, 1, "expect-unchecked NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectChecked(Utf8(a[0].Text), false);
-  }};
-  table["expect-visible"] = {1, 1, "expect-visible NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectVisible(Utf8(a[0].Text), true);
-  }};
-  table["expect-hidden"] = {1, 1, "expect-hidden NAME", [](ScenarioContext& c, const auto& a, std::string*) {
-    return c.Driver.ExpectVisible(Utf8(a[0].Text), false);
-  }};
+                           [](ScenarioContext& c, const auto& a, std::string*) {
+                             return c.Driver.ExpectTitle(Utf8(a[0].Text));
+                           }};
+  table["expect-enabled"] = {1, 1, "expect-enabled NAME",
+                             [](ScenarioContext& c, const auto& a, std::string*) {
+                               return c.Driver.ExpectEnabled(Utf8(a[0].Text), true);
+                             }};
+  table["expect-disabled"] = {1, 1, "expect-disabled NAME",
+                              [](ScenarioContext& c, const auto& a, std::string*) {
+                                return c.Driver.ExpectEnabled(Utf8(a[0].Text), false);
+                              }};
+  table["expect-checked"] = {1, 1, "expect-checked NAME",
+                             [](ScenarioContext& c, const auto& a, std::string*) {
+                               return c.Driver.ExpectChecked(Utf8(a[0].Text), true);
+                             }};
+  table["expect-unchecked"] = {1, 1, "expect-unchecked NAME",
+                               [](ScenarioContext& c, const auto& a, std::string*) {
+                                 return c.Driver.ExpectChecked(Utf8(a[0].Text), false);
+                               }};
+  table["expect-visible"] = {1, 1, "expect-visible NAME",
+                             [](ScenarioContext& c, const auto& a, std::string*) {
+                               return c.Driver.ExpectVisible(Utf8(a[0].Text), true);
+                             }};
+  table["expect-hidden"] = {1, 1, "expect-hidden NAME",
+                            [](ScenarioContext& c, const auto& a, std::string*) {
+                              return c.Driver.ExpectVisible(Utf8(a[0].Text), false);
+                            }};
   table["expect-menu"] = {2, -1, "expect-menu enabled|disabled \"Caption\" ...",
                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-    if (a[0].Text != "enabled" && a[0].Text != "disabled") {
-      *error = "expect-menu takes enabled or disabled, then the captions";
-      return {};
-    }
-    return c.Driver.ExpectMenu(Captions(a, 1), a[0].Text == "enabled");
-  }};
-  table["screenshot"] = {1, 1, "screenshot FILE", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-    const QString file = Utf8(a[0].Text);
-    return [&c, file]() -> StepResult {
-      QWidget* window = c.Driver.ActiveWindow();
-      if (!window) return StepResult::NotYet(QStringLiteral("no window is open"));
-      if (!window->grab().save(file)) return StepResult::Failed(QStringLiteral("cannot save %1").arg(file));
-      return StepResult::Ok();
-    };
-  }};
+                            if (a[0].Text != "enabled" && a[0].Text != "disabled") {
+                              *error = "expect-menu takes enabled or disabled, then the captions";
+                              return {};
+                            }
+                            return c.Driver.ExpectMenu(Captions(a, 1), a[0].Text == "enabled");
+                          }};
+  table["screenshot"] = {
+      1, 1, "screenshot FILE", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+        const QString file = Utf8(a[0].Text);
+        return [&c, file]() -> StepResult {
+          QWidget* window = c.Driver.ActiveWindow();
+          if (!window) return StepResult::NotYet(QStringLiteral("no window is open"));
+          if (!window->grab().save(file))
+            return StepResult::Failed(QStringLiteral("cannot save %1").arg(file));
+          return StepResult::Ok();
+        };
+      }};
 }
 
 }  // namespace quarvell::test

@@ -1,12 +1,14 @@
 #include "support/scenario_runner.h"
 
-#include "support/scenario_commands.h"
-
 #include <algorithm>
+
+#include "support/scenario_commands.h"
 
 namespace quarvell::test {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::optional<long> WholeNumber(const std::string& text) {
   if (text.empty() || text.size() > 12) return std::nullopt;
@@ -26,9 +28,12 @@ std::string LineAround(const std::string& text, std::size_t offset) {
   const std::size_t end = std::min(text.find('\n', offset), text.size());
   std::string out;
   for (char ch : text.substr(from, std::min<std::size_t>(end - from, 160))) {
-    if (ch == '\r') out += "\\r";
-    else if (static_cast<unsigned char>(ch) < 32) out += "\\x" + std::to_string(static_cast<int>(ch));
-    else out += ch;
+    if (ch == '\r')
+      out += "\\r";
+    else if (static_cast<unsigned char>(ch) < 32)
+      out += "\\x" + std::to_string(static_cast<int>(ch));
+    else
+      out += ch;
   }
   return "\"" + out + "\"";
 }
@@ -40,8 +45,8 @@ std::string DescribeDifference(const std::string& actual, const std::string& exp
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
   const long line = 1 + std::count(actual.begin(), actual.begin() + static_cast<long>(at), '\n');
   return std::to_string(actual.size()) + " bytes, expected " + std::to_string(expected.size()) +
-         "; first difference at byte " + std::to_string(at) + " (line " + std::to_string(line) + "): " +
-         LineAround(actual, at) + " against " + LineAround(expected, at);
+         "; first difference at byte " + std::to_string(at) + " (line " + std::to_string(line) +
+         "): " + LineAround(actual, at) + " against " + LineAround(expected, at);
 }
 
 CommandTable AllScenarioCommands() {
@@ -59,7 +64,8 @@ ScenarioOutcome RunScenario(ScenarioContext& context, const std::vector<ScriptLi
   std::vector<Step> steps;
   for (const ScriptLine& line : lines) {
     const auto it = commands.find(line.Command);
-    if (it == commands.end()) return {false, line.Number, "unknown command \"" + line.Command + "\""};
+    if (it == commands.end())
+      return {false, line.Number, "unknown command \"" + line.Command + "\""};
     const ScenarioCommand& command = it->second;
     const int count = static_cast<int>(line.Args.size());
     if (count < command.MinArgs || (command.MaxArgs >= 0 && count > command.MaxArgs))

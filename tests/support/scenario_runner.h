@@ -28,7 +28,9 @@ struct ScenarioContext {
   bool Started = false;
 
   std::filesystem::path Expected(const std::string& name) const { return ScenarioFolder / name; }
-  std::filesystem::path InProgramFolder(const std::string& name) const { return ProgramFolder / name; }
+  std::filesystem::path InProgramFolder(const std::string& name) const {
+    return ProgramFolder / name;
+  }
 };
 
 // One command: how many words follow it, how it is written, and how a line becomes a step.
@@ -37,7 +39,9 @@ struct ScenarioCommand {
   int MinArgs = 0;
   int MaxArgs = 0;  // -1: any number
   std::string Usage;
-  std::function<Step(ScenarioContext& context, const std::vector<ScriptWord>& args, std::string* error)> make;
+  std::function<Step(ScenarioContext& context, const std::vector<ScriptWord>& args,
+                     std::string* error)>
+      make;
 };
 
 using CommandTable = std::map<std::string, ScenarioCommand>;

@@ -35,7 +35,8 @@ bool SplitWords(const std::string& line, std::vector<ScriptWord>* words, std::st
         return false;
       }
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word.Text += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        word.Text += line[i++];
     }
     words->push_back(std::move(word));
   }

@@ -23,8 +23,8 @@ inline GameRecord ScheduledGame(int home, int away, float homeSpread = 0, float 
 
 using quarvell::EnterScore;
 
-inline GameRecord PlayedGame(int home, int away, int homeScore, int awayScore,
-                             float homeSpread = 0, float awaySpread = 0) {
+inline GameRecord PlayedGame(int home, int away, int homeScore, int awayScore, float homeSpread = 0,
+                             float awaySpread = 0) {
   GameRecord g = ScheduledGame(home, away, homeSpread, awaySpread);
   EnterScore(g, homeScore, awayScore);
   return g;

@@ -27,12 +27,12 @@ class Lcg {
   std::uint32_t state_;
 };
 
-constexpr int kScoredWeeks = 5;   // weeks 1-5 have results (less two games of week 5)
-constexpr int kSpreadWeeks = 6;   // weeks 1-6 have spreads
+constexpr int kScoredWeeks = 5;  // weeks 1-5 have results (less two games of week 5)
+constexpr int kSpreadWeeks = 6;  // weeks 1-6 have spreads
 constexpr std::array<int, 2> kUnplayedWeek5Slots{10, 11};
 
-constexpr std::array<float, 18> kLines{1,   1.5f, 2,    2.5f, 3, 3.5f, 4,  4.5f, 5.5f,
-                                       6,   6.5f, 7,    7.5f, 8.5f, 9, 10, 10.5f, 13.5f};
+constexpr std::array<float, 18> kLines{1, 1.5f, 2, 2.5f, 3,    3.5f, 4,  4.5f,  5.5f,
+                                       6, 6.5f, 7, 7.5f, 8.5f, 9,    10, 10.5f, 13.5f};
 constexpr std::array<int, 24> kScores{3,  6,  7,  9,  10, 13, 14, 16, 17, 20, 21, 23,
                                       24, 26, 27, 28, 30, 31, 34, 35, 37, 38, 41, 45};
 
@@ -51,15 +51,19 @@ SeasonGames StandingsFixtureSeason(const SeasonGames& schedule) {
       GameRecord& g = season[w][s];
       if (!g.IsGame()) continue;
       const bool homeFavoured = random.Below(10) < 6;
-      const float line = kLines[static_cast<std::size_t>(random.Below(static_cast<int>(kLines.size())))];
+      const float line =
+          kLines[static_cast<std::size_t>(random.Below(static_cast<int>(kLines.size())))];
       SetLine(g, homeFavoured, line);
-      const int favourite = kScores[static_cast<std::size_t>(random.Below(static_cast<int>(kScores.size())))];
-      const int underdog = kScores[static_cast<std::size_t>(random.Below(static_cast<int>(kScores.size())))];
+      const int favourite =
+          kScores[static_cast<std::size_t>(random.Below(static_cast<int>(kScores.size())))];
+      const int underdog =
+          kScores[static_cast<std::size_t>(random.Below(static_cast<int>(kScores.size())))];
       const bool scored = w < kScoredWeeks - 1 ||
                           (w == kScoredWeeks - 1 &&
                            std::find(kUnplayedWeek5Slots.begin(), kUnplayedWeek5Slots.end(), s) ==
                                kUnplayedWeek5Slots.end());
-      if (scored) EnterScore(g, homeFavoured ? favourite : underdog, homeFavoured ? underdog : favourite);
+      if (scored)
+        EnterScore(g, homeFavoured ? favourite : underdog, homeFavoured ? underdog : favourite);
     }
   }
   // A tie game in week 2 and pushes in weeks 1 and 3 (the favourite wins by the line).
@@ -75,22 +79,22 @@ namespace {
 
 struct PlayerPlan {
   const char* name;
-  int skill;        // chance in 100 of picking the side that covers
-  int firstWeek;    // weeks picked (1-based, inclusive)
+  int skill;      // chance in 100 of picking the side that covers
+  int firstWeek;  // weeks picked (1-based, inclusive)
   int lastWeek;
-  int gamesPerWeek; // slots picked each week, from the first; the Monday game always
-  int skipWeek;     // a week left without picks (0: none)
+  int gamesPerWeek;  // slots picked each week, from the first; the Monday game always
+  int skipWeek;      // a week left without picks (0: none)
 };
 
 // In name order, as the player editor writes the pool.
 constexpr PlayerPlan kPlans[] = {
-    {"Abbott", 55, 1, 6, 15, 0},      {"Baxter", 0, 1, 6, 15, 0},  // Baxter: Abbott's picks
-    {"Castillo", 0, 1, 6, 15, 0},                                    // Castillo: Abbott, all of it
-    {"Delgado", 60, 1, 5, 15, 0},     {"Ellison", 45, 1, 5, 15, 0},
-    {"Fitzgerald", 50, 1, 6, 15, 0},  {"Garner", 55, 1, 5, 15, 3},
-    {"Hollis", 50, 1, 4, 15, 0},      {"Ingram", 0, 0, -1, 0, 0},   // Ingram: no picks at all
-    {"Jasper", 50, 1, 5, 8, 0},       {"Kowalski", 50, 1, 5, 15, 0},
-    {"Lindqvist", 65, 1, 5, 15, 0},   {"Moreau", 40, 1, 6, 15, 0},
+    {"Abbott", 55, 1, 6, 15, 0},     {"Baxter", 0, 1, 6, 15, 0},  // Baxter: Abbott's picks
+    {"Castillo", 0, 1, 6, 15, 0},                                 // Castillo: Abbott, all of it
+    {"Delgado", 60, 1, 5, 15, 0},    {"Ellison", 45, 1, 5, 15, 0},
+    {"Fitzgerald", 50, 1, 6, 15, 0}, {"Garner", 55, 1, 5, 15, 3},
+    {"Hollis", 50, 1, 4, 15, 0},     {"Ingram", 0, 0, -1, 0, 0},  // Ingram: no picks at all
+    {"Jasper", 50, 1, 5, 8, 0},      {"Kowalski", 50, 1, 5, 15, 0},
+    {"Lindqvist", 65, 1, 5, 15, 0},  {"Moreau", 40, 1, 6, 15, 0},
     {"Nakamura", 50, 2, 5, 15, 0},
 };
 
@@ -164,12 +168,14 @@ std::vector<PlayerRecord> StandingsFixturePool(const SeasonGames& season) {
       const int w = week - 1;
       std::vector<int> slots;
       for (int s = 0; s < kSlots; ++s)
-        if (settled[w][s].IsGame() && (s < plan.gamesPerWeek || s == kMondaySlot)) slots.push_back(s);
+        if (settled[w][s].IsGame() && (s < plan.gamesPerWeek || s == kMondaySlot))
+          slots.push_back(s);
       // Confidence points 1..n over the week's picks, in a shuffled order.
       std::vector<int> points(slots.size());
       for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<int>(i) + 1;
       for (std::size_t i = points.size(); i > 1; --i)
-        std::swap(points[i - 1], points[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+        std::swap(points[i - 1],
+                  points[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
       for (std::size_t i = 0; i < slots.size(); ++i) {
         const GameRecord& g = settled[w][slots[i]];
         int team;
@@ -192,9 +198,8 @@ std::vector<PlayerRecord> StandingsFixturePool(const SeasonGames& season) {
   pool[1].Name = baxter, pool[1].Id = baxterId;
   for (int w = 0; w < kWeeks; ++w)
     if (pool[0].Tiebreaker[w] != 0)
-      pool[1].Tiebreaker[w] = static_cast<std::uint8_t>(baxterGuesses[w] == pool[0].Tiebreaker[w]
-                                                            ? baxterGuesses[w] + 3
-                                                            : baxterGuesses[w]);
+      pool[1].Tiebreaker[w] = static_cast<std::uint8_t>(
+          baxterGuesses[w] == pool[0].Tiebreaker[w] ? baxterGuesses[w] + 3 : baxterGuesses[w]);
   pool[2] = pool[0];
   pool[2].Name = castillo, pool[2].Id = castilloId;
   // Fitzgerald takes Garner's picks with one change that keeps the points and costs a win;
@@ -230,7 +235,8 @@ void WriteStandingsFixture(const std::filesystem::path& scheduleFile,
                            const std::filesystem::path& folder) {
   std::ifstream in(scheduleFile, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + scheduleFile.string());
-  const std::string scheduleBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string scheduleBytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   const SeasonGames season = StandingsFixtureSeason(DecodeSeason(scheduleBytes));
   const std::vector<PlayerRecord> pool = StandingsFixturePool(season);
 

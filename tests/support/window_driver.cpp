@@ -13,10 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -76,27 +76,38 @@ QString Quote(const QString& text) {
 QString WindowName(const QWidget* window) {
   if (!window) return QStringLiteral("(no window)");
   const QString title = window->windowTitle().trimmed();
-  return window->objectName() + (title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+  return window->objectName() +
+         (title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
 }
 
 QString AnswerName(MsgResult r) {
   switch (r) {
-    case MsgResult::OK: return QStringLiteral("OK");
-    case MsgResult::Cancel: return QStringLiteral("Cancel");
-    case MsgResult::Yes: return QStringLiteral("Yes");
-    case MsgResult::No: return QStringLiteral("No");
-    case MsgResult::Retry: return QStringLiteral("Retry");
+    case MsgResult::OK:
+      return QStringLiteral("OK");
+    case MsgResult::Cancel:
+      return QStringLiteral("Cancel");
+    case MsgResult::Yes:
+      return QStringLiteral("Yes");
+    case MsgResult::No:
+      return QStringLiteral("No");
+    case MsgResult::Retry:
+      return QStringLiteral("Retry");
   }
   return {};
 }
 
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::OK: return {MsgResult::OK};
-    case MsgButtons::OKCancel: return {MsgResult::OK, MsgResult::Cancel};
-    case MsgButtons::YesNo: return {MsgResult::Yes, MsgResult::No};
-    case MsgButtons::YesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-    case MsgButtons::RetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
+    case MsgButtons::OK:
+      return {MsgResult::OK};
+    case MsgButtons::OKCancel:
+      return {MsgResult::OK, MsgResult::Cancel};
+    case MsgButtons::YesNo:
+      return {MsgResult::Yes, MsgResult::No};
+    case MsgButtons::YesNoCancel:
+      return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgButtons::RetryCancel:
+      return {MsgResult::Retry, MsgResult::Cancel};
   }
   return {};
 }
@@ -107,7 +118,10 @@ int RowOf(const QAbstractItemView* view, const ItemRef& item, QString* why) {
   const int rows = model ? model->rowCount(view->rootIndex()) : 0;
   if (item.Index) {
     if (*item.Index < 0 || *item.Index >= rows) {
-      *why = QStringLiteral("%1 has %2 lines, no line %3").arg(view->objectName()).arg(rows).arg(*item.Index);
+      *why = QStringLiteral("%1 has %2 lines, no line %3")
+                 .arg(view->objectName())
+                 .arg(rows)
+                 .arg(*item.Index);
       return -1;
     }
     return *item.Index;
@@ -125,7 +139,10 @@ int RowOf(const QAbstractItemView* view, const ItemRef& item, QString* why) {
 int IndexOf(const QComboBox* combo, const ItemRef& item, QString* why) {
   if (item.Index) {
     if (*item.Index < 0 || *item.Index >= combo->count()) {
-      *why = QStringLiteral("%1 has %2 items, no item %3").arg(combo->objectName()).arg(combo->count()).arg(*item.Index);
+      *why = QStringLiteral("%1 has %2 items, no item %3")
+                 .arg(combo->objectName())
+                 .arg(combo->count())
+                 .arg(*item.Index);
       return -1;
     }
     return *item.Index;
@@ -169,7 +186,8 @@ WindowDriver::WindowDriver() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) shownOrder_.emplace_back(w);
   SetMessageHandler([this](const MessageRequest& r) { return ShowBox(r); });
-  SetFolderChooser([this](const QString&, const std::filesystem::path&) { return ShowFolderDialog(); });
+  SetFolderChooser(
+      [this](const QString&, const std::filesystem::path&) { return ShowFolderDialog(); });
   SetInputHandler([this](const InputRequest& r) { return ShowInput(r); });
   SetHelpViewer([this](const HelpRequest& r) { help_.push_back(r); });
   SetProgramStarter([this](const std::filesystem::path& p, const std::vector<std::string>& a) {
@@ -202,7 +220,7 @@ MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
   // without saving instead of staying open.
   if (closing_)
     return std::find(buttons.begin(), buttons.end(), MsgResult::No) != buttons.end() ? MsgResult::No
-                                                                                      : cancelling;
+                                                                                     : cancelling;
   box_ = request;
   boxAnswer_.reset();
   QEventLoop loop;
@@ -327,7 +345,8 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
     } else if (r.Kind == StepResult::Fail) {
       fail(static_cast<int>(next), r.Message);
     } else if (clock.elapsed() > timeoutMs_) {
-      fail(static_cast<int>(next), QStringLiteral("%1 (waited %2 ms)").arg(r.Message).arg(timeoutMs_));
+      fail(static_cast<int>(next),
+           QStringLiteral("%1 (waited %2 ms)").arg(r.Message).arg(timeoutMs_));
     }
   });
   pump.start();
@@ -339,10 +358,12 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
 
 StepResult WindowDriver::WindowGuard() const {
   if (box_)
-    return StepResult::Failed(QStringLiteral("a message box is open: %1 %2").arg(Quote(box_->Title), Quote(box_->Text)));
+    return StepResult::Failed(
+        QStringLiteral("a message box is open: %1 %2").arg(Quote(box_->Title), Quote(box_->Text)));
   if (folderLoop_) return StepResult::Failed(QStringLiteral("the folder dialog is open"));
   if (input_)
-    return StepResult::Failed(QStringLiteral("an input box is open: %1 %2").arg(Quote(input_->Title), Quote(input_->Prompt)));
+    return StepResult::Failed(QStringLiteral("an input box is open: %1 %2")
+                                  .arg(Quote(input_->Title), Quote(input_->Prompt)));
   if (!ActiveWindow()) return StepResult::NotYet(QStringLiteral("no window is open"));
   return StepResult::Ok();
 }
@@ -385,7 +406,8 @@ QAction* WindowDriver::FindMenuItem(const QStringList& captions, QString* why) c
     for (int pass = 0; pass < 2 && !found; ++pass) {
       for (QAction* a : actions) {
         const QString text = WithoutAccessKeys(a->text());
-        if (!a->isSeparator() && (pass == 0 ? text == caption : text.trimmed() == caption.trimmed())) {
+        if (!a->isSeparator() &&
+            (pass == 0 ? text == caption : text.trimmed() == caption.trimmed())) {
           found = a;
           break;
         }
@@ -413,12 +435,14 @@ Step WindowDriver::Menu(QStringList captions) {
       path << caption;
       step = FindMenuItem(path, &why);
       if (!step->isEnabled() || !step->isVisible())
-        return StepResult::Failed(QStringLiteral("menu item %1 is %2")
-                                      .arg(path.join(QStringLiteral(" > ")),
-                                           step->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden")));
+        return StepResult::Failed(
+            QStringLiteral("menu item %1 is %2")
+                .arg(path.join(QStringLiteral(" > ")),
+                     step->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden")));
     }
     if (item->menu())
-      return StepResult::Failed(QStringLiteral("%1 opens a submenu; name one of its items").arg(captions.join(QStringLiteral(" > "))));
+      return StepResult::Failed(QStringLiteral("%1 opens a submenu; name one of its items")
+                                    .arg(captions.join(QStringLiteral(" > "))));
     QPointer<QAction> target(item);
     Post([target] {
       if (target) target->trigger();
@@ -427,7 +451,8 @@ Step WindowDriver::Menu(QStringList captions) {
   };
 }
 
-Step WindowDriver::OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act) {
+Step WindowDriver::OnControl(QString name, bool forAction,
+                             std::function<StepResult(QWidget*)> act) {
   return [this, name, forAction, act]() -> StepResult {
     if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     QString why;
@@ -472,15 +497,18 @@ Step WindowDriver::DoubleClick(QString name, std::optional<ItemRef> item) {
       QString why;
       const int row = RowOf(view, *item, &why);
       if (row < 0) return StepResult::Failed(why);
-      PostTo(control, [row](QWidget* target) { ClickRow(static_cast<QAbstractItemView*>(target), row, true); });
+      PostTo(control, [row](QWidget* target) {
+        ClickRow(static_cast<QAbstractItemView*>(target), row, true);
+      });
       return StepResult::Ok();
     }
     // On the current line, or on the empty part of the list when no line is current.
     PostTo(control, [](QWidget* target) {
       auto* v = static_cast<QAbstractItemView*>(target);
       const QModelIndex current = v->currentIndex();
-      const QPoint at = current.isValid() ? v->visualRect(current).center()
-                                          : QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2);
+      const QPoint at = current.isValid()
+                            ? v->visualRect(current).center()
+                            : QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2);
       QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
     });
     return StepResult::Ok();
@@ -494,7 +522,8 @@ Step WindowDriver::Check(QString name, bool checked) {
       return StepResult::Failed(QStringLiteral("%1 is not a check box or an option").arg(name));
     if (button->isChecked() == checked) return StepResult::Ok();
     if (!checked && button->autoExclusive())
-      return StepResult::Failed(QStringLiteral("%1 is an option: check another option instead").arg(name));
+      return StepResult::Failed(
+          QStringLiteral("%1 is an option: check another option instead").arg(name));
     PostTo(control, [](QWidget* target) { static_cast<QAbstractButton*>(target)->click(); });
     return StepResult::Ok();
   });
@@ -526,9 +555,11 @@ Step WindowDriver::SetText(QString name, QString text) {
         if (auto* t = qobject_cast<QTextEdit*>(target)) t->setPlainText(text);
       });
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
-      PostTo(control, [text](QWidget* target) { static_cast<QComboBox*>(target)->setEditText(text); });
+      PostTo(control,
+             [text](QWidget* target) { static_cast<QComboBox*>(target)->setEditText(text); });
     } else if (qobject_cast<QSpinBox*>(control)) {
-      PostTo(control, [text](QWidget* target) { static_cast<QSpinBox*>(target)->setValue(text.toInt()); });
+      PostTo(control,
+             [text](QWidget* target) { static_cast<QSpinBox*>(target)->setValue(text.toInt()); });
     } else {
       return StepResult::Failed(QStringLiteral("%1 does not take typed text").arg(name));
     }
@@ -542,7 +573,7 @@ Step WindowDriver::Paste(QString name, QString text) {
         !qobject_cast<QTextEdit*>(control))
       return StepResult::Failed(QStringLiteral("%1 does not take pasted text").arg(name));
     PostTo(control, [text](QWidget* target) {
-      SetClipboardText(text);                     // what the program's clipboard reads
+      SetClipboardText(text);                       // what the program's clipboard reads
       QGuiApplication::clipboard()->setText(text);  // what the box's own paste reads
       target->setFocus(Qt::OtherFocusReason);
       QTest::keySequence(target, QKeySequence::Paste);
@@ -567,7 +598,9 @@ Step WindowDriver::Select(QString name, ItemRef item) {
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
       const int row = RowOf(view, item, &why);
       if (row < 0) return StepResult::Failed(why);
-      PostTo(control, [row](QWidget* target) { ClickRow(static_cast<QAbstractItemView*>(target), row, false); });
+      PostTo(control, [row](QWidget* target) {
+        ClickRow(static_cast<QAbstractItemView*>(target), row, false);
+      });
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
       const int index = IndexOf(combo, item, &why);
       if (index < 0) return StepResult::Failed(why);
@@ -588,14 +621,16 @@ Step WindowDriver::Spin(QString name, bool up) {
   return OnControl(name, true, [this, name, up](QWidget* control) {
     if (!qobject_cast<SpinButton*>(control) && !qobject_cast<QAbstractSpinBox*>(control) &&
         !qobject_cast<QAbstractSlider*>(control))
-      return StepResult::Failed(QStringLiteral("%1 is not a spin button or a scroll bar").arg(name));
+      return StepResult::Failed(
+          QStringLiteral("%1 is not a spin button or a scroll bar").arg(name));
     PostTo(control, [up](QWidget* target) {
       if (auto* spin = qobject_cast<SpinButton*>(target))
         (up ? spin->UpButton() : spin->DownButton())->click();
       else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
         up ? box->stepUp() : box->stepDown();
       else if (auto* slider = qobject_cast<QAbstractSlider*>(target))
-        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                 : QAbstractSlider::SliderSingleStepSub);
     });
     return StepResult::Ok();
   });
@@ -616,8 +651,9 @@ Step WindowDriver::ExpectBox(QString title, QString text) {
   return [this, title, text]() -> StepResult {
     if (!box_) return StepResult::NotYet(QStringLiteral("no message box is open"));
     if (box_->Title != title || box_->Text != text)
-      return StepResult::Failed(QStringLiteral("the open box is %1 %2, not %3 %4")
-                                    .arg(Quote(box_->Title), Quote(box_->Text), Quote(title), Quote(text)));
+      return StepResult::Failed(
+          QStringLiteral("the open box is %1 %2, not %3 %4")
+              .arg(Quote(box_->Title), Quote(box_->Text), Quote(title), Quote(text)));
     return StepResult::Ok();
   };
 }
@@ -627,7 +663,8 @@ Step WindowDriver::Answer(MsgResult answer) {
     if (!box_) return StepResult::NotYet(QStringLiteral("no message box is open"));
     const auto buttons = ButtonsOf(box_->Buttons);
     if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
-      return StepResult::Failed(QStringLiteral("the box %1 has no %2 button").arg(Quote(box_->Title), AnswerName(answer)));
+      return StepResult::Failed(QStringLiteral("the box %1 has no %2 button")
+                                    .arg(Quote(box_->Title), AnswerName(answer)));
     boxAnswer_ = answer;
     box_.reset();  // closed at once: the box's caller goes on and the next step waits for it
     boxLoop_->quit();
@@ -639,8 +676,9 @@ Step WindowDriver::ExpectInput(QString title, QString prompt) {
   return [this, title, prompt]() -> StepResult {
     if (!input_) return StepResult::NotYet(QStringLiteral("no input box is open"));
     if (input_->Title != title || input_->Prompt != prompt)
-      return StepResult::Failed(QStringLiteral("the input box is %1 %2, not %3 %4")
-                                    .arg(Quote(input_->Title), Quote(input_->Prompt), Quote(title), Quote(prompt)));
+      return StepResult::Failed(
+          QStringLiteral("the input box is %1 %2, not %3 %4")
+              .arg(Quote(input_->Title), Quote(input_->Prompt), Quote(title), Quote(prompt)));
     return StepResult::Ok();
   };
 }
@@ -692,7 +730,9 @@ Step WindowDriver::Drag(QString list, ItemRef item, QString target) {
 
 Step WindowDriver::AnswerFolder(std::optional<std::filesystem::path> folder) {
   return [this, folder]() -> StepResult {
-    if (box_) return StepResult::Failed(QStringLiteral("a message box is open, not the folder dialog: %1").arg(Quote(box_->Text)));
+    if (box_)
+      return StepResult::Failed(QStringLiteral("a message box is open, not the folder dialog: %1")
+                                    .arg(Quote(box_->Text)));
     if (!folderLoop_) return StepResult::NotYet(QStringLiteral("the folder dialog is not open"));
     folderAnswer_ = folder;
     folderLoop_->quit();
@@ -735,7 +775,8 @@ Step WindowDriver::ExpectText(QString name, QString text) {
   return OnControl(name, false, [name, text](QWidget* control) {
     const QString shown = TextOf(control);
     if (shown != text)
-      return StepResult::Failed(QStringLiteral("%1 shows %2, not %3").arg(name, Quote(shown), Quote(text)));
+      return StepResult::Failed(
+          QStringLiteral("%1 shows %2, not %3").arg(name, Quote(shown), Quote(text)));
     return StepResult::Ok();
   });
 }
@@ -748,8 +789,13 @@ Step WindowDriver::ExpectLines(QString name, QStringList lines) {
       const QString a = i < shown->size() ? Quote(shown->at(i)) : QStringLiteral("(no line)");
       const QString b = i < lines.size() ? Quote(lines.at(i)) : QStringLiteral("(no line)");
       if (a != b)
-        return StepResult::Failed(QStringLiteral("%1 line %2 is %3, expected %4 (%5 lines, expected %6)")
-                                      .arg(name).arg(i).arg(a, b).arg(shown->size()).arg(lines.size()));
+        return StepResult::Failed(
+            QStringLiteral("%1 line %2 is %3, expected %4 (%5 lines, expected %6)")
+                .arg(name)
+                .arg(i)
+                .arg(a, b)
+                .arg(shown->size())
+                .arg(lines.size()));
     }
     return StepResult::Ok();
   });
@@ -758,7 +804,8 @@ Step WindowDriver::ExpectLines(QString name, QStringList lines) {
 Step WindowDriver::ExpectEnabled(QString name, bool enabled) {
   return OnControl(name, false, [name, enabled](QWidget* control) {
     if (control->isEnabled() != enabled)
-      return StepResult::Failed(QStringLiteral("%1 is %2").arg(name, control->isEnabled() ? "enabled" : "disabled"));
+      return StepResult::Failed(
+          QStringLiteral("%1 is %2").arg(name, control->isEnabled() ? "enabled" : "disabled"));
     return StepResult::Ok();
   });
 }
@@ -778,7 +825,8 @@ Step WindowDriver::ExpectChecked(QString name, bool checked) {
     if (!button || !button->isCheckable())
       return StepResult::Failed(QStringLiteral("%1 is not a check box or an option").arg(name));
     if (button->isChecked() != checked)
-      return StepResult::Failed(QStringLiteral("%1 is %2").arg(name, button->isChecked() ? "checked" : "not checked"));
+      return StepResult::Failed(
+          QStringLiteral("%1 is %2").arg(name, button->isChecked() ? "checked" : "not checked"));
     return StepResult::Ok();
   });
 }
@@ -791,7 +839,8 @@ Step WindowDriver::ExpectMenu(QStringList captions, bool enabled) {
     if (!item) return StepResult::Failed(why);
     if (item->isEnabled() != enabled)
       return StepResult::Failed(QStringLiteral("menu item %1 is %2")
-                                    .arg(captions.join(QStringLiteral(" > ")), item->isEnabled() ? "enabled" : "disabled"));
+                                    .arg(captions.join(QStringLiteral(" > ")),
+                                         item->isEnabled() ? "enabled" : "disabled"));
     return StepResult::Ok();
   };
 }
@@ -801,7 +850,8 @@ Step WindowDriver::ExpectTitle(QString title) {
     if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
     const QString shown = ActiveWindow()->windowTitle();
     if (shown != title)
-      return StepResult::Failed(QStringLiteral("the window's title is %1, not %2").arg(Quote(shown), Quote(title)));
+      return StepResult::Failed(
+          QStringLiteral("the window's title is %1, not %2").arg(Quote(shown), Quote(title)));
     return StepResult::Ok();
   };
 }

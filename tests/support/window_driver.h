@@ -8,8 +8,8 @@
 // programs are replaced while a driver exists: boxes and folder dialogs wait for an answer
 // from a step; help pages and started programs are recorded.
 
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
@@ -153,8 +153,8 @@ class WindowDriver {
   StepResult WindowGuard() const;
 
   int timeoutMs_ = 5000;
-  int queued_ = 0;    // posted actions not started yet
-  int running_ = 0;   // posted actions started and not finished
+  int queued_ = 0;        // posted actions not started yet
+  int running_ = 0;       // posted actions started and not finished
   bool closing_ = false;  // a failed run closes what is open
   std::optional<MessageRequest> box_;
   std::optional<MsgResult> boxAnswer_;

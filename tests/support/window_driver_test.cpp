@@ -40,7 +40,8 @@ class TestDialog : public QDialog {
     // Two digits at most, letters refused as they are typed.
     auto* txtDigits = new QLineEdit(this);
     txtDigits->setObjectName("txtDigits");
-    txtDigits->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), txtDigits));
+    txtDigits->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), txtDigits));
     auto* lstPlayer = new QListWidget(this);
     lstPlayer->setObjectName("lstPlayer");
     lstPlayer->addItems({"Delta", "Sierra", "Tango"});
@@ -59,13 +60,16 @@ class TestDialog : public QDialog {
     cmdOff->setEnabled(false);
     auto* cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    for (QWidget* w : std::initializer_list<QWidget*>{txtName, txtDigits, lstPlayer, cboSort, ckShow, op0, spin, cmdOff, cmdOK})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtName, txtDigits, lstPlayer, cboSort,
+                                                      ckShow, op0, spin, cmdOff, cmdOK})
       layout->addWidget(w);
     connect(txtName, &QLineEdit::textEdited, [&seen](const QString& t) { seen.typed = t; });
-    connect(cboSort, &QComboBox::activated, [&seen, cboSort](int i) { seen.chosen = cboSort->itemText(i); });
+    connect(cboSort, &QComboBox::activated,
+            [&seen, cboSort](int i) { seen.chosen = cboSort->itemText(i); });
     connect(lstPlayer, &QListWidget::itemDoubleClicked, [&seen](QListWidgetItem* item) {
       seen.doubleClicked = item->text();
-      const MsgResult r = ShowMessage("Edit " + item->text() + "?\r\nSure?", "Player", MsgIcon::Question, MsgButtons::YesNo);
+      const MsgResult r = ShowMessage("Edit " + item->text() + "?\r\nSure?", "Player",
+                                      MsgIcon::Question, MsgButtons::YesNo);
       seen.answer = r == MsgResult::Yes ? "Yes" : "No";
     });
     connect(ckShow, &QCheckBox::clicked, [&seen](bool on) { seen.checked = on; });
@@ -137,13 +141,18 @@ TEST_F(WindowDriverTest, FailuresAreNamedAndCloseWhatIsOpen) {
       {{driver.Menu({"Help", "Off"})}, 0, "menu item Help > Off is disabled"},
       {{driver.Menu({"Pool", "Nothing"})}, 0, "no menu item Pool > Nothing"},
       {{driver.Menu({"Pool", "Test Window"}), driver.Click("cmdOff")}, 1, "cmdOff is disabled"},
-      {{driver.Menu({"Pool", "Test Window"}), driver.Click("cmdMissing")}, 1,
+      {{driver.Menu({"Pool", "Test Window"}), driver.Click("cmdMissing")},
+       1,
        "frmTest has no control cmdMissing (waited 1000 ms)"},
-      {{driver.Menu({"Pool", "Test Window"}), driver.Check("OpOutput(0)", false)}, 1,
+      {{driver.Menu({"Pool", "Test Window"}), driver.Check("OpOutput(0)", false)},
+       1,
        "OpOutput(0) is an option: check another option instead"},
-      {{driver.Menu({"Pool", "Test Window"}), driver.Select("lstPlayer", {std::nullopt, "Zulu"})}, 1,
+      {{driver.Menu({"Pool", "Test Window"}), driver.Select("lstPlayer", {std::nullopt, "Zulu"})},
+       1,
        "lstPlayer has no line \"Zulu\""},
-      {{driver.Menu({"Pool", "Test Window"}), driver.DoubleClick("lstPlayer", ItemRef{0, {}}), driver.Click("cmdOK")}, 2,
+      {{driver.Menu({"Pool", "Test Window"}), driver.DoubleClick("lstPlayer", ItemRef{0, {}}),
+        driver.Click("cmdOK")},
+       2,
        "a message box is open: \"Player\" \"Edit Delta?\\nSure?\""},
       {{driver.Menu({"Pool", "Test Window"})}, 0, "frmTest is still open"},
       {{driver.Answer(MsgResult::OK)}, 0, "no message box is open (waited 1000 ms)"},

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/background.h"
-#include "core/program_state.h"
 #include "core/data_saves.h"
+#include "core/program_state.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
 #include "platform/qt/message_box.h"
@@ -29,7 +29,8 @@ frmBgColor::frmBgColor(ProgramState& state, QWidget* parent)
   Frame1->setObjectName(QStringLiteral("Frame1"));
   auto* grid = new QGridLayout(Frame1);
   auto* plainHeading = new QLabel(QStringLiteral(" For All Display Types "), Frame1);
-  auto* deepHeading = new QLabel(QStringLiteral(" For Displays Set to 16, 24 or 32 bit Color  "), Frame1);
+  auto* deepHeading =
+      new QLabel(QStringLiteral(" For Displays Set to 16, 24 or 32 bit Color  "), Frame1);
   for (QLabel* heading : {plainHeading, deepHeading}) {
     QFont f = heading->font();
     f.setBold(true);
@@ -100,11 +101,12 @@ void frmBgColor::Load() {
 void frmBgColor::OpColor_Click(int index) { state_.ColorScheme = index + 1; }
 
 void frmBgColor::cmdHint_Click() {
-  ShowMessage(QStringLiteral("You might get a nicer display if you start with one of the solid colors, "
-                             "and then come back and set to an NFL color.\r\n\r\n"
-                             "Be aware that 16, 24 & 32 bit displays take much longer to display at "
-                             "program start-up."),
-              QStringLiteral("For 16, 24 & 32 bit Displays"), MsgIcon::Information, MsgButtons::OK);
+  ShowMessage(
+      QStringLiteral("You might get a nicer display if you start with one of the solid colors, "
+                     "and then come back and set to an NFL color.\r\n\r\n"
+                     "Be aware that 16, 24 & 32 bit displays take much longer to display at "
+                     "program start-up."),
+      QStringLiteral("For 16, 24 & 32 bit Displays"), MsgIcon::Information, MsgButtons::OK);
 }
 
 void frmBgColor::cmdSave_Click() {

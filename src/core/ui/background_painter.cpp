@@ -32,7 +32,8 @@ void PaintGradient(QPainter& painter, const QRectF& area, QSizeF scale, Rgb from
 }
 
 void PaintGradient(QWidget* target, QPainter& painter, Rgb from, Rgb to, GradientStyle style) {
-  const QSizeF twips(PixelsToTwipsX(target->width(), target), PixelsToTwipsY(target->height(), target));
+  const QSizeF twips(PixelsToTwipsX(target->width(), target),
+                     PixelsToTwipsY(target->height(), target));
   PaintGradient(painter, QRectF(target->rect()), twips, from, to, style, 1);
 }
 

@@ -39,8 +39,10 @@ CopiesControls::CopiesControls(const QString& count, const QString& caption, QWi
   layout->addWidget(lblNum, 1, 1, 1, 2, Qt::AlignHCenter);
 
   connect(CkNum, &QCheckBox::clicked, this, [this] { CkNum_Click(); });
-  connect(hsbNumCopies, &QScrollBar::sliderMoved, this, [this](int value) { hsbNumCopies_Scroll(value); });
-  connect(hsbNumCopies, &QScrollBar::valueChanged, this, [this](int value) { hsbNumCopies_Change(value); });
+  connect(hsbNumCopies, &QScrollBar::sliderMoved, this,
+          [this](int value) { hsbNumCopies_Scroll(value); });
+  connect(hsbNumCopies, &QScrollBar::valueChanged, this,
+          [this](int value) { hsbNumCopies_Change(value); });
 }
 
 int CopiesControls::CountShown() const { return lblNumCopies->text().toInt(); }

@@ -9,8 +9,8 @@
 #include "core/ui/output_dialog_look.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
-#include "platform/qt/qt_text.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/qt_text.h"
 
 namespace quarvell {
 

@@ -64,17 +64,26 @@ void ApplyLook(QWidget* control, const Look& look) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     if (look.Align) label->setAlignment(look.Align);
     switch (look.Border) {
-      case Outline::Keep: break;
-      case Outline::None: label->setFrameStyle(QFrame::NoFrame); break;
-      case Outline::Box: label->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-      case Outline::Sunken: label->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+      case Outline::Keep:
+        break;
+      case Outline::None:
+        label->setFrameStyle(QFrame::NoFrame);
+        break;
+      case Outline::Box:
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+      case Outline::Sunken:
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
     }
   } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
     if (look.Align) box->setAlignment(look.Align);
   }
 }
 
-QString IndexedName(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+QString IndexedName(const QString& name, int index) {
+  return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
 
 void SetUpFixedDialog(QDialog* dialog, std::string_view name, const QString& caption,
                       int widthTwips, int heightTwips) {
@@ -132,11 +141,13 @@ QComboBox* FormBuilder::Combo(const QString& name, const TwipsRect& where, const
   return Add(new QComboBox(parent_), name, where, look);
 }
 
-QLineEdit* FormBuilder::TextBox(const QString& name, const TwipsRect& where, const Look& look) const {
+QLineEdit* FormBuilder::TextBox(const QString& name, const TwipsRect& where,
+                                const Look& look) const {
   return Add(new QLineEdit(parent_), name, where, look);
 }
 
-QListWidget* FormBuilder::List(const QString& name, const TwipsRect& where, const Look& look) const {
+QListWidget* FormBuilder::List(const QString& name, const TwipsRect& where,
+                               const Look& look) const {
   return Add(new QListWidget(parent_), name, where, look);
 }
 

@@ -34,12 +34,12 @@ class SpinButton;
 struct TwipsRect {
   int Left = 0;
   int Top = 0;
-  int Width = 0;   // 0 with height 0: the control takes the size its content needs
+  int Width = 0;  // 0 with height 0: the control takes the size its content needs
   int Height = 0;
 };
 
 enum class Outline {
-  Keep,    // the control's own
+  Keep,  // the control's own
   None,
   Box,     // a thin plain line
   Sunken,  // a sunken panel
@@ -95,8 +95,7 @@ class FormBuilder {
   QLineEdit* TextBox(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   QListWidget* List(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   // The list of players or games: lines of one height, made when they are shown.
-  FastLineList* LineList(const QString& name, const TwipsRect& where,
-                         const Look& look = {}) const;
+  FastLineList* LineList(const QString& name, const TwipsRect& where, const Look& look = {}) const;
   SpinButton* Spin(const QString& name, const TwipsRect& where) const;
 
   // Any other control, made by the caller with this builder's parent: named, placed, styled.
@@ -108,7 +107,8 @@ class FormBuilder {
   }
 
  private:
-  void Finish(QWidget* control, const QString& name, const TwipsRect& where, const Look& look) const;
+  void Finish(QWidget* control, const QString& name, const TwipsRect& where,
+              const Look& look) const;
 
   QWidget* parent_;
 };

@@ -9,19 +9,19 @@
 #include <QPainter>
 #include <QStandardPaths>
 
-#include "core/ui/background_painter.h"
+#include "core/backup.h"
+#include "core/data_saves.h"
 #include "core/marquee/ui/marqo_electronic_display.h"
 #include "core/marquee/ui/marquee_operations.h"
-#include "core/backup.h"
+#include "core/program_state.h"
+#include "core/season_file.h"
+#include "core/ui/background_painter.h"
 #include "core/ui/clipboard_viewer_window.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/load_problem_boxes.h"
 #include "core/ui/program_icon.h"
-#include "core/data_saves.h"
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/window_names.h"
 #include "core/ui/window_helpers.h"
+#include "core/window_names.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
@@ -68,7 +68,8 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
   setWindowTitle(QStringLiteral("Brellmont Office Football Pools "));
   setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
 
   Canvas = new BackgroundCanvas(this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
@@ -82,12 +83,16 @@ frmMain::frmMain(ProgramState& state, const WindowOpeners& openers, QWidget* par
   // The shadow first, so that the front copy lies over it.
   const FormBuilder canvas(Canvas);
   const QString titleText = QStringLiteral("The  1997  Office  Football  Pool");
-  const Look title{.Family = "Times New Roman", .Points = 24, .Bold = true, .Italic = true, .Transparent = true};
-  Label1[0] = canvas.Label("Label1(0)", titleText, {1335, 4140}, WithColor(title, QColor(0, 0, 255)));
+  const Look title{
+      .Family = "Times New Roman", .Points = 24, .Bold = true, .Italic = true, .Transparent = true};
+  Label1[0] =
+      canvas.Label("Label1(0)", titleText, {1335, 4140}, WithColor(title, QColor(0, 0, 255)));
   Label1[1] = canvas.Label("Label1(1)", titleText, {1305, 4110}, WithColor(title, Qt::white));
   const QString editionText = QStringLiteral("The Quarvell Edition");
-  const Look edition{.Family = "Times New Roman", .Points = 14.25, .Bold = true, .Transparent = true};
-  Label2[0] = canvas.Label("Label2(0)", editionText, {3175, 4860}, WithColor(edition, QColor(128, 128, 0)));
+  const Look edition{
+      .Family = "Times New Roman", .Points = 14.25, .Bold = true, .Transparent = true};
+  Label2[0] =
+      canvas.Label("Label2(0)", editionText, {3175, 4860}, WithColor(edition, QColor(128, 128, 0)));
   Label2[1] = canvas.Label("Label2(1)", editionText, {3145, 4830}, WithColor(edition, Qt::yellow));
 
   BuildMenus();
@@ -112,14 +117,14 @@ void frmMain::BuildMenus() {
   QMenu* edits = bar->addMenu(QStringLiteral("&Edits"));
   AddWindowItem(edits, QStringLiteral("NFL &Teams"), windows::frmNFLCity);
   AddWindowItem(edits, QStringLiteral("&NFL Schedule"), windows::frmSchedule, {}, true, [this] {
-                  if (state_.CurrentSeasonOpen)
-                    ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
-                });
+    if (state_.CurrentSeasonOpen) ShowLoadProblems({LoadSeason(state_, kCurrentSeasonFile)});
+  });
   spreadsItem_ = AddWindowItem(edits, QStringLiteral("N&FL Point Spreads"), windows::frmSpreads);
   AddWindowItem(edits, QStringLiteral("NF&L Scores"), windows::frmScores);
   edits->addSeparator();
   AddWindowItem(edits, QStringLiteral("Pool &Members"), windows::frmPlayer);
-  AddWindowItem(edits, QStringLiteral("Pool &Selections"), windows::frmPicks, GuardedItem::PicksEntry);
+  AddWindowItem(edits, QStringLiteral("Pool &Selections"), windows::frmPicks,
+                GuardedItem::PicksEntry);
 
   QMenu* nfl = bar->addMenu(QStringLiteral("&NFL Displays"));
   AddWindowItem(nfl, QStringLiteral("Weekly &Results"), windows::frmNFLResults);
@@ -143,15 +148,21 @@ void frmMain::BuildMenus() {
   pool->addSeparator();
   AddWindowItem(pool, QStringLiteral("Pool &Standings"), windows::frmPoolStn);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), windows::frmStats, GuardedItem::PlayerStatPak);
-  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), windows::frmPAnalyze, GuardedItem::PlayerAnalyst);
-  AddWindowItem(pool, QStringLiteral("Player &Graphs"), windows::frmPGraph, GuardedItem::PlayerGraphs);
+  AddWindowItem(pool, QStringLiteral("Player StatPa&k"), windows::frmStats,
+                GuardedItem::PlayerStatPak);
+  AddWindowItem(pool, QStringLiteral("The Player &Analyst"), windows::frmPAnalyze,
+                GuardedItem::PlayerAnalyst);
+  AddWindowItem(pool, QStringLiteral("Player &Graphs"), windows::frmPGraph,
+                GuardedItem::PlayerGraphs);
   pool->addSeparator();
-  AddWindowItem(pool, QStringLiteral("&The Pool Room"), windows::frmPoolRoom, GuardedItem::PoolRoom);
+  AddWindowItem(pool, QStringLiteral("&The Pool Room"), windows::frmPoolRoom,
+                GuardedItem::PoolRoom);
   AddWindowItem(pool, QStringLiteral("The Pool &Marquee"), windows::frmPTape);
   AddWindowItem(pool, QStringLiteral("The P&ool StatPak"), windows::frmPoolStat);
-  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), windows::frmOddEnd, GuardedItem::PoolAnalyst);
-  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), windows::frmExpert, GuardedItem::PoolExperts);
+  AddWindowItem(pool, QStringLiteral("The &Pool Analyst"), windows::frmOddEnd,
+                GuardedItem::PoolAnalyst);
+  AddWindowItem(pool, QStringLiteral("The Pool E&xperts"), windows::frmExpert,
+                GuardedItem::PoolExperts);
   pool->addSeparator();
   AddWindowItem(pool, QStringLiteral("Sports &Box"), windows::frmOffBar);
   QMenu* digital = pool->addMenu(QStringLiteral("&Digital Pool"));
@@ -163,7 +174,8 @@ void frmMain::BuildMenus() {
   options->addSeparator();
   AddWindowItem(options, QStringLiteral("Printer &Setup"), windows::PrinterSetup, {}, false);
   options->addSeparator();
-  AddWindowItem(options, QStringLiteral("&Background Colors"), windows::frmBgColor, {}, true, [this] {
+  AddWindowItem(options, QStringLiteral("&Background Colors"), windows::frmBgColor, {}, true,
+                [this] {
                   if (!state_.BgColorSaved) return;
                   SetHourglass(true);
                   PaintBackground();
@@ -221,7 +233,8 @@ QAction* frmMain::AddWindowItem(QMenu* menu, const QString& caption, std::string
 void frmMain::OpenWindowItem(const WindowItem& item) {
   if (item.Guard) {
     if (const auto box = MenuRefusal(*item.Guard, state_)) {
-      ShowMessage(ToQString(box->Text), ToQString(box->Title), MsgIcon::Exclamation, MsgButtons::OK);
+      ShowMessage(ToQString(box->Text), ToQString(box->Title), MsgIcon::Exclamation,
+                  MsgButtons::OK);
       return;
     }
   }
@@ -242,11 +255,13 @@ void frmMain::UpdateSpreadsItem() {
 }
 
 void frmMain::BackupDataFiles() {
-  if (ShowMessage(QStringLiteral("Make sure you have a disk inserted in drive A: before continuing."),
-                  kBackupTitle, MsgIcon::Information, MsgButtons::OKCancel) != MsgResult::OK)
+  if (ShowMessage(
+          QStringLiteral("Make sure you have a disk inserted in drive A: before continuing."),
+          kBackupTitle, MsgIcon::Information, MsgButtons::OKCancel) != MsgResult::OK)
     return;
   if (lastBackupFolder_.empty())
-    lastBackupFolder_ = QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
+    lastBackupFolder_ =
+        QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
   const auto folder = ChooseFolder(kBackupTitle, lastBackupFolder_, this);
   if (!folder) return;
   lastBackupFolder_ = *folder;

@@ -75,8 +75,8 @@ class frmMain : public QMainWindow {
  private:
   // One menu item that opens a registered window.
   struct WindowItem {
-    std::string_view Window;            // the name it is registered under
-    std::optional<GuardedItem> Guard;   // the refusal it is tested against first
+    std::string_view Window;           // the name it is registered under
+    std::optional<GuardedItem> Guard;  // the refusal it is tested against first
     bool Hourglass = true;
     std::function<void()> AfterClose;
   };

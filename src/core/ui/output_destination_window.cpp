@@ -21,15 +21,16 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
   setObjectName(ToQString(windows::frmPNFLResults));
   MakeBorderlessDialog(*this);
 
-  const OutputOptions options = MakeOutputOptions(
-      *this, {QStringLiteral("Text File"), QStringLiteral("Printer"), QStringLiteral("Clipboard"),
-              QStringLiteral("Web Page")});
+  const OutputOptions options =
+      MakeOutputOptions(*this, {QStringLiteral("Text File"), QStringLiteral("Printer"),
+                                QStringLiteral("Clipboard"), QStringLiteral("Web Page")});
   SSFrame3 = options.SSFrame3;
   for (int i = 0; i < 4; ++i) {
     OpOutput[i] = options.OpOutput[i];
     connect(OpOutput[i], &QRadioButton::clicked, this, [this, i] { OpOutput_Click(i); });
   }
-  copies_ = new CopiesControls(QStringLiteral("0"), QStringLiteral("Select # of Copies If Printing"), this);
+  copies_ = new CopiesControls(QStringLiteral("0"),
+                               QStringLiteral("Select # of Copies If Printing"), this);
   CkNum = copies_->CkNum;
   lblNumCopies = copies_->lblNumCopies;
   hsbNumCopies = copies_->hsbNumCopies;
@@ -45,7 +46,8 @@ frmPNFLResults::frmPNFLResults(ProgramState& state, QWidget* parent)
 
   connect(copies_, &CopiesControls::onePerPlayerClicked, this,
           [this](bool checked) { state_.OnePerPlayer = checked; });
-  connect(copies_, &CopiesControls::onePerPlayerCleared, this, [this] { state_.OnePerPlayer = false; });
+  connect(copies_, &CopiesControls::onePerPlayerCleared, this,
+          [this] { state_.OnePerPlayer = false; });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 

@@ -18,8 +18,12 @@ void MakeBorderlessDialog(QDialog& dialog) {
 }
 
 void StyleCountLabel(QLabel& label) {
-  ApplyLook(&label, {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
-                     .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
+  ApplyLook(&label, {.Points = 9.75,
+                     .Bold = true,
+                     .Align = Qt::AlignRight | Qt::AlignVCenter,
+                     .Color = Qt::black,
+                     .Background = Qt::white,
+                     .Border = Outline::Sunken});
   label.setMinimumWidth(label.fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
 }
 

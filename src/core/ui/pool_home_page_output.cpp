@@ -7,8 +7,8 @@
 #include "core/ui/window_helpers.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
-#include "platform/safe_file.h"
 #include "platform/qt/web_viewer.h"
+#include "platform/safe_file.h"
 
 namespace quarvell {
 namespace fs = std::filesystem;

@@ -24,7 +24,8 @@ QPixmap ProgramPicture(int size) {
   // The laces.
   p.setPen(QPen(Qt::white, 1.4 * s, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(-5 * s, 0), QPointF(5 * s, 0));
-  for (int i = -2; i <= 2; ++i) p.drawLine(QPointF(i * 2.2 * s, -2 * s), QPointF(i * 2.2 * s, 2 * s));
+  for (int i = -2; i <= 2; ++i)
+    p.drawLine(QPointF(i * 2.2 * s, -2 * s), QPointF(i * 2.2 * s, 2 * s));
   return picture;
 }
 

@@ -25,8 +25,8 @@ void StartQuarvell(ProgramState& state, const WindowOpeners& openers,
   splash->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(splash, &frmSplash::timer1Fired, splash, [&state, &openers, splash] {
     frmMain* main = OpenMainWindow(state, openers, splash);
-    QObject::connect(main, &frmMain::unloaded, QCoreApplication::instance(), &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(main, &frmMain::unloaded, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
   });
   splash->Load(state, programFolder, splashMs);
 }

@@ -13,7 +13,8 @@ class frmMain;
 
 // Loads and shows the main window; its load closes `splash` when one is given. The window
 // deletes itself when it closes.
-frmMain* OpenMainWindow(ProgramState& state, const WindowOpeners& openers, QWidget* splash = nullptr);
+frmMain* OpenMainWindow(ProgramState& state, const WindowOpeners& openers,
+                        QWidget* splash = nullptr);
 
 // Starts the program as the user sees it: the start-up window loads the data files of
 // `programFolder` and, `splashMs` later, the main window opens. The application quits when

@@ -1,8 +1,8 @@
 #include "core/ui/report_writers.h"
 
+#include "core/output_files.h"
 #include "core/ui/analyst_destination_window.h"
 #include "core/ui/output_destination_window.h"
-#include "core/output_files.h"
 #include "core/ui/window_helpers.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
@@ -22,8 +22,7 @@ bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
   const auto folder = TextFileFolder(state.ProgramFolder);
-  if (!WriteOutputFile(folder / output.FileName, TextFileBytes(output.Lines)))
-    return false;
+  if (!WriteOutputFile(folder / output.FileName, TextFileBytes(output.Lines))) return false;
   const std::string text =
       output.BoxText.empty() ? TextFileCreatedText(output.FileName) : output.BoxText;
   ShowMessage(ToQString(text), ToQString(output.BoxTitle), MsgIcon::Information);

@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/program_state.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/program_icon.h"
-#include "core/program_state.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
-#include "platform/qt/qt_text.h"
 #include "platform/qt/pointer_and_sound.h"
+#include "platform/qt/qt_text.h"
 
 namespace quarvell {
 namespace {
@@ -22,7 +22,9 @@ const QColor kNavy(0, 0, 128);
 QLabel* MakeLabel(QWidget* parent, const QString& text, QColor color, qreal points, bool bold,
                   const char* family = "Arial") {
   auto* label = new QLabel(text, parent);
-  ApplyLook(label, {.Family = family, .Points = points, .Bold = bold, .Align = Qt::AlignCenter, .Color = color});
+  ApplyLook(
+      label,
+      {.Family = family, .Points = points, .Bold = bold, .Align = Qt::AlignCenter, .Color = color});
   label->setWordWrap(true);
   return label;
 }
@@ -38,15 +40,18 @@ frmSplash::frmSplash(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 14, 8, 12);
-  auto* title = MakeLabel(this, QStringLiteral("The 1997 Office Football Pool"), QColor(0, 255, 0), 12, true);
+  auto* title =
+      MakeLabel(this, QStringLiteral("The 1997 Office Football Pool"), QColor(0, 255, 0), 12, true);
   auto* version = MakeLabel(this, QStringLiteral("Quarvell  2.2"), QColor(255, 255, 0), 9.75, true);
   auto* picture = new QLabel(this);
   picture->setPixmap(ProgramPicture(32));
   picture->setAlignment(Qt::AlignCenter);
-  auto* credit1 = MakeLabel(this, QStringLiteral("Brellmont Office Football Pools"), Qt::white, 9, false);
-  auto* credit2 = MakeLabel(this, QStringLiteral("Built for the one who runs the office pool"), Qt::white, 8, false);
-  auto* loading = MakeLabel(this, QStringLiteral("Loading Program... Please Wait"), Qt::white, 12, true,
-                            "Times New Roman");
+  auto* credit1 =
+      MakeLabel(this, QStringLiteral("Brellmont Office Football Pools"), Qt::white, 9, false);
+  auto* credit2 = MakeLabel(this, QStringLiteral("Built for the one who runs the office pool"),
+                            Qt::white, 8, false);
+  auto* loading = MakeLabel(this, QStringLiteral("Loading Program... Please Wait"), Qt::white, 12,
+                            true, "Times New Roman");
   loading->setObjectName(QStringLiteral("lblLoading"));
   layout->addWidget(title);
   layout->addWidget(version);

@@ -37,17 +37,20 @@ constexpr ListWidths kWithoutSpread{5300, 5525};
 }  // namespace
 
 frmTResults::frmTResults(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  SetUpFixedDialog(this, windows::frmTResults, QStringLiteral("NFL Team Results"), kFormWidth, 6240);
+  SetUpFixedDialog(this, windows::frmTResults, QStringLiteral("NFL Team Results"), kFormWidth,
+                   6240);
   CreateControls();
   CenterForm(this);
 
   // The picture in the middle of the strip right of the frame.
   const int frameRight = kFrameLeft + kWithSpread.frame;
-  Image2->move(TwipsToPixelsX(frameRight + (kFormWidth - frameRight - kPictureWidth - 75) / 2, this),
-               Image2->y());
+  Image2->move(
+      TwipsToPixelsX(frameRight + (kFormWidth - frameRight - kPictureWidth - 75) / 2, this),
+      Image2->y());
 
   std::vector<std::string> locations;
-  for (int team = 1; team <= kTeams; ++team) locations.push_back(TeamEntry(state_.TeamLocation, team));
+  for (int team = 1; team <= kTeams; ++team)
+    locations.push_back(TeamEntry(state_.TeamLocation, team));
   for (int i : OrderByName(locations))
     Combo1->addItem(ToQString(locations[static_cast<std::size_t>(i)]), i + 1);
   // A handed-over number that names no team opens on the first team of the list.
@@ -66,23 +69,30 @@ void frmTResults::CreateControls() {
                            {.Points = 9.75, .Bold = true});
 
   TFrame = form.Frame("TFrame", QString::fromLatin1(kPSHeader),
-                      {kFrameLeft, 600, kWithSpread.frame, 5430}, {.Family = "Courier New", .Points = 10});
-  lstTResults = form.In(TFrame).List(
-      "lstTResults", {110, 300, kWithSpread.list, 5010},
-      {.Family = "Courier New", .Points = 9.75, .Color = Qt::white, .Background = QColor(0, 0, 128)});
+                      {kFrameLeft, 600, kWithSpread.frame, 5430},
+                      {.Family = "Courier New", .Points = 10});
+  lstTResults = form.In(TFrame).List("lstTResults", {110, 300, kWithSpread.list, 5010},
+                                     {.Family = "Courier New",
+                                      .Points = 9.75,
+                                      .Color = Qt::white,
+                                      .Background = QColor(0, 0, 128)});
   // Lines wider than the list are cut at its edge, as the narrow list cuts the spread column.
   lstTResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lstTResults->setTextElideMode(Qt::ElideNone);
 
   Image2 = form.Label("Image2", {}, {0, 360, kPictureWidth, kPictureHeight});
-  Image2->setPixmap(ShieldBadge(QStringLiteral("NFL"), QColor(0, 0, 128), Image2->width(),
-                                Image2->height()));
+  Image2->setPixmap(
+      ShieldBadge(QStringLiteral("NFL"), QColor(0, 0, 128), Image2->width(), Image2->height()));
 
   const int captionLeft = 7005;
   const int valueLeft = 8100;
   const Look caption{.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
-  const Look value{.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter, .Color = Qt::black,
-                   .Background = Qt::white, .Border = Outline::Sunken};
+  const Look value{.Points = 9.75,
+                   .Bold = true,
+                   .Align = Qt::AlignCenter,
+                   .Color = Qt::black,
+                   .Background = Qt::white,
+                   .Border = Outline::Sunken};
   Label1 = form.Label("Label1", "At Home", {captionLeft, 1920, 990, 300}, caption);
   lblHome = form.Label("lblHome", {}, {valueLeft, 1920, 1470, 300}, value);
   Label2 = form.Label("Label2", "On Road", {captionLeft, 2310, 990, 300}, caption);
@@ -141,10 +151,12 @@ void frmTResults::ckPSResults_Click() {
 }
 
 void frmTResults::cmdPrint_Click() {
-  const TeamReport report = MakeTeamReport(results_, state_, ChosenTeam(), ckPSResults->isChecked());
+  const TeamReport report =
+      MakeTeamReport(results_, state_, ChosenTeam(), ckPSResults->isChecked());
   ReportOutputs outputs;
   outputs.TextFile = [&] {
-    return TextFileOutput{TeamTextFileName(report), report.Body, TeamBoxTitle(report, " Text File")};
+    return TextFileOutput{TeamTextFileName(report), report.Body,
+                          TeamBoxTitle(report, " Text File")};
   };
   outputs.Clipboard = [&] {
     return ClipboardOutput{TeamClipboardText(report), TeamClipboardMessage(report),

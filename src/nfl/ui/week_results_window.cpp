@@ -19,8 +19,8 @@
 namespace quarvell {
 namespace {
 
-constexpr int kRowTop = 120;     // slot 0's row, twips from the top
-constexpr int kRowStep = 330;    // between rows
+constexpr int kRowTop = 120;   // slot 0's row, twips from the top
+constexpr int kRowStep = 330;  // between rows
 constexpr int kRowHeight = 255;
 constexpr int kLeftTeamRight = 2160;  // the left team ends here, right-aligned against its score
 constexpr int kLeftTeamWidth = 615;   // its least width
@@ -52,21 +52,25 @@ void frmNFLResults::CreateControls() {
   left.Align = Qt::AlignLeft | Qt::AlignVCenter;
   for (int s = 0; s < kSlots; ++s) {
     const int top = RowTop(s);
-    lblWonT[s] = form.Label(IndexedName("lblWonT", s), {},
-                            {kLeftTeamRight - kLeftTeamWidth, top, kLeftTeamWidth, kRowHeight}, right);
+    lblWonT[s] =
+        form.Label(IndexedName("lblWonT", s), {},
+                   {kLeftTeamRight - kLeftTeamWidth, top, kLeftTeamWidth, kRowHeight}, right);
     lblWon[s] = form.Label(IndexedName("lblWon", s), {}, {2280, top, 330, kRowHeight}, right);
     lblLost[s] = form.Label(IndexedName("lblLost", s), {}, {2940, top, 330, kRowHeight}, right);
     lblLostT[s] = form.Label(IndexedName("lblLostT", s), {},
                              {kRightTeamLeft, top, kLeftTeamWidth, kRowHeight}, left);
   }
-  Line1 = form.Add(new QFrame(this), "Line1", {2790, 0, 30, 5010},
-                   {.Background = Qt::black});
+  Line1 = form.Add(new QFrame(this), "Line1", {2790, 0, 30, 5010}, {.Background = Qt::black});
   Line1->setFixedWidth(2);  // two pixels wide, as the rule was drawn
 
   Label1 = form.Label("Label1", "Week", {360, 5265, 630, 285}, {.Points = 9.75, .Bold = true});
   lblWeek = form.Label("lblWeek", {}, {1020, 5250, 450, 300},
-                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter,
-                        .Color = Qt::black, .Background = Qt::white, .Border = Outline::Sunken});
+                       {.Points = 9.75,
+                        .Bold = true,
+                        .Align = Qt::AlignRight | Qt::AlignVCenter,
+                        .Color = Qt::black,
+                        .Background = Qt::white,
+                        .Border = Outline::Sunken});
   SpinButton1 = form.Spin("SpinButton1", {1530, 5205, 255, 375});
   cmdPrint = form.PrintButton("cmdPrint", {2535, 5160, 510, 510});
   cmdOK = form.Button("cmdOK", "&OK", {3600, 5205, 1380, 420});
@@ -110,13 +114,14 @@ void frmNFLResults::cmdPrint_Click() {
   };
   outputs.Clipboard = [&] { return ClipboardOutput{text, {}, {}, false}; };
   outputs.Printer = [&] {
-    return PrinterOutput{[&games = state_.SeasonGames, &location = state_.TeamLocation,
-                          label](Printer& printer, int) {
-                           PrintWeekResultsCopy(printer, games, location, label);
-                         },
-                         kPrintFailureTitleSheets};
+    return PrinterOutput{
+        [&games = state_.SeasonGames, &location = state_.TeamLocation, label](
+            Printer& printer, int) { PrintWeekResultsCopy(printer, games, location, label); },
+        kPrintFailureTitleSheets};
   };
-  outputs.WebPage = [&] { return WebPageOutput{WeekResultsWebPage(text), {}, kWeekResultsWebTitle}; };
+  outputs.WebPage = [&] {
+    return WebPageOutput{WeekResultsWebPage(text), {}, kWeekResultsWebTitle};
+  };
   OutputReport(state_, this, outputs);
   SetHourglass(false);
 }

@@ -45,9 +45,12 @@ std::filesystem::path HelpFolder() { return Folder(); }
 
 std::string HelpPageName(HelpCommand command, int context) {
   switch (command) {
-    case HelpCommand::Contents: return "contents.htm";
-    case HelpCommand::Search: return "index.htm";
-    case HelpCommand::Context: break;
+    case HelpCommand::Contents:
+      return "contents.htm";
+    case HelpCommand::Search:
+      return "index.htm";
+    case HelpCommand::Context:
+      break;
   }
   return "context" + std::to_string(context) + ".htm";
 }
@@ -56,10 +59,11 @@ void ShowHelp(HelpCommand command, int context, QWidget*) {
   const HelpRequest request{command, context, Folder() / HelpPageName(command, context)};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(request.Page, ec)) {
-    ShowMessage(QStringLiteral("The help page \"%1\" of Quarvell.hlp was not found in the folder \"%2\".")
-                    .arg(QString::fromStdString(request.Page.filename().string()),
-                         QString::fromStdString(Folder().string())),
-                QStringLiteral("Quarvell Help"), MsgIcon::Exclamation);
+    ShowMessage(
+        QStringLiteral("The help page \"%1\" of Quarvell.hlp was not found in the folder \"%2\".")
+            .arg(QString::fromStdString(request.Page.filename().string()),
+                 QString::fromStdString(Folder().string())),
+        QStringLiteral("Quarvell Help"), MsgIcon::Exclamation);
     return;
   }
   if (Viewer())

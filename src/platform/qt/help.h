@@ -15,8 +15,8 @@ enum class HelpCommand { Contents, Search, Context };
 
 struct HelpRequest {
   HelpCommand Command = HelpCommand::Contents;
-  int Context = 0;                  // the context number of HelpCommand::Context
-  std::filesystem::path Page;       // the page that answers it
+  int Context = 0;             // the context number of HelpCommand::Context
+  std::filesystem::path Page;  // the page that answers it
 };
 
 // The folder that holds the help pages.

@@ -45,7 +45,9 @@ std::optional<std::filesystem::path> FindProgram(const std::vector<std::string>&
   return std::nullopt;
 }
 
-void SetProgramSearchPath(std::optional<std::string> path) { SearchPathOverride() = std::move(path); }
+void SetProgramSearchPath(std::optional<std::string> path) {
+  SearchPathOverride() = std::move(path);
+}
 
 bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
   if (Starter()) return Starter()(program, args);

@@ -80,8 +80,7 @@ PageExtent QtPrinterDevice::PrintableArea(PrinterOrientation orientation) const 
 
 double QtPrinterDevice::TextWidth(const PrinterFont& font, std::string_view text) const {
   const QFontMetricsF metrics(ToQFont(font), printer_.get());
-  return metrics.horizontalAdvance(ToQString(std::string(text))) * 1440.0 /
-         printer_->resolution();
+  return metrics.horizontalAdvance(ToQString(std::string(text))) * 1440.0 / printer_->resolution();
 }
 
 double QtPrinterDevice::TextHeight(const PrinterFont& font) const {
@@ -123,8 +122,7 @@ void QtPrinterDevice::BeginPage(PrinterOrientation orientation) {
   if (!printer_->newPage()) throw PrinterError(kPageRefusedText);
 }
 
-void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font,
-                               std::string_view text) {
+void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font, std::string_view text) {
   if (!painter_) throw PrinterError(kPageRefusedText);
   const QFont qfont = ToQFont(font);
   const QFontMetricsF metrics(qfont, printer_.get());
@@ -143,8 +141,7 @@ void QtPrinterDevice::DrawLine(double x1, double y1, double x2, double y2, int w
   painter_->drawLine(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
 }
 
-void QtPrinterDevice::DrawBox(double x1, double y1, double x2, double y2, int width,
-                              bool filled) {
+void QtPrinterDevice::DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) {
   if (!painter_) throw PrinterError(kPageRefusedText);
   const QRectF rect(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2)));
   if (filled) {

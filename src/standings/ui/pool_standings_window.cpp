@@ -13,10 +13,10 @@
 #include "core/ui/window_helpers.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
-#include "standings/standings_report.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "standings/standings_report.h"
 
 namespace quarvell {
 namespace {
@@ -42,16 +42,21 @@ frmPoolStn::frmPoolStn(const WindowContext& context, QWidget* parent)
 void frmPoolStn::CreateControls() {
   const FormBuilder form(this);
   // The caption is the column heading, so it takes the list's fixed pitch.
-  frStandings = form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.Family = "Courier New", .Points = 10});
+  frStandings =
+      form.Frame("frStandings", {}, {120, 60, 9090, 4470}, {.Family = "Courier New", .Points = 10});
   const FormBuilder inList = form.In(frStandings);
-  lstPlayer = inList.LineList("lstPlayer", {90, 630, 8910, 3750}, {.Family = "Courier New", .Points = 9.75});
+  lstPlayer = inList.LineList("lstPlayer", {90, 630, 8910, 3750},
+                              {.Family = "Courier New", .Points = 9.75});
   lblLeft = inList.Label("lblLeft", {}, {});
   lblRight = inList.Label("lblRight", {}, {});
   QFont plain = font();
   plain.setFamily(plain.family());  // set outright, or the label takes the caption's fixed pitch
   for (QLabel* l : {lblLeft, lblRight}) {
     l->setFont(plain);
-    ApplyLook(l, {.Points = 8.25, .Bold = true, .Color = Qt::black, .Background = Qt::white,
+    ApplyLook(l, {.Points = 8.25,
+                  .Bold = true,
+                  .Color = Qt::black,
+                  .Background = Qt::white,
                   .Border = Outline::Box});
   }
 
@@ -75,7 +80,9 @@ void frmPoolStn::CreateControls() {
   ckShowAll = form.Check("ckShowAll", "Show All Players", {2760, 5370, 1860, 300});
 
   // White, bordered counts.
-  const Look countLook{.Align = Qt::AlignCenter, .Color = Qt::black, .Background = Qt::white,
+  const Look countLook{.Align = Qt::AlignCenter,
+                       .Color = Qt::black,
+                       .Background = Qt::white,
                        .Border = Outline::Box};
   lblPool = form.Label("lblPool", "Pool Size", {4680, 4650, 1680, 285});
   lblPoolNum = form.Label("lblPoolNum", {}, {6420, 4635, 630, 285}, countLook);
@@ -182,8 +189,8 @@ void frmPoolStn::cmdPrint_Click() {
     }};
   };
   outputs.WebPage = [&] {
-    return WebPageOutput{StandingsWebPage(report), {}, kStandingsWebMessageTitle,
-                         StandingsWebMessage()};
+    return WebPageOutput{
+        StandingsWebPage(report), {}, kStandingsWebMessageTitle, StandingsWebMessage()};
   };
   OutputReport(state_, this, outputs);
 }

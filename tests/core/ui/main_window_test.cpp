@@ -9,10 +9,10 @@
 #include <QPointer>
 
 #include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/ui/background_dialog.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
 #include "core/settings.h"
+#include "core/ui/background_dialog.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -71,7 +71,8 @@ class MainWindowTest : public ::testing::Test {
 
 QColor PixelAt(const frmMain& window, double x, double y) {
   const QImage image = window.Canvas->Picture().toImage();
-  return image.pixelColor(static_cast<int>(x * (image.width() - 1)), static_cast<int>(y * (image.height() - 1)));
+  return image.pixelColor(static_cast<int>(x * (image.width() - 1)),
+                          static_cast<int>(y * (image.height() - 1)));
 }
 
 TEST_F(MainWindowTest, ItemsAreEnabledOnceTheirWindowIsRegistered) {
@@ -84,9 +85,12 @@ TEST_F(MainWindowTest, ItemsAreEnabledOnceTheirWindowIsRegistered) {
   EXPECT_FALSE(ItemEnabled({"Edits", "NFL Teams"}));
   EXPECT_FALSE(ItemEnabled({"Reports", "Pick Sheets", "TopTen"}));
   EXPECT_FALSE(ItemEnabled({"Help", "Quick Tour"}));
-  for (const QStringList& always :
-       {QStringList{"Season", "NFL 1995"}, {"Season", "NFL Current"}, {"Tools", "Clipboard"},
-        {"Options", "Backup Data Files to Drive A:"}, {"Help", "Contents"}, {"Help", "Exit"}})
+  for (const QStringList& always : {QStringList{"Season", "NFL 1995"},
+                                    {"Season", "NFL Current"},
+                                    {"Tools", "Clipboard"},
+                                    {"Options", "Backup Data Files to Drive A:"},
+                                    {"Help", "Contents"},
+                                    {"Help", "Exit"}})
     EXPECT_TRUE(ItemEnabled(always)) << always.join(" > ").toStdString();
   // Captions keep their access keys and blanks.
   QString why;
@@ -114,8 +118,9 @@ TEST_F(MainWindowTest, GuardedItemsRefuseWithTheirBoxesAndOpenOtherwise) {
   std::vector<test::Step> steps;
   for (const Case& c : cases) {
     steps.push_back(driver.Menu(c.captions));
-    steps.push_back(driver.ExpectBox("Insufficient # of Players",
-                                     "You need to have at least one player in pool\n" + c.secondLine));
+    steps.push_back(
+        driver.ExpectBox("Insufficient # of Players",
+                         "You need to have at least one player in pool\n" + c.secondLine));
     steps.push_back(driver.Answer(MsgResult::OK));
   }
   steps.push_back(driver.Menu({"Pool Displays", "Pool Standings"}));  // no precondition
@@ -140,7 +145,8 @@ TEST_F(MainWindowTest, SportBoxSheetAndQuickTourOpenWithoutTheHourglass) {
   Register("QuickTour");
   Register("frmAbout");
   Open();
-  Run({driver.Menu({"Reports", "Sport Box "}), driver.Menu({"Help", "Quick Tour"}), driver.Menu({"Help", "About"})});
+  Run({driver.Menu({"Reports", "Sport Box "}), driver.Menu({"Help", "Quick Tour"}),
+       driver.Menu({"Help", "About"})});
   EXPECT_EQ(opened, (std::vector<std::string>{"frmSBPrint", "QuickTour", "frmAbout"}));
   EXPECT_EQ(hourglassWhenOpened, (std::vector<bool>{false, false, true}));
 }
@@ -153,22 +159,26 @@ TEST_F(MainWindowTest, APastSeasonGreysTheSpreadsEditorAndRefusesPicks) {
   Run({driver.Menu({"Season", "NFL 1995"}), driver.Answer(MsgResult::OK),
        driver.ExpectMenu({"Edits", "NFL Point Spreads"}, false),
        driver.Menu({"Edits", "Pool Selections"}),
-       driver.ExpectBox("Incorrect NFL Season", "You need to have the 1997 NFL season opened\nto enter player selections. "),
-       driver.Answer(MsgResult::OK),
-       driver.Menu({"Season", "NFL Current"}), driver.Answer(MsgResult::OK),
-       driver.ExpectMenu({"Edits", "NFL Point Spreads"}, true),
+       driver.ExpectBox(
+           "Incorrect NFL Season",
+           "You need to have the 1997 NFL season opened\nto enter player selections. "),
+       driver.Answer(MsgResult::OK), driver.Menu({"Season", "NFL Current"}),
+       driver.Answer(MsgResult::OK), driver.ExpectMenu({"Edits", "NFL Point Spreads"}, true),
        driver.Menu({"Edits", "Pool Selections"})});
   EXPECT_EQ(opened, std::vector<std::string>{"frmPicks"});
 }
 
 TEST_F(MainWindowTest, TheScheduleEditorsCloseReadsTheCurrentSeasonAgain) {
-  openers.Register(windows::frmSchedule, [](const WindowContext& c, QWidget*) { c.State.SeasonGames[0][0].HomeTeam = 99; });
+  openers.Register(windows::frmSchedule, [](const WindowContext& c, QWidget*) {
+    c.State.SeasonGames[0][0].HomeTeam = 99;
+  });
   Open();
   const SeasonGames fromFile = state.SeasonGames;
   Run({driver.Menu({"Edits", "NFL Schedule"})});
   EXPECT_EQ(state.SeasonGames, fromFile);
   // With a past season open the edit stays in memory.
-  Run({driver.Menu({"Season", "NFL 1995"}), driver.Answer(MsgResult::OK), driver.Menu({"Edits", "NFL Schedule"})});
+  Run({driver.Menu({"Season", "NFL 1995"}), driver.Answer(MsgResult::OK),
+       driver.Menu({"Edits", "NFL Schedule"})});
   EXPECT_EQ(state.SeasonGames[0][0].HomeTeam, 99);
 }
 
@@ -180,11 +190,13 @@ TEST_F(MainWindowTest, PaintsTheSchemeAndRepaintsAfterASave) {
   EXPECT_LT(PixelAt(window, 0.5, 1.0).blue(), 5);
   EXPECT_EQ(window.Label1[0]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
-  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(9)"), driver.Click("cmdCancel")});
+  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(9)"),
+       driver.Click("cmdCancel")});
   EXPECT_EQ(state.ColorScheme, 10);
   EXPECT_GT(PixelAt(window, 0.5, 0.0).blue(), 250);  // Cancel does not repaint
 
-  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(3)"), driver.Click("cmdSave")});
+  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(3)"),
+       driver.Click("cmdSave")});
   EXPECT_EQ(PixelAt(window, 0.3, 0.2), QColor(0, 64, 0));
   EXPECT_EQ(window.Label1[1]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
   EXPECT_EQ(window.Label1[0]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -205,7 +217,8 @@ TEST_F(MainWindowTest, ASaveThatFailsIsReportedAndTheSchemeStillShows) {
   frmMain& window = Open();
   folder.Write("Vorn97.ini", "[Colors]\r\nColor=2\r\n");
   std::filesystem::permissions(folder / "Vorn97.ini", std::filesystem::perms::owner_read);
-  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(4)"), driver.Click("cmdSave"),
+  Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(4)"),
+       driver.Click("cmdSave"),
        driver.ExpectBox("Unable to Save", "Cannot write \"Vorn97.ini\": Permission denied"),
        driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[Colors]\r\nColor=2\r\n");
@@ -221,7 +234,8 @@ TEST_F(MainWindowTest, ClosingSavesTheWeekAndClosesTheOtherWindows) {
        WindowDriver::Do([&] { main->close(); })});
   EXPECT_TRUE(unloaded);
   EXPECT_EQ(ReadSetting(state.IniFile, "Quarvell", "CurrentWeek", "", 5), "7");
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, LoadReadsTheSettingsAndMakesTheOutputFolders) {

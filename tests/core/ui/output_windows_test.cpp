@@ -20,8 +20,8 @@
 #include "core/ui/report_writers.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
-#include "platform/recording_printer.h"
 #include "platform/qt/web_viewer.h"
+#include "platform/recording_printer.h"
 #include "support/platform_guards.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -109,8 +109,9 @@ TEST_F(OutputWindows, DestinationDialogOpensWithNoOptionAndCopiesShown) {
   frmPNFLResults dialog(state);
   Run({driver.Act([&] { dialog.exec(); }), WindowDriver::Do([&] {
          for (auto* option : dialog.OpOutput) EXPECT_FALSE(option->isChecked());
-         for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
-                            static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
+         for (QWidget* w :
+              {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
+               static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
            EXPECT_TRUE(w->isVisible());
        }),
        driver.ExpectText("lblNumCopies", "0"), driver.ExpectText("OpOutput(3)", "Web Page"),
@@ -128,20 +129,20 @@ TEST_F(OutputWindows, DestinationOptionsShowAndHideTheCopiesControls) {
   frmPNFLResults dialog(state);
   auto copiesShown = [&](bool shown) {
     return WindowDriver::Do([&dialog, shown] {
-      for (QWidget* w : {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
-                         static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
+      for (QWidget* w :
+           {static_cast<QWidget*>(dialog.CkNum), static_cast<QWidget*>(dialog.lblNumCopies),
+            static_cast<QWidget*>(dialog.hsbNumCopies), static_cast<QWidget*>(dialog.lblNum)})
         EXPECT_EQ(w->isVisible(), shown) << w->objectName().toStdString();
     });
   };
-  std::vector<Step> steps = {
-      driver.Act([&] { dialog.exec(); }),
-      // One Per Player: the count, bar and caption go.
-      driver.Check("OpOutput(1)", true), driver.Check("CkNum", true), driver.ExpectText("lblNumCopies", ""),
-      WindowDriver::Do([&] {
-        EXPECT_FALSE(dialog.hsbNumCopies->isVisible());
-        EXPECT_FALSE(dialog.lblNum->isVisible());
-        EXPECT_TRUE(state.OnePerPlayer);
-      })};
+  std::vector<Step> steps = {driver.Act([&] { dialog.exec(); }),
+                             // One Per Player: the count, bar and caption go.
+                             driver.Check("OpOutput(1)", true), driver.Check("CkNum", true),
+                             driver.ExpectText("lblNumCopies", ""), WindowDriver::Do([&] {
+                               EXPECT_FALSE(dialog.hsbNumCopies->isVisible());
+                               EXPECT_FALSE(dialog.lblNum->isVisible());
+                               EXPECT_TRUE(state.OnePerPlayer);
+                             })};
   for (int option : {0, 2, 3}) {
     steps.push_back(driver.Check(QStringLiteral("OpOutput(%1)").arg(option), true));
     steps.push_back(copiesShown(false));
@@ -150,17 +151,17 @@ TEST_F(OutputWindows, DestinationOptionsShowAndHideTheCopiesControls) {
   }
   // One Per Player is still checked with the bar shown again: the first step shows a count,
   // the next one turns One Per Player off. Checking and unchecking brings the count back at 0.
-  for (Step step : {driver.Spin("hsbNumCopies", true), driver.ExpectChecked("CkNum", true),
-                    driver.ExpectText("lblNumCopies", "1"), driver.Spin("hsbNumCopies", true),
-                    driver.ExpectChecked("CkNum", false),
-                    WindowDriver::Do([&] { EXPECT_FALSE(state.OnePerPlayer); }),
-                    driver.Check("CkNum", true), WindowDriver::Do([&] { EXPECT_TRUE(state.OnePerPlayer); }),
-                    driver.Check("CkNum", false), driver.ExpectText("lblNumCopies", "0"), copiesShown(true),
-                    WindowDriver::Do([&] {
-                      EXPECT_EQ(dialog.hsbNumCopies->value(), 0);
-                      EXPECT_FALSE(state.OnePerPlayer);
-                    }),
-                    driver.Click("cmdCancel")})
+  for (Step step :
+       {driver.Spin("hsbNumCopies", true), driver.ExpectChecked("CkNum", true),
+        driver.ExpectText("lblNumCopies", "1"), driver.Spin("hsbNumCopies", true),
+        driver.ExpectChecked("CkNum", false),
+        WindowDriver::Do([&] { EXPECT_FALSE(state.OnePerPlayer); }), driver.Check("CkNum", true),
+        WindowDriver::Do([&] { EXPECT_TRUE(state.OnePerPlayer); }), driver.Check("CkNum", false),
+        driver.ExpectText("lblNumCopies", "0"), copiesShown(true), WindowDriver::Do([&] {
+          EXPECT_EQ(dialog.hsbNumCopies->value(), 0);
+          EXPECT_FALSE(state.OnePerPlayer);
+        }),
+        driver.Click("cmdCancel")})
     steps.push_back(step);
   Run(steps);
 }
@@ -230,19 +231,22 @@ TEST_F(OutputWindows, OnePerPlayerThenACountOfOnePrintsOneCopy) {
 
 TEST_F(OutputWindows, PrinterFailureShowsItsTextAndAbandons) {
   device->FailOnBegin("No printer is available");
-  Output(Choose(1, 2), {driver.ExpectBox("Unable To Print, Please Check Your Printer", "No printer is available"),
-                        driver.Answer(MsgResult::OK)});
+  Output(Choose(1, 2),
+         {driver.ExpectBox("Unable To Print, Please Check Your Printer", "No printer is available"),
+          driver.Answer(MsgResult::OK)});
   EXPECT_FALSE(state.Printer.JobStarted());
 }
 
 TEST_F(OutputWindows, TextFileGoesIntoTxtFilesOrTheProgramFolder) {
-  Output(Choose(0), {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
-                     driver.Answer(MsgResult::OK)});
+  Output(Choose(0),
+         {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
+          driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("Report 7.txt"), "Title\r\n\r\nline one\r\n");
 
   fs::create_directory(folder / "TxtFiles");
-  Output(Choose(0), {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
-                     driver.Answer(MsgResult::OK)});
+  Output(Choose(0),
+         {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
+          driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("TxtFiles/Report 7.txt"), "Title\r\n\r\nline one\r\n");
   EXPECT_FALSE(state.ToTextFile);
 }
@@ -257,9 +261,10 @@ TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
     return [this, file]() -> test::StepResult {
       const MessageRequest* box = driver.PendingBox();
       if (!box) return test::StepResult::NotYet("no box yet");
-      if (box->Title != "Unable to Save" || box->Icon != MsgIcon::Exclamation || !box->Text.contains(file) ||
-          box->Text.contains("created"))
-        return test::StepResult::Failed(QStringLiteral("unexpected box: %1 %2").arg(box->Title, box->Text));
+      if (box->Title != "Unable to Save" || box->Icon != MsgIcon::Exclamation ||
+          !box->Text.contains(file) || box->Text.contains("created"))
+        return test::StepResult::Failed(
+            QStringLiteral("unexpected box: %1 %2").arg(box->Title, box->Text));
       return test::StepResult::Ok();
     };
   };
@@ -270,7 +275,8 @@ TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
 }
 
 TEST_F(OutputWindows, ClipboardAndWebPage) {
-  Output(Choose(2), {driver.ExpectBox("Report", "Report is now on the Clipboard"), driver.Answer(MsgResult::OK)});
+  Output(Choose(2), {driver.ExpectBox("Report", "Report is now on the Clipboard"),
+                     driver.Answer(MsgResult::OK)});
   EXPECT_EQ(ClipboardText().toStdString(), "Title\r\nline one\r\n");
 
   fs::create_directory(folder / "Webpages");
@@ -293,7 +299,8 @@ TEST_F(OutputWindows, AnalystDialogSetsOneFlagOrNone) {
     Run(steps);
     EXPECT_FALSE(dialog.isVisible());
   };
-  analystDialog({driver.ExpectText("OpOutput(2)", "Clipboard"), driver.Click("cmdOK")});  // no option: no flag
+  analystDialog({driver.ExpectText("OpOutput(2)", "Clipboard"),
+                 driver.Click("cmdOK")});  // no option: no flag
   EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
   analystDialog({driver.Check("OpOutput(1)", true), driver.Click("cmdOK")});
   EXPECT_TRUE(state.ToPrinter);
@@ -317,7 +324,8 @@ TEST_F(OutputWindows, CopiesDialogForTheSportsBox) {
     EXPECT_EQ(dialog.lblNumCopies->text(), "");
     EXPECT_EQ(dialog.lblNum->text(), "Select # of Copies to print");
     Run({driver.Click("cmdOK"),
-         driver.ExpectBox("Incomplete Data", "You need to specify the number\nof Picksheets to print"),
+         driver.ExpectBox("Incomplete Data",
+                          "You need to specify the number\nof Picksheets to print"),
          driver.Answer(MsgResult::OK), driver.Check("CkNum", true),
          WindowDriver::Do([&] { EXPECT_EQ(request.Copies, 6); }), driver.Click("cmdOK")});
     EXPECT_TRUE(request.GoToPrinter);
@@ -342,17 +350,19 @@ TEST_F(OutputWindows, HomePageListsThePagesPresentBeforeAndAfterADisplayWritesOn
   folder.Write("Webpages/nfl.htm", "x");
   folder.Write("Webpages/CHI.htm", "x");  // team pages are not linked
   Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }),
-       driver.ExpectBox("Zovira Raza Home Page",
-                        "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
-                        "NFL Weekly Results (nfl.htm)\nCurrent Player Standings (standing.htm)"),
+       driver.ExpectBox(
+           "Zovira Raza Home Page",
+           "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
+           "NFL Weekly Results (nfl.htm)\nCurrent Player Standings (standing.htm)"),
        driver.Answer(MsgResult::OK)});
 
   Output(Choose(3), {driver.Answer(MsgResult::OK)});  // the display writes points.htm
   Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }),
-       driver.ExpectBox("Zovira Raza Home Page",
-                        "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
-                        "NFL Weekly Results (nfl.htm)\nNFL Statistics (points.htm)\n"
-                        "Current Player Standings (standing.htm)"),
+       driver.ExpectBox(
+           "Zovira Raza Home Page",
+           "An Zovira Raza Home Page named index.htm was created\nwith the following links:\n\n"
+           "NFL Weekly Results (nfl.htm)\nNFL Statistics (points.htm)\n"
+           "Current Player Standings (standing.htm)"),
        driver.Answer(MsgResult::OK)});
   const std::string index = folder.Read("Webpages/index.htm");
   const auto nfl = index.find("href=nfl.htm");
@@ -366,7 +376,8 @@ TEST_F(OutputWindows, HomePageListsThePagesPresentBeforeAndAfterADisplayWritesOn
 
 TEST_F(OutputWindows, HomePageWithoutWebpagesFolderGoesIntoTheProgramFolder) {
   folder.Write("favund.htm", "x");
-  Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }), driver.Answer(MsgResult::OK)});
+  Run({driver.Act([this] { EXPECT_TRUE(UpdatePoolHomePage(state)); }),
+       driver.Answer(MsgResult::OK)});
   EXPECT_NE(folder.Read("index.htm").find("href=favund.htm"), std::string::npos);
 
   // The viewer opens on the home page; a viewer that cannot start is reported.
@@ -374,8 +385,7 @@ TEST_F(OutputWindows, HomePageWithoutWebpagesFolderGoesIntoTheProgramFolder) {
   ASSERT_FALSE(driver.ViewedPages().empty());
   EXPECT_EQ(driver.ViewedPages().back(), folder / "index.htm");
   test::ScopedWebViewer failing([](const fs::path&) { return false; });
-  Run({driver.Act([this] { EXPECT_FALSE(ViewWebPages(state)); }),
-       WindowDriver::Do([&] {
+  Run({driver.Act([this] { EXPECT_FALSE(ViewWebPages(state)); }), WindowDriver::Do([&] {
          ASSERT_NE(driver.PendingBox(), nullptr);
          EXPECT_EQ(driver.PendingBox()->Icon, MsgIcon::Exclamation);
        }),

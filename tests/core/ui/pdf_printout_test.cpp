@@ -21,7 +21,8 @@ std::string CommandOutput(const std::string& command) {
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer{};
     std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      out.append(buffer.data(), n);
     ::pclose(pipe);
   }
   return out;
@@ -67,8 +68,9 @@ TEST_F(PdfPrintout, TwoCopiesGiveATwoPagePdfHoldingTheLines) {
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_NE(CommandOutput("pdfinfo " + Quoted(pdf)).find("Pages:           2"), std::string::npos);
   for (int page : {1, 2}) {
-    const std::string text = Squeezed(CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                 std::to_string(page) + " " + Quoted(pdf) + " -"));
+    const std::string text =
+        Squeezed(CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                               std::to_string(page) + " " + Quoted(pdf) + " -"));
     SCOPED_TRACE(text);
     EXPECT_NE(text.find("Pool Standings"), std::string::npos);
     EXPECT_NE(text.find("Adams 3 1"), std::string::npos);

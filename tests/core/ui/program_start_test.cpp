@@ -48,7 +48,8 @@ TEST(StartQuarvell, TheStartUpWindowLoadsThenTheMainWindowOpens) {
   EXPECT_TRUE(QTest::qWaitFor([] { return VisibleWindow("frmSplash") == nullptr; }, 5000));
   EXPECT_EQ(state.CurrentWeek, 7);
   EXPECT_FALSE(IsHourglass());
-  EXPECT_TRUE((folder / "TxtFiles").has_filename() && std::filesystem::is_directory(folder / "TxtFiles"));
+  EXPECT_TRUE((folder / "TxtFiles").has_filename() &&
+              std::filesystem::is_directory(folder / "TxtFiles"));
 
   delete VisibleWindow("frmMain");  // without its close, which would end the application
 }

@@ -59,7 +59,8 @@ TEST(WindowPlacement, CentredAndRaised) {
   form.resize(300, 200);
   CenterForm(&form);
   const QRect screen = form.screen()->geometry();
-  EXPECT_EQ(form.pos(), QPoint(screen.left() + (screen.width() - 300) / 2, screen.top() + (screen.height() - 200) / 2));
+  EXPECT_EQ(form.pos(), QPoint(screen.left() + (screen.width() - 300) / 2,
+                               screen.top() + (screen.height() - 200) / 2));
   const QPoint centred = form.pos();
   CenterForm(&form, 300);  // 300 twips: 20 pixels at 96 dots an inch
   EXPECT_EQ(form.pos(), centred - QPoint(0, TwipsToPixelsY(300, &form)));

@@ -105,12 +105,12 @@ TEST_F(TeamResultsWindow, OpensByItsRegisteredNameOnTheHandedOverTeam) {
   state.SelectedTeam = 11;  // team 12, wherever the sorted list puts it
   test::WindowDriver driver;
   bool opened = false;
-  const auto run = driver.Run(
-      {test::WindowDriver::Do([&] {
-         driver.Post([&] { opened = context.Open(windows::frmTResults, nullptr); });
-       }),
-       driver.ExpectTitle("NFL Team Results"), driver.ExpectText("Combo1", "Tennessee"),
-       test::WindowDriver::Do([] { EXPECT_FALSE(IsHourglass()); }), driver.Close()});
+  const auto run =
+      driver.Run({test::WindowDriver::Do([&] {
+                    driver.Post([&] { opened = context.Open(windows::frmTResults, nullptr); });
+                  }),
+                  driver.ExpectTitle("NFL Team Results"), driver.ExpectText("Combo1", "Tennessee"),
+                  test::WindowDriver::Do([] { EXPECT_FALSE(IsHourglass()); }), driver.Close()});
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_TRUE(opened);
   EXPECT_EQ(state.SelectedTeam, 0);
@@ -146,7 +146,8 @@ TEST_F(TeamResultsWindow, WritersTakeTheChosenTeamAndTheCheckBox) {
   };
   std::vector<test::Step> steps = {driver.Click("ckPSResults")};
   for (auto& s : print(0)) steps.push_back(s);
-  steps.push_back(driver.ExpectBox("Dallas Cowboys Text File", "A text file named Dal.txt was created."));
+  steps.push_back(
+      driver.ExpectBox("Dallas Cowboys Text File", "A text file named Dal.txt was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
   for (auto& s : print(2)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("NFL Team Standings",
@@ -154,17 +155,18 @@ TEST_F(TeamResultsWindow, WritersTakeTheChosenTeamAndTheCheckBox) {
   steps.push_back(driver.Answer(MsgResult::OK));
   steps.push_back(driver.Select("Combo1", test::ItemRef{std::nullopt, "Miami"}));
   for (auto& s : print(3)) steps.push_back(s);
-  steps.push_back(driver.ExpectBox("Miami Dolphins Web Page", "An NFL Team Webpage named Mia.htm was created."));
+  steps.push_back(driver.ExpectBox("Miami Dolphins Web Page",
+                                   "An NFL Team Webpage named Mia.htm was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
 
   const std::string text = folder.Read("Dal.txt");
-  EXPECT_EQ(text.rfind("Dallas  Cowboys\r\nNFL Schedule and Results\r\n\r\n" +
-                           std::string(kPlainHeader) + "\r\n" +
-                           "Week  1    Miami           24- 7    1  0  0\r\n",
-                       0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("Dallas  Cowboys\r\nNFL Schedule and Results\r\n\r\n" + std::string(kPlainHeader) +
+                     "\r\n" + "Week  1    Miami           24- 7    1  0  0\r\n",
+                 0),
+      0u);
   EXPECT_NE(text.find("\r\n" + std::string(44, '-') + "\r\n"), std::string::npos);
   EXPECT_EQ(FromQString(ClipboardText()).substr(0, 17), "Dallas  Cowboys\r\n");
   EXPECT_EQ(FromQString(ClipboardText()).find("    WON"), std::string::npos);

@@ -127,7 +127,8 @@ TEST_F(WeekResultsWindow, TextFileClipboardAndAFailedWrite) {
   window.show();
   test::WindowDriver driver;
   std::vector<test::Step> steps = Print(driver, 0);
-  steps.push_back(driver.ExpectBox("NFL Results Text File", "A text file named NFLWk3.txt was created."));
+  steps.push_back(
+      driver.ExpectBox("NFL Results Text File", "A text file named NFLWk3.txt was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
   // The clipboard shows no box: the next step finds none open.
   for (auto& step : Print(driver, 2)) steps.push_back(step);
@@ -138,7 +139,11 @@ TEST_F(WeekResultsWindow, TextFileClipboardAndAFailedWrite) {
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   const std::string text = folder.Read("TxtFiles/NFLWk3.txt");
-  EXPECT_EQ(text.rfind("               NFL  Results  Week 3\r\n\r\n              DALLAS 27   9  Miami +3\r\n", 0), 0u);
+  EXPECT_EQ(
+      text.rfind(
+          "               NFL  Results  Week 3\r\n\r\n              DALLAS 27   9  Miami +3\r\n",
+          0),
+      0u);
   EXPECT_EQ(text.substr(text.size() - 24), "Home teams are in CAPS\r\n");
 
   // A file that cannot be written: the failure box names it, and no "was created" follows.

@@ -33,7 +33,8 @@ TEST(ProgramLauncher, FindsTheFirstNameThatIsAnExecutableOnTheSearchPath) {
 TEST(ProgramLauncher, StartsTheProgramWithItsArgumentsAsTheyAreWithoutAShell) {
   test::TempFolder folder;
   // The program writes each argument it was given on a line of its own.
-  folder.Write("viewer", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+  folder.Write("viewer",
+               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
   ::chmod((folder / "viewer").c_str(), 0755);
   const std::string page = (folder / "My Pages" / "index.htm; touch hacked").string();
   ASSERT_TRUE(StartProgram(folder / "viewer", {page, "$HOME"}));

@@ -43,7 +43,8 @@ TEST(frmPoolStn, OpensOnTheWeekViewWithTheSortOfThePool) {
   EXPECT_EQ(window.lblPoolNum->text(), "2");
   ASSERT_EQ(window.lstPlayer->count(), 2);
   EXPECT_TRUE(window.lstPlayer->item(0)->text().startsWith("Ann"));
-  EXPECT_EQ(window.frStandings->title(), " Dovidovudora        W  L  T    Pct.  T/B   TW   TL  TT    Pct.   SRank");
+  EXPECT_EQ(window.frStandings->title(),
+            " Dovidovudora        W  L  T    Pct.  T/B   TW   TL  TT    Pct.   SRank");
 }
 
 TEST(frmPoolStn, SpinnersBeepAtTheirLimits) {
