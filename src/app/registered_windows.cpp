@@ -2,6 +2,7 @@
 
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
+#include "analyzer/ui/nfl_analyzer_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
 #include "core/ui/window_openers.h"
@@ -48,6 +49,8 @@ void RegisterWindows(WindowOpeners& openers) {
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
+  // The NFL analyzer.
+  openers.RegisterDialog<frmAnalyze>(windows::frmAnalyze);
 }
 
 }  // namespace quarvell
