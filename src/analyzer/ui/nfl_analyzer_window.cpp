@@ -32,7 +32,7 @@ namespace {
 constexpr int kHelpContext = 9;
 constexpr int kFormWidth = 9510;
 constexpr int kFormHeight = 6360;
-constexpr int kPictureSize = 1800;
+constexpr int kPictureSize = 1620;
 constexpr const char* kNflCaption = "The   NFL   Analyzer";
 
 // The keys a change box takes: digits, the signs and backspace. Keys that type nothing
@@ -84,34 +84,35 @@ frmAnalyze::frmAnalyze(ProgramState& state, QWidget* parent)
 
 void frmAnalyze::CreateControls() {
   const FormBuilder form(this);
-  frNFL = form.Frame("frNFL", kNflCaption, {60, 0, 9390, 5070},
+  frNFL = form.Frame("frNFL", kNflCaption, {60, 0, 9390, 5460},
                      {.Family = "Times New Roman", .Points = 12, .Bold = true});
   const FormBuilder inNfl = form.In(frNFL);
 
   // The caption is the list's column header, so it takes the list's fixed pitch.
   frTeam =
-      inNfl.Frame("frTeam", {}, {120, 300, 6720, 2820}, {.Family = "Courier New", .Points = 10});
+      inNfl.Frame("frTeam", {}, {120, 300, 7200, 2820}, {.Family = "Courier New", .Points = 10});
   lstTeam = form.In(frTeam).LineList(
-      "lstTeam", {90, 300, 6540, 2430},
+      "lstTeam", {90, 300, 7020, 2430},
       {.Family = "Courier New", .Points = 9.75, .Color = Qt::black, .Background = Qt::white});
+  lstTeam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   NFLPic =
-      inNfl.Label("NFLPic", {}, {7200, 810, kPictureSize, kPictureSize}, {.Border = Outline::Box});
+      inNfl.Label("NFLPic", {}, {7560, 900, kPictureSize, kPictureSize}, {.Border = Outline::Box});
   NFLPic->setAlignment(Qt::AlignCenter);
   NFLPic->installEventFilter(this);
 
   const Look headLook{.Family = "Times New Roman", .Points = 10, .Bold = true};
-  const Look optionLook{.Points = 8.25, .Bold = true};
+  const Look optionLook{.Family = "Arial", .Points = 8.25, .Bold = true};
   lblCategories = inNfl.Label(
-      "lblCategories", "Handicapping Categories", {120, 3210, 4560, 270},
+      "lblCategories", "Handicapping Categories", {120, 3180, 5220, 270},
       {.Family = "Times New Roman", .Points = 10, .Bold = true, .Align = Qt::AlignCenter});
   lblBenchmarks = inNfl.Label(
-      "lblBenchmarks", "Benchmarks", {4800, 3210, 1440, 270},
+      "lblBenchmarks", "Benchmarks", {5400, 3180, 1680, 270},
       {.Family = "Times New Roman", .Points = 10, .Bold = true, .Align = Qt::AlignCenter});
-  const std::array<int, 4> groupLefts = {120, 1640, 3160, 4800};
+  const std::array<int, 4> groupLefts = {120, 1860, 3600, 5400};
   const std::array<const char*, 4> groupNames = {"fraDC", "fraHA", "fraFu", "fraBM"};
   std::array<QWidget*, 4> boxes{};
   for (std::size_t g = 0; g < boxes.size(); ++g) {
-    boxes[g] = inNfl.Add(new QWidget(frNFL), groupNames[g], {groupLefts[g], 3480, 1500, 960});
+    boxes[g] = inNfl.Add(new QWidget(frNFL), groupNames[g], {groupLefts[g], 3450, 1680, 960});
     const FormBuilder inBox = form.In(boxes[g]);
     const std::array<const char*, 3>& captions = g == 0   ? kGamesCaptions
                                                  : g == 1 ? kSideCaptions
@@ -123,16 +124,17 @@ void frmAnalyze::CreateControls() {
     for (int i = 0; i < 3; ++i) {
       options[static_cast<std::size_t>(i)] =
           inBox.Option(IndexedName(name, i), captions[static_cast<std::size_t>(i)],
-                       {0, 30 + 315 * i, 1500, 285}, optionLook);
+                       {0, 30 + 315 * i, 1680, 285}, optionLook);
       group->addButton(options[static_cast<std::size_t>(i)], i);
     }
   }
 
-  lblHits = inNfl.Label("lblHits", "Hits", {6360, 3210, 1320, 270}, headLook);
-  Combo1 = inNfl.Combo("Combo1", {6360, 3480, 1320, 315});
-  ckPSpread = inNfl.Check("ckPSpread", "vs. Point Spread", {6360, 3960, 1560, 300}, optionLook);
+  lblHits = inNfl.Label("lblHits", "Hits", {7260, 3180, 1980, 270}, headLook);
+  Combo1 = inNfl.Combo("Combo1", {7260, 3450, 1980, 315}, {.Family = "Arial", .Points = 9});
+  ckPSpread = inNfl.Check("ckPSpread", "vs. Point Spread", {7260, 3960, 1980, 300}, optionLook);
   const std::array<const char*, 2> changeCaptions = {"Minimum Change", "Maximum Change"};
-  const Look changeLook{.Points = 8.25,
+  const Look changeLook{.Family = "Arial",
+                        .Points = 8.25,
                         .Bold = true,
                         .Align = Qt::AlignCenter,
                         .Color = Qt::white,
@@ -140,39 +142,42 @@ void frmAnalyze::CreateControls() {
   for (int i = 0; i < 2; ++i) {
     const auto box = static_cast<std::size_t>(i);
     lblChange[box] = inNfl.Label(IndexedName("lblChange", i), changeCaptions[box],
-                                 {7980, 3210 + 630 * i, 1290, 255}, changeLook);
-    txtChange[box] = inNfl.TextBox(IndexedName("txtChange", i), {7980, 3465 + 630 * i, 1290, 315},
-                                   {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter});
+                                 {120 + 2580 * i, 4530, 1500, 285}, changeLook);
+    txtChange[box] =
+        inNfl.TextBox(IndexedName("txtChange", i), {1680 + 2580 * i, 4515, 900, 315},
+                      {.Family = "Arial", .Points = 9.75, .Bold = true, .Align = Qt::AlignCenter});
     txtChange[box]->setText(kChangeBoxStart);
     SelectAllTextOnFocus(txtChange[box]);
     txtChange[box]->installEventFilter(this);
   }
 
-  const Look weekCaption{.Points = 8.25, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
-  const Look weekLook{.Points = 9.75,
+  const Look weekCaption{
+      .Family = "Arial", .Points = 8.25, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
+  const Look weekLook{.Family = "Arial",
+                      .Points = 9.75,
                       .Bold = true,
                       .Align = Qt::AlignRight | Qt::AlignVCenter,
                       .Color = Qt::black,
                       .Background = Qt::white,
                       .Border = Outline::Sunken};
-  lblStart = inNfl.Label("lblStart", "START WEEK", {60, 4620, 1080, 300}, weekCaption);
-  lblStWeek = inNfl.Label("lblStWeek", {}, {1200, 4620, 420, 300}, weekLook);
-  SpinButton1 = inNfl.Spin("SpinButton1", {1650, 4580, 255, 375});
-  lblEnd = inNfl.Label("lblEnd", "END WEEK", {1950, 4620, 960, 300}, weekCaption);
-  lblEndWeek = inNfl.Label("lblEndWeek", {}, {2970, 4620, 420, 300}, weekLook);
-  SpinButton2 = inNfl.Spin("SpinButton2", {3420, 4580, 255, 375});
-  cmdMarquee = inNfl.Button("cmdMarquee", kHideMarqueeCaption, {3780, 4560, 1500, 420});
-  cmdHelp = inNfl.Button("cmdHelp", "&Help", {5340, 4560, 900, 420});
-  cmdPrint = inNfl.PrintButton("cmdPrint", {6330, 4515, 510, 510});
-  cmdExpand = inNfl.Button("cmdExpand", "&Expand", {6930, 4560, 1080, 420});
-  cmdOK = inNfl.Button("cmdOK", "&OK", {8100, 4560, 1170, 420});
+  lblStart = inNfl.Label("lblStart", "START WEEK", {5280, 4530, 1140, 300}, weekCaption);
+  lblStWeek = inNfl.Label("lblStWeek", {}, {6480, 4530, 420, 300}, weekLook);
+  SpinButton1 = inNfl.Spin("SpinButton1", {6930, 4490, 255, 375});
+  lblEnd = inNfl.Label("lblEnd", "END WEEK", {7260, 4530, 1020, 300}, weekCaption);
+  lblEndWeek = inNfl.Label("lblEndWeek", {}, {8340, 4530, 420, 300}, weekLook);
+  SpinButton2 = inNfl.Spin("SpinButton2", {8790, 4490, 255, 375});
+  cmdMarquee = inNfl.Button("cmdMarquee", kHideMarqueeCaption, {120, 4920, 1680, 420});
+  cmdHelp = inNfl.Button("cmdHelp", "&Help", {2550, 4920, 1320, 420});
+  cmdPrint = inNfl.PrintButton("cmdPrint", {4620, 4875, 510, 510});
+  cmdExpand = inNfl.Button("cmdExpand", "&Expand", {5880, 4920, 1320, 420});
+  cmdOK = inNfl.Button("cmdOK", "&OK", {7950, 4920, 1320, 420});
 
-  cmdGrid = form.Button("cmdGrid", kHideGridCaption, {60, 5250, 1200, 420});
-  picDisplay = form.Label("picDisplay", {}, {1320, 5160, 5940, 600},
+  cmdGrid = form.Button("cmdGrid", kHideGridCaption, {60, 5610, 1200, 420});
+  picDisplay = form.Label("picDisplay", {}, {1320, 5520, 5940, 600},
                           {.Background = QColor(0, 0, 128), .Border = Outline::Sunken});
-  lblView = form.Label("lblView", "VIEW WEEK", {7320, 5310, 1080, 300}, weekCaption);
-  lblMWeek = form.Label("lblMWeek", {}, {8460, 5310, 420, 300}, weekLook);
-  MSpin = form.Spin("MSpin", {8910, 5270, 255, 375});
+  lblView = form.Label("lblView", "VIEW WEEK", {7320, 5670, 1080, 300}, weekCaption);
+  lblMWeek = form.Label("lblMWeek", {}, {8460, 5670, 420, 300}, weekLook);
+  MSpin = form.Spin("MSpin", {8910, 5630, 255, 375});
 
   for (int i = 0; i < 3; ++i) {
     const auto at = static_cast<std::size_t>(i);
