@@ -19,6 +19,9 @@ namespace quarvell {
 // (milliseconds).
 double Measure(const std::function<void()>& action);
 
+// The median of the times (0 for none).
+double Median(std::vector<double> times);
+
 // The median and the largest of the times as the counters "median_ms" and "max_ms".
 void Report(benchmark::State& bench, const std::vector<double>& times);
 

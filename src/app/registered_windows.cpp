@@ -5,6 +5,9 @@
 #include "analyzer/ui/nfl_analyzer_window.h"
 #include "core/program_state.h"
 #include "core/ui/background_dialog.h"
+#include "core/ui/picks_entry_window.h"
+#include "core/ui/player_editor_window.h"
+#include "core/ui/pool_options_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
 #include "nfl/ui/conference_window.h"
@@ -17,9 +20,13 @@
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
+#include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
+#include "sheets/ui/ez_entry_window.h"
+#include "sheets/ui/no_excuse_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
+#include "sheets/ui/top_ten_window.h"
 #include "standings/ui/pool_standings_window.h"
 
 namespace quarvell {
@@ -29,6 +36,9 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.Register(windows::PrinterSetup, [](const WindowContext& context, QWidget* owner) {
     ShowPrinterSetup(context.State.Printer, owner);
   });
+  openers.RegisterDialog<frmOptions>(windows::frmOptions);
+  openers.RegisterHidingDialog<frmPlayer>(windows::frmPlayer);
+  openers.Register(windows::frmPicks, OpenPicksEntry);
   openers.RegisterDialog<frmPoolStn>(windows::frmPoolStn);
   openers.RegisterDialog<frmNFLResults>(windows::frmNFLResults);
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
@@ -36,6 +46,11 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmStandard>(windows::frmStandard);
   openers.RegisterDialog<frmCompact>(windows::frmCompact);
   openers.RegisterDialog<frmTearoff>(windows::frmTearoff);
+  // The top-ten and no-excuse pick sheets, the all-picks report and the EZ entry sheet.
+  openers.RegisterDialog<frmTopTen>(windows::frmTopTen);
+  openers.RegisterDialog<frmNoExcuse>(windows::frmNoExcuse);
+  openers.RegisterDialog<frmMatrix>(windows::frmMatrix);
+  openers.RegisterDialog<frmEzEntry>(windows::frmEzEntry);
   // The league, conference, who's-hot and favourite/underdog standings.
   openers.RegisterDialog<frmLeague>(windows::frmLeague);
   openers.RegisterDialog<frmConference>(windows::frmConference);

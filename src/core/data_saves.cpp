@@ -33,4 +33,9 @@ FileResult SaveSetting(const ProgramState& state, const std::string& section,
   return WriteSetting(state.IniFile, section, key, value);
 }
 
+FileResult SaveSettings(const ProgramState& state, const std::vector<SettingEntry>& entries) {
+  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
+  return WriteSettings(state.IniFile, entries);
+}
+
 }  // namespace quarvell

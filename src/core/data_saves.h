@@ -8,6 +8,7 @@
 
 #include "core/game_record.h"
 #include "core/player_record.h"
+#include "core/settings.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -27,5 +28,7 @@ FileResult SaveSetting(const ProgramState& state, const std::string& section,
                        const std::string& key, const std::string& value);
 FileResult SaveSetting(const ProgramState& state, const std::string& section,
                        const std::string& key, long value);
+// Several values of the settings file in one rewrite (WriteSettings).
+FileResult SaveSettings(const ProgramState& state, const std::vector<SettingEntry>& entries);
 
 }  // namespace quarvell

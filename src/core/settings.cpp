@@ -27,6 +27,18 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
   return WriteProfileString(iniFile, section, key, std::to_string(value));
 }
 
+FileResult WriteSettings(const std::filesystem::path& iniFile,
+                         const std::vector<SettingEntry>& entries) {
+  std::error_code ec;
+  const auto text = ReadWholeFile(iniFile);
+  if (!text && std::filesystem::exists(iniFile, ec))
+    return FileResult::Failure("Cannot read \"" + iniFile.filename().string() + "\"");
+  std::string changed = text.value_or(std::string{});
+  for (const SettingEntry& e : entries)
+    changed = SetProfileValue(changed, e.Section, e.Key, e.Value);
+  return WriteWholeFile(iniFile, changed);
+}
+
 std::int16_t NumberOf16Bits(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

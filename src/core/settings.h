@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/safe_file.h"
 
@@ -28,6 +29,20 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
 FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string& section,
                         const std::string& key, long value);
 
+// One key of the settings file and its value.
+struct SettingEntry {
+  std::string Section;
+  std::string Key;
+  std::string Value;
+
+  friend bool operator==(const SettingEntry&, const SettingEntry&) = default;
+};
+
+// Writes several values in one rewrite of the file, in order: a failure leaves the file as
+// it was, with none of them written.
+FileResult WriteSettings(const std::filesystem::path& iniFile,
+                         const std::vector<SettingEntry>& entries);
+
 // The leading number of a text ("12abc" is 12, "abc" 0), rounded to a whole number and
 // kept within the 16-bit range.
 std::int16_t NumberOf16Bits(const std::string& text);
@@ -42,9 +57,9 @@ struct SettingsValues {
   std::string TBMethod = "MonGame";
   std::string SecondaryTB = "Monday";
   std::string PSEntrys = "Underdog";
-  int CurrentWeek = 1;   // 1..21
-  int BoxPlayers = 0;    // last player identifier issued
-  int ColorScheme = 1;   // 1..12
+  int CurrentWeek = 1;  // 1..21
+  int BoxPlayers = 0;   // last player identifier issued
+  int ColorScheme = 1;  // 1..12
   std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
   std::string PicksheetTeam = "City";
   std::string PicksheetGroupBy = "FavUnd";

@@ -67,46 +67,10 @@ void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
   PrintCentredOn(printer, c.Centre, "NFL Schedule:  Week " + sheet_.WeekText);
   SetSize(printer, kBodySize);
   printer.Print();
-  printer.Font.Underline = true;
-  if (sheet_.FavUnd) {
-    PrintAt(printer, c.FirstTeam, "Favorite");
-    PrintAt(printer, CentredX(printer, c.PointsEnd, "Pts"), "Pts");
-    PrintAt(printer, c.SecondTeamFav, "Underdog");
-  } else {
-    PrintAt(printer, c.FirstTeam, "Away Team");
-    PrintAt(printer, c.HomeHeading, "Home Team");
-  }
-  printer.Print();
-  printer.Font.Underline = false;
-  for (const SheetGame& game : games_) {
-    printer.Print();
-    if (game.IsMonday()) {
-      printer.Print();
-      printer.Font.Underline = true;
-      PrintCentredOn(printer, c.Centre, kMondayHeader);
-      printer.Print();
-      printer.Font.Underline = false;
-    }
-    PrintGame(printer, game, c);
-  }
-  printer.Print();
-
-  const bool tiebreaker = state_.SecondaryTB == "Monday";
-  double tiebreakerX = 0;
-  if (tiebreaker) {
-    const std::string text = TiebreakerText(state_.MondayPts);
-    tiebreakerX = CentredX(printer, c.Centre, text);
-    printer.Print();
-    printer.CurrentX = tiebreakerX;
-    printer.Print(text);
-  }
-  if (sheet_.FavUnd) {
-    printer.Print();
-    printer.CurrentX = tiebreaker ? tiebreakerX : CentredX(printer, c.Centre, kCapsLine);
-    printer.Print(kCapsLine);
-  }
-  printer.Print();
-  for (const std::string& line : comment_) PrintCentredOn(printer, c.CommentCentre, line);
+  PrintScheduleBody(
+      printer,
+      {c.Centre, c.CommentCentre, c.FirstTeam, c.PointsEnd, c.SecondTeamFav, c.HomeHeading},
+      [&](const SheetGame& game) { PrintGame(printer, game, c); });
 }
 
 void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const {

@@ -113,18 +113,24 @@ std::vector<std::string> SheetCommentLines(const PickSheet& sheet, const std::st
   return {sheet.CommentLine1, sheet.CommentLine2};
 }
 
-FileResult SavePicksheetSettings(const std::filesystem::path& iniFile, const std::string& comment,
-                                 const std::optional<std::string>& team,
-                                 const std::string& groupBy) {
+FileResult WriteSettingValues(const std::filesystem::path& iniFile,
+                              const std::vector<SettingValue>& values) {
   std::error_code ec;
   const std::optional<std::string> old = ReadWholeFile(iniFile);
   if (!old && std::filesystem::exists(iniFile, ec))
     return FileResult::Failure("Cannot read \"" + iniFile.filename().string() + "\"");
   std::string text = old.value_or(std::string{});
-  text = SetProfileValue(text, kPicksheetsSection, "Comment", comment);
-  if (team) text = SetProfileValue(text, kPicksheetsSection, "Team", *team);
-  text = SetProfileValue(text, kPicksheetsSection, "GroupBy", groupBy);
+  for (const SettingValue& v : values) text = SetProfileValue(text, v.Section, v.Key, v.Value);
   return WriteWholeFile(iniFile, text);
+}
+
+FileResult SavePicksheetSettings(const std::filesystem::path& iniFile, const std::string& comment,
+                                 const std::optional<std::string>& team,
+                                 const std::string& groupBy) {
+  std::vector<SettingValue> values{{kPicksheetsSection, "Comment", comment}};
+  if (team) values.push_back({kPicksheetsSection, "Team", *team});
+  values.push_back({kPicksheetsSection, "GroupBy", groupBy});
+  return WriteSettingValues(iniFile, values);
 }
 
 std::optional<std::string> NamedCopiesProblem(const PickSheet& sheet, int poolSize) {

@@ -1,5 +1,7 @@
 #include "sheets/sheet_layout.h"
 
+#include "sheets/sheet_printing.h"
+
 namespace quarvell {
 
 SheetLayout::SheetLayout(const PickSheet& sheet, const ProgramState& state)
@@ -27,6 +29,50 @@ std::string SheetLayout::TextHead(int nameIndent, int titleIndent, std::string_v
 std::string SheetLayout::RecordText(int team, const char* lead) const {
   const std::string counts = RecordCounts(sheet_.Records, team);
   return counts.empty() ? counts : lead + ("(" + counts + ")");
+}
+
+void SheetLayout::PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
+                                    const std::function<void(const SheetGame&)>& printGame) const {
+  printer.Font.Underline = true;
+  if (sheet_.FavUnd) {
+    PrintAt(printer, c.FirstTeam, "Favorite");
+    PrintAt(printer, CentredX(printer, c.PointsEnd, "Pts"), "Pts");
+    PrintAt(printer, c.UnderdogHead, "Underdog");
+  } else {
+    PrintAt(printer, c.FirstTeam, "Away Team");
+    PrintAt(printer, c.HomeHead, "Home Team");
+  }
+  printer.Print();
+  printer.Font.Underline = false;
+  for (const SheetGame& game : games_) {
+    printer.Print();
+    if (game.IsMonday()) {
+      printer.Print();
+      printer.Font.Underline = true;
+      PrintCentredOn(printer, c.Centre, kMondayHeader);
+      printer.Font.Underline = false;
+      printer.Print();
+    }
+    printGame(game);
+  }
+  printer.Print();
+
+  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  double tiebreakerX = 0;
+  if (tiebreaker) {
+    const std::string text = TiebreakerText(state_.MondayPts);
+    printer.Print();
+    tiebreakerX = CentredX(printer, c.Centre, text);
+    printer.CurrentX = tiebreakerX;
+    printer.Print(text);
+  }
+  if (sheet_.FavUnd) {
+    printer.Print();
+    printer.CurrentX = tiebreaker ? tiebreakerX : CentredX(printer, c.Centre, kCapsLine);
+    printer.Print(kCapsLine);
+  }
+  printer.Print();
+  for (const std::string& line : comment_) PrintCentredOn(printer, c.CommentCentre, line);
 }
 
 }  // namespace quarvell

@@ -2,11 +2,13 @@
 // What every pick-sheet layout reads and prints alike: the prepared sheet, the program state,
 // the week's listed games, the comment lines, the name line and the records beside the names.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/program_state.h"
+#include "platform/printer.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
 
@@ -29,6 +31,22 @@ class SheetLayout {
   std::string TextHead(int nameIndent, int titleIndent, std::string_view heading) const;
   // A team's record beside its name: `lead` and "(w-l-t)"; empty for a number outside 1..30.
   std::string RecordText(int team, const char* lead) const;
+
+  // The places of a landscape sheet's schedule (the compact and no-excuse sheets), in twips.
+  struct ScheduleColumns {
+    double Centre;  // "Monday Nite Game", the tiebreaker blank and the capitals note
+    double CommentCentre;
+    double FirstTeam;     // "Favorite" and "Away Team"
+    double PointsEnd;     // "Pts" is centred on it
+    double UnderdogHead;  // "Underdog"
+    double HomeHead;      // "Home Team"
+  };
+  // A landscape sheet from its column headings (underlined, in the font in force) to the
+  // comment: each game on a line of its own, the first one an empty line below the headings,
+  // the Monday-night game under its heading; then the tiebreaker blank, the capitals note with
+  // the favourites and the comment.
+  void PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
+                         const std::function<void(const SheetGame&)>& printGame) const;
 
   const PickSheet& sheet_;
   const ProgramState& state_;

@@ -33,4 +33,9 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
 void PrintPointsEndingAt(Printer& printer, double end, const std::string& whole,
                          const std::string& points);
 
+// The maker's footer at the foot of a sheet: 720 twips above the bottom a rule 3 pixels wide
+// across the page, "Brellmont Office Football Pools" centred in 8 point bold italic 50 twips
+// lower, and 50 twips under that line a second rule.
+void PrintMakerFooter(Printer& printer);
+
 }  // namespace quarvell

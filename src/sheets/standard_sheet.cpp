@@ -14,14 +14,10 @@ constexpr double kTitleSize = 24;
 constexpr double kBodySize = 18;
 constexpr double kRecordSize = 12;
 constexpr double kCommentSize = 16;
-constexpr double kFooterSize = 8;
 constexpr double kNameTop = 240;
 constexpr double kNameLeft = 720;
 constexpr double kFirstTeamLeft = 1400;
 constexpr double kSecondTeamAt = 1 / 1.6;  // of the printable width
-constexpr double kFooterRise = 720;        // the footer's first rule above the bottom
-constexpr double kFooterGap = 50;
-constexpr int kFooterRuleWidth = 3;
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void StandardSheet::PrintCopy(Printer& printer, int copy) const {
   printer.Print();
   for (const SheetGame& game : games_) PrintGame(printer, game);
   PrintTail(printer);
-  PrintFooter(printer);
+  PrintMakerFooter(printer);
 }
 
 void StandardSheet::PrintHeadings(Printer& printer) const {
@@ -140,20 +136,6 @@ void StandardSheet::PrintTail(Printer& printer) const {
   SetSize(printer, kCommentSize);
   if (lineAbove) printer.Print();
   for (const std::string& line : comment_) PrintCentredOn(printer, w / 2, line);
-}
-
-void StandardSheet::PrintFooter(Printer& printer) const {
-  const double w = printer.ScaleWidth();
-  printer.CurrentY = printer.ScaleHeight() - kFooterRise;
-  printer.DrawWidth = kFooterRuleWidth;
-  printer.Line(0, printer.CurrentY, w, printer.CurrentY);
-  printer.Font = PrinterFont{kSheetFont, kFooterSize, 700, true, false};
-  printer.CurrentY += kFooterGap;
-  PrintCentredOn(printer, w / 2, "Brellmont Office Football Pools");
-  printer.Font.Weight = 400;
-  printer.Font.Italic = false;
-  printer.CurrentY += kFooterGap;
-  printer.Line(0, printer.CurrentY, w, printer.CurrentY);
 }
 
 }  // namespace quarvell

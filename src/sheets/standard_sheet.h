@@ -27,7 +27,6 @@ class StandardSheet : public SheetLayout {
   void PrintHeadings(Printer& printer) const;
   void PrintGame(Printer& printer, const SheetGame& game) const;
   void PrintTail(Printer& printer) const;
-  void PrintFooter(Printer& printer) const;
 };
 
 // The text file's box title.

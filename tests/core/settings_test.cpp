@@ -24,14 +24,14 @@ TEST(Settings, HandWrittenFileReadsAsTheOldReaderDid) {
   test::TempFolder folder;
   folder.Write("Vorn97.ini", kIni);
   const SettingsValues s = ReadStartupSettings(MakeIniFile(folder.path()), 1 << 24);
-  EXPECT_EQ(s.PointSpreads, "");               // present but empty: not the default
+  EXPECT_EQ(s.PointSpreads, "");  // present but empty: not the default
   EXPECT_EQ(s.PoolSort, "Wins");
   EXPECT_EQ(s.TBMethod, "WinPct");
   EXPECT_EQ(s.SecondaryTB, "None");
-  EXPECT_EQ(s.MondayPts, "TotalPoints");       // missing: the default
+  EXPECT_EQ(s.MondayPts, "TotalPoints");  // missing: the default
   EXPECT_EQ(s.CurrentWeek, 7);
   EXPECT_EQ(s.PicksheetComment, "Pick Sheets are due by Friday, Noon");
-  EXPECT_EQ(s.PicksheetGroupBy, "HomeAwayAndAV");  // 13 characters at most
+  EXPECT_EQ(s.PicksheetGroupBy, "HomeAwayAndAV");               // 13 characters at most
   EXPECT_EQ(s.WebTitle, "The Office Pool of the Third Floor");  // 34
   EXPECT_EQ(s.WebColor, "BW");
 }
@@ -67,11 +67,11 @@ TEST(Settings, NumbersAndTheirRanges) {
     int expectWeek, expectColor, expectBox;
   } cases[] = {
       {"12", "4", "250", 1 << 24, 12, 4, 250},
-      {"0", "0", "-3", 1 << 24, 1, 1, -3},        // out of range reads as 1
+      {"0", "0", "-3", 1 << 24, 1, 1, -3},  // out of range reads as 1
       {"22", "13", "99999999", 1 << 24, 1, 1, 32767},
       {"7abc", "12", "12.6", 1 << 24, 7, 12, 13},
       {"abc", "x", "", 1 << 24, 1, 1, 0},
-      {"3", "9", "1", 256, 3, 1, 1},               // 256 colours: schemes above 6 become 1
+      {"3", "9", "1", 256, 3, 1, 1},  // 256 colours: schemes above 6 become 1
       {"3", "6", "1", 256, 3, 6, 1},
       {"3", "9", "1", 65536, 3, 9, 1},
   };
@@ -105,6 +105,22 @@ TEST(Settings, FailedWriteReportsAndKeepsTheFile) {
   std::filesystem::permissions(folder / "Vorn97.ini", std::filesystem::perms::owner_read);
   EXPECT_FALSE(WriteSetting(MakeIniFile(folder.path()), "Quarvell", "CurrentWeek", 3L).Ok);
   EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
+}
+
+TEST(Settings, SeveralValuesInOneRewrite) {
+  test::TempFolder folder;
+  const auto ini = MakeIniFile(folder.path());
+  const std::vector<SettingEntry> entries = {{"Options", "PoolSort", "Wins"},
+                                             {"WebPage", "Title", "Pool"},
+                                             {"Options", "TBMethod", "NotUsed"}};
+  ASSERT_TRUE(WriteSettings(ini, entries));
+  EXPECT_EQ(folder.Read("Vorn97.ini"),
+            "[Options]\r\nPoolSort=Wins\r\nTBMethod=NotUsed\r\n"
+            "[WebPage]\r\nTitle=Pool\r\n");
+  // A file that cannot be written gets none of them.
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(WriteSettings(ini, {{"Options", "PoolSort", "WinPct"}}).Ok);
+  EXPECT_EQ(ReadSetting(ini, "Options", "PoolSort", "", 12), "Wins");
 }
 
 }  // namespace quarvell

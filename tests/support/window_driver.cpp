@@ -193,8 +193,13 @@ WindowDriver::~WindowDriver() {
 }
 
 MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
-  const MsgResult cancelling = ButtonsOf(request.Buttons).back();
-  if (closing_) return cancelling;
+  const auto buttons = ButtonsOf(request.Buttons);
+  const MsgResult cancelling = buttons.back();
+  // A failed run closes what is open: a save question is answered No, so the window closes
+  // without saving instead of staying open.
+  if (closing_)
+    return std::find(buttons.begin(), buttons.end(), MsgResult::No) != buttons.end() ? MsgResult::No
+                                                                                      : cancelling;
   box_ = request;
   boxAnswer_.reset();
   QEventLoop loop;
@@ -488,7 +493,13 @@ Step WindowDriver::SetText(QString name, QString text) {
         if (text.isEmpty())
           QTest::keyClick(box, Qt::Key_Delete);
         else
-          QTest::keyClicks(box, text);
+          for (const QChar ch : text) {
+            // Characters outside ASCII have no key of their own: the key event brings the text.
+            if (ch.unicode() < 0x80)
+              QTest::keyClick(box, ch.toLatin1());
+            else
+              QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+          }
       });
     } else if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
       PostTo(control, [text](QWidget* target) {

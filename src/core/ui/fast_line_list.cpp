@@ -1,36 +1,10 @@
 #include "core/ui/fast_line_list.h"
 
-#include <QAbstractListModel>
+#include "core/ui/line_model.h"
 
 namespace quarvell {
 
-// The lines as a model: a count and a source, the text made when a role asks for it.
-class FastLineList::Lines : public QAbstractListModel {
- public:
-  using QAbstractListModel::QAbstractListModel;
-
-  void Set(int count, LineSource source) {
-    beginResetModel();
-    count_ = count < 0 ? 0 : count;
-    source_ = std::move(source);
-    endResetModel();
-  }
-  QString Text(int row) const {
-    return row >= 0 && row < count_ && source_ ? source_(row) : QString();
-  }
-
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return Text(index.row());
-  }
-
- private:
-  int count_ = 0;
-  LineSource source_;
-};
-
-FastLineList::FastLineList(QWidget* parent) : QListView(parent), lines_(new Lines(this)) {
+FastLineList::FastLineList(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
   setModel(lines_);
   // Every line is as high and as wide as the first: the view measures one line, not all.
   setUniformItemSizes(true);

@@ -21,6 +21,8 @@
 
 namespace quarvell {
 
+class LineModel;
+
 class FastLineList : public QListView {
   Q_OBJECT
 
@@ -65,8 +67,7 @@ class FastLineList : public QListView {
   void lineDoubleClicked(int row);
 
  private:
-  class Lines;
-  Lines* lines_;
+  LineModel* lines_;
 };
 
 }  // namespace quarvell

@@ -1,6 +1,8 @@
 #include "core/ui/window_helpers.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include "core/program_state.h"
+#include "core/ui/window_openers.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -80,13 +83,12 @@ void CenterForm(QWidget* form, int raiseTwips) {
   const QRect area = screen->geometry();
   const QSize size = form->isVisible() ? form->frameGeometry().size() : form->size();
   const int left = area.left() + (area.width() - size.width()) / 2;
-  const int top = area.top() + (area.height() - size.height()) / 2 - TwipsToPixelsY(raiseTwips, form);
+  const int top =
+      area.top() + (area.height() - size.height()) / 2 - TwipsToPixelsY(raiseTwips, form);
   form->move(left, top);
 }
 
-void SelectAllText(QLineEdit* box) {
-  box->setSelection(0, static_cast<int>(box->text().size()));
-}
+void SelectAllText(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text().size())); }
 
 void SelectAllTextOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
 
@@ -101,6 +103,14 @@ bool StepLocalWeek(QWidget* weekControl, int& week, int delta, const WeekStepOpt
   const auto step = Step(weekControl, delta, options);
   if (step) week = step->Week;
   return step.has_value();
+}
+
+void RunInOwnLoop(QDialog& dialog) {
+  dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  dialog.show();
+  loop.exec(QEventLoop::DialogExec);
 }
 
 void ShowHelpTopic(int context, QWidget* owner) { ShowHelp(HelpCommand::Context, context, owner); }

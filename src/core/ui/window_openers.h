@@ -16,10 +16,16 @@
 #include "core/window_names.h"
 #include "platform/qt/pointer_and_sound.h"
 
+class QDialog;
+
 namespace quarvell {
 
 struct ProgramState;
 class WindowOpeners;
+
+// Shows the dialog modally and runs an event loop of its own until the dialog is done.
+// Unlike exec(), hiding the dialog (while a box of its own is open) does not end it.
+void RunInOwnLoop(QDialog& dialog);
 
 // What every window is given: the program state and the way to open the other windows.
 struct WindowContext {
@@ -62,6 +68,23 @@ class WindowOpeners {
     });
   }
 
+  // A dialog that hides itself while one of its boxes is open (the player editor): it runs
+  // in a loop of its own, which hiding does not end. Built as RegisterDialog builds it.
+  template <class Window>
+  void RegisterHidingDialog(std::string_view name) {
+    Register(name, [](const WindowContext& context, QWidget* owner) {
+      if constexpr (std::is_constructible_v<Window, const WindowContext&, QWidget*>) {
+        Window window(context, owner);
+        SetHourglass(false);
+        RunInOwnLoop(window);
+      } else {
+        Window window(context.State, owner);
+        SetHourglass(false);
+        RunInOwnLoop(window);
+      }
+    });
+  }
+
   const WindowOpener* Find(std::string_view name) const {
     const auto it = openers_.find(std::string(name));
     return it == openers_.end() ? nullptr : &it->second;
@@ -78,7 +101,9 @@ class WindowOpeners {
   std::map<std::string, WindowOpener> openers_;
 };
 
-inline bool WindowContext::CanOpen(std::string_view name) const { return Openers.Find(name) != nullptr; }
+inline bool WindowContext::CanOpen(std::string_view name) const {
+  return Openers.Find(name) != nullptr;
+}
 
 inline bool WindowContext::Open(std::string_view name, QWidget* owner, bool hourglass) const {
   const WindowOpener* open = Openers.Find(name);

@@ -33,6 +33,17 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton ToQt(MsgResult button) {
+  switch (button) {
+    case MsgResult::OK: return QMessageBox::Ok;
+    case MsgResult::Cancel: return QMessageBox::Cancel;
+    case MsgResult::Yes: return QMessageBox::Yes;
+    case MsgResult::No: return QMessageBox::No;
+    case MsgResult::Retry: return QMessageBox::Retry;
+  }
+  return QMessageBox::NoButton;
+}
+
 MsgResult FromQt(int button, MsgButtons buttons) {
   switch (button) {
     case QMessageBox::Ok: return MsgResult::OK;
@@ -59,11 +70,13 @@ QString NormalizeLineBreaks(const QString& text) {
   return out;
 }
 
-MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-  const MessageRequest request{NormalizeLineBreaks(text), title, icon, buttons};
+MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                      std::optional<MsgResult> defaultButton) {
+  const MessageRequest request{NormalizeLineBreaks(text), title, icon, buttons, defaultButton};
   if (Handler()) return Handler()(request);
   QMessageBox box(ToQt(icon), title, request.Text, ToQt(buttons), QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
+  if (defaultButton) box.setDefaultButton(ToQt(*defaultButton));
   return FromQt(box.exec(), buttons);
 }
 

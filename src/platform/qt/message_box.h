@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace quarvell {
 
@@ -13,16 +14,20 @@ enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgResult { OK, Cancel, Yes, No, Retry };
 
 struct MessageRequest {
-  QString Text;   // line breaks already turned into "\n"
+  QString Text;  // line breaks already turned into "\n"
   QString Title;
   MsgIcon Icon;
   MsgButtons Buttons;
+  std::optional<MsgResult> Default;  // the button Enter presses; the first when none is named
 };
 
 using MessageHandler = std::function<MsgResult(const MessageRequest&)>;
 
+// `defaultButton` names the button that has the focus and that Enter presses (No in a
+// question that should not be answered Yes by a hasty Enter); none: the first button.
 MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
-                      MsgButtons buttons = MsgButtons::OK);
+                      MsgButtons buttons = MsgButtons::OK,
+                      std::optional<MsgResult> defaultButton = std::nullopt);
 
 // Replaces how boxes are shown (nullptr restores the real box). Returns the previous handler.
 MessageHandler SetMessageHandler(MessageHandler handler);

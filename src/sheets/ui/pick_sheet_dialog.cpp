@@ -1,7 +1,6 @@
 #include "sheets/ui/pick_sheet_dialog.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "platform/qt/spin_button.h"
 #include "sheets/pick_sheet_comment.h"
 #include "sheets/ui/comment_box.h"
+#include "sheets/ui/fit_text.h"
 #include "sheets/ui/pick_sheet_layout.h"
 
 namespace quarvell {
@@ -44,17 +44,6 @@ const Look kBannerLook{.Family = "MS Sans Serif",
                        .Bold = true,
                        .Align = Qt::AlignCenter,
                        .Border = Outline::Box};
-
-// Makes the label's font smaller until its text fits its width: the faces that stand in for
-// the old ones run wider.
-void FitText(QLabel* label) {
-  QFont font = label->font();
-  while (font.pointSizeF() > 6 &&
-         QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4) {
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  }
-  label->setFont(font);
-}
 
 }  // namespace
 

@@ -1,0 +1,247 @@
+#include "sheets/top_ten_sheet.h"
+
+#include <cmath>
+
+#include "core/text.h"
+#include "platform/number_format.h"
+#include "sheets/sheet_printing.h"
+#include "sheets/standard_sheet.h"
+
+namespace quarvell {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Printed sizes, in points, and places, in twips or units of a twentieth of the page's width.
+constexpr double kBodySize = 12;
+constexpr double kRecordSize = 10;
+constexpr double kLeaderSize = 11;
+constexpr double kNameTop = 240;
+constexpr double kNameLeft = 720;
+constexpr double kUnits = 20;
+constexpr double kGameDrop = 75;
+constexpr int kHeavyRule = 3;
+constexpr int kLightRule = 2;
+constexpr double kLeaderGap = 50;
+
+// The whole part of a value as plain digits: the value cut toward zero.
+std::string WholePart(float value) { return std::to_string(static_cast<long>(std::trunc(value))); }
+
+// The shown value of a leader: points with PoolSort "Confidence", else the percentage.
+template <class Row>
+float ShownValue(const Row& row, const ProgramState& state) {
+  return state.PoolSort == "Confidence" ? row.Points : row.WinPct;
+}
+
+// The value after as many blanks as `width` less the digits of its whole part, so that the
+// whole parts end in one column; a value that gains a digit by rounding ends one further on.
+void AppendValue(std::string& t, float value, std::size_t width) {
+  const std::size_t digits = WholePart(value).size();
+  t.append(width > digits ? width - digits : 0, ' ');
+  AppendNumber(t, value, "#0.0");
+}
+
+const std::string& NameOf(const ProgramState& state, int player) {
+  return state.PoolPlayers.at(static_cast<std::size_t>(player)).Name;
+}
+
+// A text that ends at x.
+void PrintRightAt(Printer& printer, double x, const std::string& text) {
+  PrintAt(printer, x - printer.TextWidth(text), text);
+}
+
+// A value whose whole part ends at x.
+void PrintValueAt(Printer& printer, double x, float value) {
+  PrintPointsEndingAt(printer, x, WholePart(value), FormatNumber(value, "#0.0"));
+}
+
+}  // namespace
+
+std::string LeaderBlockText(const TopTenLeaders& leaders, const ProgramState& state) {
+  const int count = LeaderCount(state.PoolSize());
+  const bool points = state.PoolSort == "Confidence";
+  const bool monday = state.SecondaryTB == "Monday";
+  std::string t = kCrLf;
+  t += "   Last Weeks Top " + std::to_string(count) + std::string(34, ' ') + "Season Standings";
+  t += std::string(kCrLf) + kCrLf;
+  t += "Name" + std::string(15, ' ') +
+       (points ? "W  L  T  TB   Pts.    Name" : "W  L  T  TB   Pct.    Name");
+  t += std::string(15, ' ') + (points ? "W    L   T    Pts." : "W    L   T    Pct.");
+  t += std::string(kCrLf) + kCrLf;
+  for (int k = 0; k < count; ++k) {
+    const WeekLeaderRow& w = leaders.LastWeekLeaders.at(static_cast<std::size_t>(k));
+    const SeasonLeaderRow& s = leaders.SeasonLeaders.at(static_cast<std::size_t>(k));
+    AppendLeftAligned(t, NameOf(state, w.PlayerIndex), kNameLength);
+    AppendRightAligned(t, w.Wins, 2);
+    AppendRightAligned(t, w.Losses, 3);
+    AppendRightAligned(t, w.Ties, 3);
+    AppendRightAligned(t, monday ? std::to_string(w.TiebreakDiff) : std::string("NA"), 4);
+    AppendValue(t, ShownValue(w, state), 5);
+    t += "    ";
+    AppendLeftAligned(t, NameOf(state, s.PlayerIndex), kNameLength);
+    AppendRightAligned(t, s.Wins, 3);
+    AppendRightAligned(t, s.Losses, 5);
+    AppendRightAligned(t, s.Ties, 4);
+    AppendValue(t, ShownValue(s, state), 6);
+    t += kCrLf;
+  }
+  return t;
+}
+
+TopTenSheet::TopTenSheet(const PickSheet& sheet, const ProgramState& state,
+                         const TopTenLeaders& leaders)
+    : SheetLayout(sheet, state), leaders_(leaders) {}
+
+std::string TopTenSheet::BuildSheetText() const {
+  return StandardSheet(sheet_, state_).BuildSheetText() + kCrLf + LeaderBlockText(leaders_, state_);
+}
+
+void TopTenSheet::PrintCopy(Printer& printer, int copy) const {
+  const double w = printer.ScaleWidth();
+  printer.Font = PrinterFont{kSheetFont, kBodySize, 400, false, false};
+  printer.CurrentX = kNameLeft;
+  printer.CurrentY = kNameTop;
+  printer.Print(NameLine(copy, 17));
+  printer.Print();
+  PrintCentredOn(printer, w / 2, "NFL Schedule:  Week " + sheet_.WeekText);
+  printer.Print();
+  printer.CurrentY -= 100;
+  PrintHeadings(printer);
+  for (const SheetGame& game : games_) PrintGame(printer, game);
+  PrintTail(printer);
+  PrintLeaders(printer);
+  PrintMakerFooter(printer);
+}
+
+void TopTenSheet::PrintHeadings(Printer& printer) const {
+  const double w = printer.ScaleWidth();
+  const double u = w / kUnits;
+  printer.Font.Underline = true;
+  if (sheet_.FavUnd) {
+    PrintAt(printer, u + 100, "Selections");
+    PrintAt(printer, 4.5 * u, "Favorite");
+    PrintAt(printer, CentredX(printer, w / 2, "Pts"), "Pts");
+    PrintAt(printer, 12 * u, "Underdog");
+  } else {
+    PrintAt(printer, u, "Selections");
+    PrintAt(printer, 4.5 * u, "Away Team");
+    PrintAt(printer, 12 * u, "Home Team");
+  }
+  printer.Font.Underline = false;
+  printer.Print();
+  printer.CurrentY -= 100;
+}
+
+void TopTenSheet::PrintGame(Printer& printer, const SheetGame& game) const {
+  const double w = printer.ScaleWidth();
+  const double u = w / kUnits;
+  const TeamTable& names = sheet_.SheetTeamNames;
+  printer.CurrentY += kGameDrop;
+  printer.Font.Size = kBodySize;
+  if (game.IsMonday()) {
+    printer.Print();
+    printer.CurrentY -= 150;
+    printer.Font.Underline = true;
+    PrintCentredOn(printer, w / 2, kMondayHeader);
+    printer.Print();
+    printer.CurrentY -= 100;
+    printer.Font.Underline = false;
+  }
+  PrintAt(printer, u, "_____________");
+  PrintAt(printer, 4.5 * u, FirstName(game, names));
+  printer.Font.Size = kRecordSize;
+  printer.PrintNoBreak(RecordText(game.FirstTeam, "  "));
+  printer.Font.Size = kBodySize;
+  if (sheet_.FavUnd)
+    PrintPointsEndingAt(printer, w / 2, game.PointsWhole, game.Points);
+  else
+    PrintRightAt(printer, w / 2, "vs.");
+  PrintAt(printer, 12 * u, SecondName(game, names));
+  printer.Font.Size = kRecordSize;
+  printer.PrintNoBreak(RecordText(game.SecondTeam, "  "));
+  printer.Print();
+  printer.Font.Size = kBodySize;
+}
+
+void TopTenSheet::PrintTail(Printer& printer) const {
+  const double w = printer.ScaleWidth();
+  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  double tiebreakerX = 0;
+  if (tiebreaker) {
+    const std::string text = TiebreakerText(state_.MondayPts);
+    printer.Print();
+    tiebreakerX = CentredX(printer, w / 2, text);
+    printer.CurrentX = tiebreakerX;
+    printer.Print(text);
+  }
+  if (sheet_.FavUnd) {
+    printer.Print();
+    printer.CurrentY -= 180;
+    printer.CurrentX = tiebreaker ? tiebreakerX : CentredX(printer, w / 2, kCapsLine);
+    printer.Print(kCapsLine);
+  }
+  printer.Font.Size = kBodySize;
+  printer.Print();
+  printer.CurrentY -= 150;
+  for (const std::string& line : comment_) PrintCentredOn(printer, w / 2, line);
+  printer.Print();
+  printer.DrawWidth = kHeavyRule;
+  printer.Line(0, printer.CurrentY, w, printer.CurrentY);
+}
+
+void TopTenSheet::PrintLeaders(Printer& printer) const {
+  const double w = printer.ScaleWidth();
+  const double u = w / kUnits;
+  const int count = LeaderCount(state_.PoolSize());
+  const bool points = state_.PoolSort == "Confidence";
+  const bool monday = state_.SecondaryTB == "Monday";
+  printer.Print();
+  printer.Font.Size = kLeaderSize;
+  printer.Font.Underline = true;
+  const std::string title = "Last Weeks Top " + std::to_string(count);
+  PrintAt(printer, CentredX(printer, 0.3 * w - 300, title), title);
+  PrintAt(printer, CentredX(printer, 0.75 * w, "Season Standings"), "Season Standings");
+  printer.Print();
+  printer.Print();
+  printer.Font.Underline = false;
+
+  PrintAt(printer, 0.2 * u, "Name");
+  PrintRightAt(printer, 4.5 * u, "W");
+  PrintRightAt(printer, 5.5 * u, "L");
+  PrintRightAt(printer, 6.5 * u, "T");
+  PrintRightAt(printer, 7.5 * u, "TB");
+  const std::string weekHead = points ? "Pts." : "Pct.";
+  PrintAt(printer, CentredX(printer, 8.5 * u, weekHead), weekHead);
+  PrintAt(printer, 11 * u - 180, "Name");
+  PrintRightAt(printer, 15 * u, "TW");
+  PrintRightAt(printer, 16 * u, "TL");
+  PrintRightAt(printer, 17 * u, "TT");
+  const std::string seasonHead = points ? "TPts." : "Pct.";
+  PrintAt(printer, CentredX(printer, 18.5 * u, seasonHead), seasonHead);
+  printer.Print();
+  printer.DrawWidth = kLightRule;
+  printer.Line(0, printer.CurrentY, w, printer.CurrentY);
+  printer.CurrentY += kLeaderGap;
+
+  for (int k = 0; k < count; ++k) {
+    const WeekLeaderRow& r = leaders_.LastWeekLeaders.at(static_cast<std::size_t>(k));
+    const SeasonLeaderRow& s = leaders_.SeasonLeaders.at(static_cast<std::size_t>(k));
+    printer.CurrentY += kLeaderGap;
+    PrintAt(printer, 0.2 * u, NameOf(state_, r.PlayerIndex));
+    PrintRightAt(printer, 4.5 * u, std::to_string(r.Wins));
+    PrintRightAt(printer, 5.5 * u, std::to_string(r.Losses));
+    PrintRightAt(printer, 6.5 * u, std::to_string(r.Ties));
+    PrintRightAt(printer, 7.5 * u, monday ? std::to_string(r.TiebreakDiff) : std::string("NA"));
+    PrintValueAt(printer, 8.5 * u, ShownValue(r, state_));
+    PrintAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex));
+    PrintRightAt(printer, 15 * u, std::to_string(s.Wins));
+    PrintRightAt(printer, 16 * u, std::to_string(s.Losses));
+    PrintRightAt(printer, 17 * u, std::to_string(s.Ties));
+    PrintValueAt(printer, 18.5 * u, ShownValue(s, state_));
+    printer.Print();
+  }
+  printer.CurrentY += kLeaderGap;
+  printer.Line(0, printer.CurrentY, w, printer.CurrentY);
+}
+
+}  // namespace quarvell
