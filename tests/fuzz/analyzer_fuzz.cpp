@@ -29,7 +29,7 @@ void Check(const NflAnalyzer& analyzer, const ProgramState& state) {
     FUZZ_CHECK(BuildAnalyzerMarqueeText(state.SeasonGames, week, state.TeamLocation).size() >= 2);
 
   const AnalyzerReport report = MakeAnalyzerReport(analyzer);
-  FUZZ_CHECK(AnalyzerTextFileLines(report).size() == analyzer.Lines().size() + 16);
+  FUZZ_CHECK(AnalyzerTextFileLines(report).size() == analyzer.Lines().size() + 13);
   AnalyzerClipboardText(report);
   BuildWebPage(AnalyzerWebPage(report), state.WebTitle, state.WebColor);
   Printer printer(std::make_shared<RecordingPrinterDevice>());

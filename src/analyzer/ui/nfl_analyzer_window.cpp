@@ -1,0 +1,357 @@
+#include "analyzer/ui/nfl_analyzer_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "analyzer/analyzer_report.h"
+#include "analyzer/ui/analyzer_picture.h"
+#include "core/program_state.h"
+#include "core/ui/form_builder.h"
+#include "core/ui/output_dialog_look.h"
+#include "core/ui/report_writers.h"
+#include "core/ui/window_helpers.h"
+#include "core/window_names.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/pointer_and_sound.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/spin_button.h"
+
+namespace quarvell {
+namespace {
+
+constexpr int kHelpContext = 9;
+constexpr int kFormWidth = 9510;
+constexpr int kFormHeight = 6360;
+constexpr int kPictureSize = 1620;
+constexpr const char* kNflCaption = "The   NFL   Analyzer";
+
+// The keys a change box takes: digits, the signs and backspace. Keys that type nothing
+// (arrows, Delete, Tab) and the editing shortcuts (Ctrl+V, Ctrl+C) are not typing.
+bool TypesAllowedKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Backspace) return true;
+  if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
+  const QString text = key.text();
+  if (text.isEmpty() || !text.at(0).isPrint()) return true;
+  for (const QChar c : text)
+    if (!c.isDigit() && c != u'+' && c != u'-') return false;
+  return true;
+}
+
+QString Plain(int week) { return QString::number(week); }
+
+}  // namespace
+
+frmAnalyze::frmAnalyze(ProgramState& state, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      analyzer_(state),  // the one run of the load, with the first options
+      marquee_(state.SeasonGames, state.TeamLocation, state.CurrentWeek, GetColorCount()) {
+  SetUpFixedDialog(this, windows::frmAnalyze, QString::fromLatin1(kAnalyzerTitle), kFormWidth,
+                   kFormHeight);
+  MakeBorderlessDialog(*this);  // no control box, the frame's caption stands for a title
+  CreateControls();
+
+  CenterForm(this, 100);
+  PlacePicture();
+  DrawPicture();
+
+  // The marquee row: the view week and its message are kept here; the lamp panel that shows
+  // MarqueeText() is drawn in picDisplay.
+  cmdGrid->setText(marquee_.GridCaption());
+  lblMWeek->setText(Plain(marquee_.ViewWeek()));
+  picDisplay->setToolTip(ToQString(marquee_.MarqueeText()));
+
+  lblStWeek->setText(Plain(analyzer_.StartWeek()));
+  lblEndWeek->setText(Plain(analyzer_.EndWeek()));
+  OpBM[0]->setChecked(true);
+  OpDC[0]->setChecked(true);
+  OpHA[0]->setChecked(true);
+  OpFu[0]->setChecked(true);
+  ShowResults();
+  frTeam->setTitle(QString::fromLatin1(kAnalyzerHeader));
+  SetHourglass(false);
+}
+
+void frmAnalyze::CreateControls() {
+  const FormBuilder form(this);
+  frNFL = form.Frame("frNFL", kNflCaption, {60, 0, 9390, 5460},
+                     {.Family = "Times New Roman", .Points = 12, .Bold = true});
+  const FormBuilder inNfl = form.In(frNFL);
+
+  // The caption is the list's column header, so it takes the list's fixed pitch.
+  frTeam =
+      inNfl.Frame("frTeam", {}, {120, 300, 7200, 2820}, {.Family = "Courier New", .Points = 10});
+  lstTeam = form.In(frTeam).LineList(
+      "lstTeam", {90, 300, 7020, 2430},
+      {.Family = "Courier New", .Points = 9.75, .Color = Qt::black, .Background = Qt::white});
+  lstTeam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  NFLPic =
+      inNfl.Label("NFLPic", {}, {7560, 900, kPictureSize, kPictureSize}, {.Border = Outline::Box});
+  NFLPic->setAlignment(Qt::AlignCenter);
+  NFLPic->installEventFilter(this);
+
+  const Look headLook{.Family = "Times New Roman", .Points = 10, .Bold = true};
+  const Look optionLook{.Family = "Arial", .Points = 8.25, .Bold = true};
+  lblCategories = inNfl.Label(
+      "lblCategories", "Handicapping Categories", {120, 3180, 5220, 270},
+      {.Family = "Times New Roman", .Points = 10, .Bold = true, .Align = Qt::AlignCenter});
+  lblBenchmarks = inNfl.Label(
+      "lblBenchmarks", "Benchmarks", {5400, 3180, 1680, 270},
+      {.Family = "Times New Roman", .Points = 10, .Bold = true, .Align = Qt::AlignCenter});
+  const std::array<int, 4> groupLefts = {120, 1860, 3600, 5400};
+  const std::array<const char*, 4> groupNames = {"fraDC", "fraHA", "fraFu", "fraBM"};
+  std::array<QWidget*, 4> boxes{};
+  for (std::size_t g = 0; g < boxes.size(); ++g) {
+    boxes[g] = inNfl.Add(new QWidget(frNFL), groupNames[g], {groupLefts[g], 3450, 1680, 960});
+    const FormBuilder inBox = form.In(boxes[g]);
+    const std::array<const char*, 3>& captions = g == 0   ? kGamesCaptions
+                                                 : g == 1 ? kSideCaptions
+                                                 : g == 2 ? kRoleCaptions
+                                                          : kBenchmarkCaptions;
+    const char* name = g == 0 ? "OpDC" : g == 1 ? "OpHA" : g == 2 ? "OpFu" : "OpBM";
+    std::array<QRadioButton*, 3>& options = g == 0 ? OpDC : g == 1 ? OpHA : g == 2 ? OpFu : OpBM;
+    auto* group = new QButtonGroup(boxes[g]);
+    for (int i = 0; i < 3; ++i) {
+      options[static_cast<std::size_t>(i)] =
+          inBox.Option(IndexedName(name, i), captions[static_cast<std::size_t>(i)],
+                       {0, 30 + 315 * i, 1680, 285}, optionLook);
+      group->addButton(options[static_cast<std::size_t>(i)], i);
+    }
+  }
+
+  lblHits = inNfl.Label("lblHits", "Hits", {7260, 3180, 1980, 270}, headLook);
+  Combo1 = inNfl.Combo("Combo1", {7260, 3450, 1980, 315}, {.Family = "Arial", .Points = 9});
+  ckPSpread = inNfl.Check("ckPSpread", "vs. Point Spread", {7260, 3960, 1980, 300}, optionLook);
+  const std::array<const char*, 2> changeCaptions = {"Minimum Change", "Maximum Change"};
+  const Look changeLook{.Family = "Arial",
+                        .Points = 8.25,
+                        .Bold = true,
+                        .Align = Qt::AlignCenter,
+                        .Color = Qt::white,
+                        .Background = QColor(0, 0, 128)};
+  for (int i = 0; i < 2; ++i) {
+    const auto box = static_cast<std::size_t>(i);
+    lblChange[box] = inNfl.Label(IndexedName("lblChange", i), changeCaptions[box],
+                                 {120 + 2580 * i, 4530, 1500, 285}, changeLook);
+    txtChange[box] =
+        inNfl.TextBox(IndexedName("txtChange", i), {1680 + 2580 * i, 4515, 900, 315},
+                      {.Family = "Arial", .Points = 9.75, .Bold = true, .Align = Qt::AlignCenter});
+    txtChange[box]->setText(kChangeBoxStart);
+    SelectAllTextOnFocus(txtChange[box]);
+    txtChange[box]->installEventFilter(this);
+  }
+
+  const Look weekCaption{
+      .Family = "Arial", .Points = 8.25, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter};
+  const Look weekLook{.Family = "Arial",
+                      .Points = 9.75,
+                      .Bold = true,
+                      .Align = Qt::AlignRight | Qt::AlignVCenter,
+                      .Color = Qt::black,
+                      .Background = Qt::white,
+                      .Border = Outline::Sunken};
+  lblStart = inNfl.Label("lblStart", "START WEEK", {5280, 4530, 1140, 300}, weekCaption);
+  lblStWeek = inNfl.Label("lblStWeek", {}, {6480, 4530, 420, 300}, weekLook);
+  SpinButton1 = inNfl.Spin("SpinButton1", {6930, 4490, 255, 375});
+  lblEnd = inNfl.Label("lblEnd", "END WEEK", {7260, 4530, 1020, 300}, weekCaption);
+  lblEndWeek = inNfl.Label("lblEndWeek", {}, {8340, 4530, 420, 300}, weekLook);
+  SpinButton2 = inNfl.Spin("SpinButton2", {8790, 4490, 255, 375});
+  cmdMarquee = inNfl.Button("cmdMarquee", kHideMarqueeCaption, {120, 4920, 1680, 420});
+  cmdHelp = inNfl.Button("cmdHelp", "&Help", {2550, 4920, 1320, 420});
+  cmdPrint = inNfl.PrintButton("cmdPrint", {4620, 4875, 510, 510});
+  cmdExpand = inNfl.Button("cmdExpand", "&Expand", {5880, 4920, 1320, 420});
+  cmdOK = inNfl.Button("cmdOK", "&OK", {7950, 4920, 1320, 420});
+
+  cmdGrid = form.Button("cmdGrid", kHideGridCaption, {60, 5610, 1200, 420});
+  picDisplay = form.Label("picDisplay", {}, {1320, 5520, 5940, 600},
+                          {.Background = QColor(0, 0, 128), .Border = Outline::Sunken});
+  lblView = form.Label("lblView", "VIEW WEEK", {7320, 5670, 1080, 300}, weekCaption);
+  lblMWeek = form.Label("lblMWeek", {}, {8460, 5670, 420, 300}, weekLook);
+  MSpin = form.Spin("MSpin", {8910, 5630, 255, 375});
+
+  for (int i = 0; i < 3; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    connect(OpBM[at], &QRadioButton::clicked, this, [this, i] { OpBM_Click(i); });
+    connect(OpDC[at], &QRadioButton::clicked, this, [this, i] { OpDC_Click(i); });
+    connect(OpHA[at], &QRadioButton::clicked, this, [this, i] { OpHA_Click(i); });
+    connect(OpFu[at], &QRadioButton::clicked, this, [this, i] { OpFu_Click(i); });
+  }
+  connect(ckPSpread, &QCheckBox::clicked, this, &frmAnalyze::ckPSpread_Click);
+  for (int i = 0; i < 2; ++i)
+    connect(txtChange[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { analyzer_.SetChangeText(i, FromQString(text)); });
+  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
+  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton2, &SpinButton::spinDown, this, [this] { SpinButton2_Spin(-1); });
+  connect(SpinButton2, &SpinButton::spinUp, this, [this] { SpinButton2_Spin(+1); });
+  connect(MSpin, &SpinButton::spinDown, this, [this] { MSpin_Spin(-1); });
+  connect(MSpin, &SpinButton::spinUp, this, [this] { MSpin_Spin(+1); });
+  connect(cmdExpand, &QPushButton::clicked, this, &frmAnalyze::cmdExpand_Click);
+  connect(cmdMarquee, &QPushButton::clicked, this, &frmAnalyze::cmdMarquee_Click);
+  connect(cmdGrid, &QPushButton::clicked, this, &frmAnalyze::cmdGrid_Click);
+  connect(cmdPrint, &QPushButton::clicked, this, &frmAnalyze::cmdPrint_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The picture in the middle of the space right of the list's frame, level with its middle.
+void frmAnalyze::PlacePicture() {
+  const int right = frTeam->x() + frTeam->width();
+  NFLPic->move(right + (frNFL->width() - right - NFLPic->width()) / 2,
+               frTeam->y() + (frTeam->height() - NFLPic->height()) / 2);
+}
+
+void frmAnalyze::DrawPicture() {
+  NFLPic->setPixmap(AnalyzerPicture(NFLPic->width() - 2, NFLPic->height() - 2));
+  ++pictureDraws_;
+}
+
+// The list of the view shown, and the hits with their count first.
+void frmAnalyze::ShowResults() {
+  lstTeam->SetLines(static_cast<int>(analyzer_.Lines().size()), [this](int line) {
+    return ToQString(analyzer_.Lines()[static_cast<std::size_t>(line)]);
+  });
+  Combo1->clear();
+  for (const std::string& hit : analyzer_.Hits()) Combo1->addItem(ToQString(hit));
+  Combo1->setCurrentIndex(0);
+}
+
+bool frmAnalyze::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == NFLPic && event->type() == QEvent::MouseButtonRelease) {
+    DrawPicture();
+    return false;
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (watched != txtChange[static_cast<std::size_t>(i)]) continue;
+    if (event->type() == QEvent::KeyPress && !TypesAllowedKey(*static_cast<QKeyEvent*>(event)))
+      return true;  // discarded
+    if (event->type() == QEvent::FocusOut) {
+      // Only a move of the focus within the window checks the box, and only one check at a
+      // time: the box of a check and the focus put back start none.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!checkingChange_ && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+        checkingChange_ = true;
+        // After the click or key that moved the focus has finished, as a box opened inside
+        // a focus change would swallow that click.
+        QTimer::singleShot(0, this, [this, i] { CheckChangeBox(i); });
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmAnalyze::CheckChangeBox(int box) {
+  if (isVisible() && !analyzer_.ChangeInRange(box)) {
+    ShowMessage(QString::fromLatin1(kChangeRangeMessage), QString::fromLatin1(kChangeRangeTitle),
+                MsgIcon::Exclamation, MsgButtons::OK);
+    txtChange[static_cast<std::size_t>(box)]->setFocus(Qt::OtherFocusReason);
+  }
+  checkingChange_ = false;
+}
+
+// Each option runs the analysis once with the options then selected.
+void frmAnalyze::OpBM_Click(int index) {
+  analyzer_.ChooseBenchmark(index);
+  ShowResults();
+}
+
+void frmAnalyze::ckPSpread_Click() {
+  analyzer_.SetPointSpread(ckPSpread->isChecked());
+  ShowResults();
+}
+
+void frmAnalyze::OpDC_Click(int index) {
+  analyzer_.ChooseGames(index);
+  ShowResults();
+}
+
+void frmAnalyze::OpHA_Click(int index) {
+  analyzer_.ChooseSide(index);
+  ShowResults();
+}
+
+void frmAnalyze::OpFu_Click(int index) {
+  analyzer_.ChooseRole(index);
+  ShowResults();
+}
+
+void frmAnalyze::SpinButton1_Spin(int delta) {
+  if (!analyzer_.StepStartWeek(delta)) {
+    Beep();
+    return;
+  }
+  lblStWeek->setText(Plain(analyzer_.StartWeek()));
+  ShowResults();
+}
+
+void frmAnalyze::SpinButton2_Spin(int delta) {
+  if (!analyzer_.StepEndWeek(delta)) {
+    Beep();
+    return;
+  }
+  lblEndWeek->setText(Plain(analyzer_.EndWeek()));
+  ShowResults();
+}
+
+void frmAnalyze::MSpin_Spin(int delta) {
+  if (!marquee_.StepViewWeek(delta)) {
+    Beep();
+    return;
+  }
+  lblMWeek->setText(Plain(marquee_.ViewWeek()));
+  picDisplay->setToolTip(ToQString(marquee_.MarqueeText()));
+}
+
+void frmAnalyze::cmdExpand_Click() {
+  analyzer_.ToggleExpanded();
+  cmdExpand->setText(analyzer_.Expanded() ? QStringLiteral("&Shrink") : QStringLiteral("&Expand"));
+  lstTeam->SetLines(static_cast<int>(analyzer_.Lines().size()), [this](int line) {
+    return ToQString(analyzer_.Lines()[static_cast<std::size_t>(line)]);
+  });
+}
+
+void frmAnalyze::cmdMarquee_Click() {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{picDisplay, cmdGrid, lblView, lblMWeek, MSpin})
+    control->setVisible(control->isHidden());
+  marquee_.ToggleShown();
+  cmdMarquee->setText(marquee_.MarqueeCaption());
+}
+
+void frmAnalyze::cmdGrid_Click() {
+  marquee_.ToggleGrid();
+  cmdGrid->setText(marquee_.GridCaption());
+}
+
+void frmAnalyze::cmdPrint_Click() {
+  const AnalyzerReport report = MakeAnalyzerReport(analyzer_);
+  ReportOutputs outputs;
+  outputs.TextFile = [&] {
+    return TextFileOutput{kAnalyzerTextFileName, AnalyzerTextFileLines(report), kAnalyzerTitle,
+                          AnalyzerTextFileMessage()};
+  };
+  outputs.Clipboard = [&] {
+    return ClipboardOutput{AnalyzerClipboardText(report), kAnalyzerClipboardMessage,
+                           kAnalyzerTitle};
+  };
+  outputs.Printer = [&] {
+    return PrinterOutput{[report](Printer& printer, int) { PrintAnalyzerCopy(printer, report); }};
+  };
+  outputs.WebPage = [&] {
+    return WebPageOutput{AnalyzerWebPage(report), {}, kAnalyzerWebTitle, AnalyzerWebMessage()};
+  };
+  OutputReport(state_, this, outputs);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,104 @@
+#pragma once
+// frmAnalyze, the NFL analyzer: every team's record in one handicapping category over a range
+// of weeks, compared with a benchmark, with the hits between two changes and a marquee row of
+// a view week's games.
+
+#include <QDialog>
+#include <array>
+
+#include "analyzer/analyzer_marquee.h"
+#include "analyzer/nfl_analyzer.h"
+#include "core/ui/fast_line_list.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quarvell {
+
+struct ProgramState;
+class SpinButton;
+
+class frmAnalyze : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmAnalyze(ProgramState& state, QWidget* parent = nullptr);
+
+  QGroupBox* frNFL = nullptr;
+  QGroupBox* frTeam = nullptr;
+  FastLineList* lstTeam = nullptr;
+  QLabel* NFLPic = nullptr;
+  QLabel* lblCategories = nullptr;
+  QLabel* lblBenchmarks = nullptr;
+  std::array<QRadioButton*, 3> OpDC{};
+  std::array<QRadioButton*, 3> OpHA{};
+  std::array<QRadioButton*, 3> OpFu{};
+  std::array<QRadioButton*, 3> OpBM{};
+  QLabel* lblHits = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QCheckBox* ckPSpread = nullptr;
+  std::array<QLabel*, 2> lblChange{};
+  std::array<QLineEdit*, 2> txtChange{};
+  QLabel* lblStart = nullptr;
+  QLabel* lblStWeek = nullptr;
+  SpinButton* SpinButton1 = nullptr;
+  QLabel* lblEnd = nullptr;
+  QLabel* lblEndWeek = nullptr;
+  SpinButton* SpinButton2 = nullptr;
+  QPushButton* cmdMarquee = nullptr;
+  QPushButton* cmdHelp = nullptr;
+  QPushButton* cmdPrint = nullptr;
+  QPushButton* cmdExpand = nullptr;
+  QPushButton* cmdOK = nullptr;
+  // The marquee row.
+  QPushButton* cmdGrid = nullptr;
+  QLabel* picDisplay = nullptr;
+  QLabel* lblView = nullptr;
+  QLabel* lblMWeek = nullptr;
+  SpinButton* MSpin = nullptr;
+
+  const NflAnalyzer& Analyzer() const { return analyzer_; }
+  const AnalyzerMarquee& Marquee() const { return marquee_; }
+  // How many times the picture was drawn.
+  int PictureDraws() const { return pictureDraws_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  QRadioButton* MakeGroup(const QString& name, const std::array<const char*, 3>& captions,
+                          QWidget* container, std::array<QRadioButton*, 3>& options);
+  void PlacePicture();
+  void DrawPicture();
+  void ShowResults();
+
+  void OpBM_Click(int index);
+  void ckPSpread_Click();
+  void OpDC_Click(int index);
+  void OpHA_Click(int index);
+  void OpFu_Click(int index);
+  void SpinButton1_Spin(int delta);
+  void SpinButton2_Spin(int delta);
+  void MSpin_Spin(int delta);
+  void cmdExpand_Click();
+  void cmdMarquee_Click();
+  void cmdGrid_Click();
+  void cmdPrint_Click();
+  // The range check of a change box that has lost the focus.
+  void CheckChangeBox(int box);
+
+  ProgramState& state_;
+  NflAnalyzer analyzer_;
+  AnalyzerMarquee marquee_;
+  int pictureDraws_ = 0;
+  bool checkingChange_ = false;  // a range box is on its way or open: no other check starts
+};
+
+}  // namespace quarvell
