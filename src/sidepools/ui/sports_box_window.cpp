@@ -130,7 +130,7 @@ void frmOffBar::CreateControls() {
   // HOME TEAM over columns 0-3 and 5-8, AWAY TEAM beside rows 0-3 and 5-8.
   for (int i = 0; i < 8; ++i) {
     const int slot = i < 4 ? i : i + 1;
-    const QString letter(QChar(kHomeLetters[i]));
+    const QString letter{QChar(kHomeLetters[i])};
     lblHome[i] = grid.Label(IndexedName("lblHome", i), letter,
                             {kGridLeft + kBoxStep * slot, 630, kBoxSize, 270}, letterLook);
     lblAway[i] = grid.Label(IndexedName("lblAway", i), QString(QChar("AWAYTEAM"[i])),
