@@ -15,6 +15,7 @@
 
 #include "analyzer/analyzer_report.h"
 #include "analyzer/ui/analyzer_picture.h"
+#include "core/marquee/ui/marqo_electronic_display.h"
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/output_dialog_look.h"
@@ -30,6 +31,9 @@ namespace quarvell {
 namespace {
 
 constexpr int kHelpContext = 9;
+// The lamp panel's colours as Windows values (red in the low byte): dark blue and cyan.
+constexpr long kBoardPanelColor = 0x800000;
+constexpr long kBoardLampColor = 0xFFFF00;
 constexpr int kFormWidth = 9510;
 constexpr int kFormHeight = 6360;
 constexpr int kPictureSize = 1620;
@@ -65,11 +69,17 @@ frmAnalyze::frmAnalyze(ProgramState& state, QWidget* parent)
   PlacePicture();
   DrawPicture();
 
-  // The marquee row: the view week and its message are kept here; the lamp panel that shows
-  // MarqueeText() is drawn in picDisplay.
+  // The marquee row: the view week and its message are kept in marquee_; the lamp panel in
+  // picDisplay shows MarqueeText() in its own way and never calls the window back. Above 256
+  // colours the grid starts hidden.
+  board_ = new MarqoElectronicDisplay(this);
+  board_->SetDisplaySurface(picDisplay);
+  board_->SetPanelColor(kBoardPanelColor);
+  board_->SetLampColor(kBoardLampColor);
+  board_->SetMessageText(marquee_.MarqueeText());
+  if (!marquee_.GridShown()) board_->SetGridVisible(!board_->GridVisible());
   cmdGrid->setText(marquee_.GridCaption());
   lblMWeek->setText(Plain(marquee_.ViewWeek()));
-  picDisplay->setToolTip(ToQString(marquee_.MarqueeText()));
 
   lblStWeek->setText(Plain(analyzer_.StartWeek()));
   lblEndWeek->setText(Plain(analyzer_.EndWeek()));
@@ -304,13 +314,22 @@ void frmAnalyze::SpinButton2_Spin(int delta) {
   ShowResults();
 }
 
+void frmAnalyze::done(int result) {
+  if (board_) {
+    board_->StopDisplay();
+    delete board_;
+    board_ = nullptr;
+  }
+  QDialog::done(result);
+}
+
 void frmAnalyze::MSpin_Spin(int delta) {
   if (!marquee_.StepViewWeek(delta)) {
     Beep();
     return;
   }
   lblMWeek->setText(Plain(marquee_.ViewWeek()));
-  picDisplay->setToolTip(ToQString(marquee_.MarqueeText()));
+  if (board_) board_->SetMessageText(marquee_.MarqueeText());
 }
 
 void frmAnalyze::cmdExpand_Click() {
@@ -331,6 +350,7 @@ void frmAnalyze::cmdMarquee_Click() {
 
 void frmAnalyze::cmdGrid_Click() {
   marquee_.ToggleGrid();
+  if (board_) board_->SetGridVisible(!board_->GridVisible());
   cmdGrid->setText(marquee_.GridCaption());
 }
 

@@ -22,6 +22,7 @@ class QRadioButton;
 namespace quarvell {
 
 struct ProgramState;
+class MarqoElectronicDisplay;
 class SpinButton;
 
 class frmAnalyze : public QDialog {
@@ -29,6 +30,12 @@ class frmAnalyze : public QDialog {
 
  public:
   explicit frmAnalyze(ProgramState& state, QWidget* parent = nullptr);
+
+  // Every way of closing stops and releases the lamp panel.
+  void done(int result) override;
+
+  // The lamp panel in picDisplay (null once the window has closed).
+  MarqoElectronicDisplay* Board() const { return board_; }
 
   QGroupBox* frNFL = nullptr;
   QGroupBox* frTeam = nullptr;
@@ -97,6 +104,7 @@ class frmAnalyze : public QDialog {
   ProgramState& state_;
   NflAnalyzer analyzer_;
   AnalyzerMarquee marquee_;
+  MarqoElectronicDisplay* board_ = nullptr;
   int pictureDraws_ = 0;
   bool checkingChange_ = false;  // a range box is on its way or open: no other check starts
 };

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "core/marquee/ui/marqo_electronic_display.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
 #include "core/team_tables.h"
@@ -113,9 +114,21 @@ TEST_F(AnalyzerWindow, GridHiddenAtOpeningAbove256Colours) {
   frmAnalyze window(state);
   EXPECT_FALSE(window.Marquee().GridShown());
   EXPECT_EQ(window.cmdGrid->text(), "Show &Grid");
+  EXPECT_FALSE(window.Board()->GridVisible());
   window.cmdGrid->click();
   EXPECT_TRUE(window.Marquee().GridShown());
+  EXPECT_TRUE(window.Board()->GridVisible());
   EXPECT_EQ(window.cmdGrid->text(), "Hide &Grid");
+}
+
+TEST_F(AnalyzerWindow, TheLampPanelShowsTheViewWeekUntilTheWindowCloses) {
+  frmAnalyze window(state);
+  ASSERT_NE(window.Board(), nullptr);
+  EXPECT_EQ(window.Board()->Panel().MessageText(), window.Marquee().MarqueeText());
+  window.MSpin->DownButton()->click();
+  EXPECT_EQ(window.Board()->Panel().MessageText(), window.Marquee().MarqueeText());
+  window.cmdOK->click();
+  EXPECT_EQ(window.Board(), nullptr);
 }
 
 TEST_F(AnalyzerWindow, EachClickRunsOnceAndExpandingRunsNone) {
