@@ -12,8 +12,6 @@ namespace quarvell {
 
 inline constexpr const char* kHideMarqueeCaption = "Hide &Marquee";
 inline constexpr const char* kShowMarqueeCaption = "Show &Marquee";
-inline constexpr const char* kHideGridCaption = "Hide &Grid";
-inline constexpr const char* kShowGridCaption = "Show &Grid";
 
 class AnalyzerMarquee {
  public:
@@ -33,7 +31,7 @@ class AnalyzerMarquee {
   const std::string& MarqueeText() const { return marqueeText_; }
   bool GridShown() const { return gridShown_; }
   bool MarqueeShown() const { return shown_; }
-  const char* GridCaption() const { return gridShown_ ? kHideGridCaption : kShowGridCaption; }
+  const char* GridCaption() const { return gridShown_ ? "Hide &Grid" : "Show &Grid"; }
   const char* MarqueeCaption() const { return shown_ ? kHideMarqueeCaption : kShowMarqueeCaption; }
 
  private:

@@ -67,7 +67,8 @@ struct AnalyzerTotals {
   std::vector<std::string> Hits;
 };
 
-// (Wins + Ties / 2) / (Wins + Losses + Ties) x 100 in single precision; 0 with no game.
+// (Wins + Ties / 2) / (Wins + Losses + Ties) x 100, every step in single precision (the
+// standings' GetWinPct divides in double, which moves some changes by a tenth); 0 with no game.
 float WinningPct(int wins, int losses, int ties);
 
 // Every played game of week indexes wkStart..wkEnd, slots 0..14: the winner a win, the loser

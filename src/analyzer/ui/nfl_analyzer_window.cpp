@@ -16,6 +16,7 @@
 #include "analyzer/analyzer_report.h"
 #include "analyzer/ui/analyzer_picture.h"
 #include "core/marquee/ui/marqo_electronic_display.h"
+#include "core/marquee/ui/marquee_operations.h"
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/output_dialog_look.h"
@@ -315,11 +316,7 @@ void frmAnalyze::SpinButton2_Spin(int delta) {
 }
 
 void frmAnalyze::done(int result) {
-  if (board_) {
-    board_->StopDisplay();
-    delete board_;
-    board_ = nullptr;
-  }
+  ReleaseMarquee(board_);
   QDialog::done(result);
 }
 
