@@ -69,6 +69,18 @@ void ChartData::SeriesColor(int paletteNumber) {
   colors_[static_cast<std::size_t>(selected_)] = paletteNumber;
 }
 
+ChartColor DrawnColor(int number) {
+  const ChartColor c = PaletteColor(number);
+  // Perceived lightness 0..255; above kLightest a colour fades into the white ground, so it is
+  // scaled down to kDrawnLightness, keeping its hue.
+  constexpr double kLightest = 160, kDrawnLightness = 100;
+  const double lightness = 0.299 * c.Red + 0.587 * c.Green + 0.114 * c.Blue;
+  if (lightness <= kLightest) return c;
+  const double scale = kDrawnLightness / lightness;
+  const auto dim = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  return {dim(c.Red), dim(c.Green), dim(c.Blue)};
+}
+
 double ChartData::Value(int series, int point) const {
   if (series < 1 || series > kChartSeries || point < 1 || point > kChartPoints) return 0;
   return values_[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(point - 1)];

@@ -42,6 +42,11 @@ struct ChartColor {
 // are black.
 ChartColor PaletteColor(int number);
 
+// The colour the chart draws palette number `number` in on its white ground: the palette
+// colour, darkened where it is too light to stand out on white (white becomes a dark grey,
+// yellow an olive, cyan a teal, light grey a darker grey); the others as they are.
+ChartColor DrawnColor(int number);
+
 class ChartData {
  public:
   // The title over the chart.

@@ -73,6 +73,18 @@ TEST(PaletteColor, TheNumbersTheWindowsUse) {
   EXPECT_EQ(PaletteColor(16), ChartColor{});
 }
 
+TEST(DrawnColor, ColoursTooLightForTheWhiteGroundAreDarkened) {
+  for (int n : {0, 9, 10, 12}) EXPECT_EQ(DrawnColor(n), PaletteColor(n)) << n;
+  EXPECT_EQ(DrawnColor(15), (ChartColor{100, 100, 100}));  // the player graphs' bars
+  for (int n : {7, 11, 14}) {
+    const ChartColor c = DrawnColor(n);
+    EXPECT_LE(0.299 * c.Red + 0.587 * c.Green + 0.114 * c.Blue, 100.5) << n;
+  }
+  // The hue stays: yellow is still as red as green, without blue.
+  EXPECT_EQ(DrawnColor(14).Red, DrawnColor(14).Green);
+  EXPECT_EQ(DrawnColor(14).Blue, 0);
+}
+
 TEST(ChooseValueAxis, FromZeroToARoundTop) {
   struct Case {
     double largest;

@@ -25,6 +25,19 @@ std::optional<ItemRef> Item(const ScriptWord& word, std::string* error) {
   return ItemRef{static_cast<int>(*n), {}};
 }
 
+// The lines of an expected file, or nothing with the reason in `error`.
+std::optional<QStringList> ExpectedLines(ScenarioContext& c, const ScriptWord& file,
+                                         std::string* error) {
+  const auto lines = ReadLines(c.Expected(file.Text));
+  if (!lines) {
+    *error = "cannot read the expected file " + c.Expected(file.Text).string();
+    return std::nullopt;
+  }
+  QStringList expected;
+  for (const std::string& line : *lines) expected << Utf8(line);
+  return expected;
+}
+
 }  // namespace
 
 void AddWindowCommands(CommandTable& table) {
@@ -96,16 +109,16 @@ void AddWindowCommands(CommandTable& table) {
                      }};
   table["expect-list"] = {2, 2, "expect-list NAME FILE",
                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-                            const auto lines = ReadLines(c.Expected(a[1].Text));
-                            if (!lines) {
-                              *error =
-                                  "cannot read the expected file " + c.Expected(a[1].Text).string();
-                              return {};
-                            }
-                            QStringList expected;
-                            for (const std::string& line : *lines) expected << Utf8(line);
-                            return c.Driver.ExpectLines(Utf8(a[0].Text), expected);
+                            const auto expected = ExpectedLines(c, a[1], error);
+                            if (!expected) return {};
+                            return c.Driver.ExpectLines(Utf8(a[0].Text), *expected);
                           }};
+  table["expect-chart"] = {2, 2, "expect-chart NAME FILE",
+                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                             const auto expected = ExpectedLines(c, a[1], error);
+                             if (!expected) return {};
+                             return c.Driver.ExpectChart(Utf8(a[0].Text), *expected);
+                           }};
   table["expect-title"] = {1, 1, "expect-title \"text\"",
                            [](ScenarioContext& c, const auto& a, std::string*) {
                              return c.Driver.ExpectTitle(Utf8(a[0].Text));

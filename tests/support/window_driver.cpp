@@ -24,9 +24,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/ui/chart_widget.h"
+#include "platform/number_format.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/program_launcher.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/qt/web_viewer.h"
 
@@ -781,10 +784,41 @@ Step WindowDriver::ExpectText(QString name, QString text) {
   });
 }
 
+std::optional<QStringList> WindowDriver::ChartLinesOf(const QWidget* control) {
+  const auto* chart = qobject_cast<const ChartWidget*>(control);
+  if (!chart) return std::nullopt;
+  if (!chart->Drawn()) return QStringList{QStringLiteral("not drawn")};
+  const ChartData& shown = chart->Shown();
+  const auto number = [](double v) { return QString::fromStdString(FormatNumber(v, "0.##")); };
+  QStringList lines;
+  lines << QStringLiteral("title %1").arg(Quote(ToQString(shown.ChartTitle())));
+  lines << QStringLiteral("kind %1 style %2").arg(shown.ChartKind()).arg(shown.ChartStyle());
+  lines << QStringLiteral("axis %1 ticks %2").arg(number(shown.AxisMax())).arg(shown.AxisTicks());
+  lines << QStringLiteral("colors %1 %2").arg(shown.ColorOf(1)).arg(shown.ColorOf(2));
+  QString labels = QStringLiteral("labels");
+  for (const std::string& label : shown.Labels()) labels += ' ' + ToQString(label);
+  lines << labels;
+  for (int series = 1; series <= kChartSeries; ++series) {
+    QString values = QStringLiteral("series %1:").arg(series);
+    for (double v : shown.Values(series)) values += ' ' + number(v);
+    lines << values;
+  }
+  return lines;
+}
+
 Step WindowDriver::ExpectLines(QString name, QStringList lines) {
-  return OnControl(name, false, [name, lines](QWidget* control) {
-    const auto shown = LinesOf(control);
-    if (!shown) return StepResult::Failed(QStringLiteral("%1 is not a list").arg(name));
+  return CompareLines(name, lines, &LinesOf, QStringLiteral("a list"));
+}
+
+Step WindowDriver::ExpectChart(QString name, QStringList lines) {
+  return CompareLines(name, lines, &ChartLinesOf, QStringLiteral("a chart"));
+}
+
+Step WindowDriver::CompareLines(QString name, QStringList lines,
+                                std::optional<QStringList> (*of)(const QWidget*), QString kind) {
+  return OnControl(name, false, [name, lines, of, kind](QWidget* control) {
+    const auto shown = of(control);
+    if (!shown) return StepResult::Failed(QStringLiteral("%1 is not %2").arg(name, kind));
     for (int i = 0; i < std::max(shown->size(), lines.size()); ++i) {
       const QString a = i < shown->size() ? Quote(shown->at(i)) : QStringLiteral("(no line)");
       const QString b = i < lines.size() ? Quote(lines.at(i)) : QStringLiteral("(no line)");

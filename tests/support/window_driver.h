@@ -123,6 +123,8 @@ class WindowDriver {
   // Steps checking what the active window shows.
   Step ExpectText(QString name, QString text);
   Step ExpectLines(QString name, QStringList lines);
+  // The chart's drawing as lines (ChartLinesOf) against `lines`.
+  Step ExpectChart(QString name, QStringList lines);
   Step ExpectEnabled(QString name, bool enabled);
   Step ExpectChecked(QString name, bool checked);
   // Whether the control is shown within its window (not hidden, nor inside a hidden parent).
@@ -138,6 +140,10 @@ class WindowDriver {
   // The text a control shows, and the lines of a list or box.
   static QString TextOf(const QWidget* control);
   static std::optional<QStringList> LinesOf(const QWidget* control);
+  // What a chart control shows, one line each: "title", "kind" with the style, "axis" with
+  // its steps, "colors", "labels", then "series 1" and "series 2" with their 21 values
+  // ("0.##"); "not drawn" alone before its first drawing.
+  static std::optional<QStringList> ChartLinesOf(const QWidget* control);
 
  private:
   MsgResult ShowBox(const MessageRequest& request);
@@ -147,6 +153,9 @@ class WindowDriver {
   // A step on a control of the active window: waits until the control is there and, for an
   // action, fails when a user could not use it (hidden or disabled).
   Step OnControl(QString name, bool forAction, std::function<StepResult(QWidget*)> act);
+  // Compares the lines `of` a control with `lines`; `kind` names what it must be.
+  Step CompareLines(QString name, QStringList lines,
+                    std::optional<QStringList> (*of)(const QWidget*), QString kind);
   // Posts an action on a control that runs only if the control still exists then.
   void PostTo(QWidget* control, std::function<void(QWidget*)> action);
   void CloseEverythingOpen();

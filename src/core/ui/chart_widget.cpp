@@ -94,7 +94,7 @@ void PaintKey(QPainter& p, const QRectF& row, const ChartData& chart) {
   double x = row.center().x() - width / 2;
   p.setFont(font);
   for (int s = 1; s <= kChartSeries; ++s) {
-    const QColor colour = ToQColor(PaletteColor(chart.ColorOf(s)));
+    const QColor colour = ToQColor(DrawnColor(chart.ColorOf(s)));
     const QRectF swatch(x, row.center().y() - box / 2, box, box);
     p.setPen(QPen(EdgeOf(colour), 1));
     p.setBrush(colour);
@@ -155,7 +155,7 @@ void PaintAxes(QPainter& p, const Frame& f, const ChartData& chart, const ValueA
 
 void PaintBars(QPainter& p, const QRectF& plot, const ChartData& chart, const ValueAxis& axis) {
   for (int s = 1; s <= kChartSeries; ++s) {
-    const QColor colour = ToQColor(PaletteColor(chart.ColorOf(s)));
+    const QColor colour = ToQColor(DrawnColor(chart.ColorOf(s)));
     p.setPen(QPen(EdgeOf(colour), 1));
     p.setBrush(colour);
     for (int point = 1; point <= kChartPoints; ++point) {
@@ -171,7 +171,7 @@ void PaintBars(QPainter& p, const QRectF& plot, const ChartData& chart, const Va
 void PaintLines(QPainter& p, const QRectF& plot, const ChartData& chart, const ValueAxis& axis) {
   p.setRenderHint(QPainter::Antialiasing);
   for (int s = 1; s <= kChartSeries; ++s) {
-    const QColor colour = ToQColor(PaletteColor(chart.ColorOf(s)));
+    const QColor colour = ToQColor(DrawnColor(chart.ColorOf(s)));
     QPainterPath path;
     std::vector<QPointF> points;
     for (int point = 1; point <= kChartPoints; ++point) {
@@ -211,14 +211,21 @@ PrinterPicture ToPrinterPicture(const QImage& image) {
   return picture;
 }
 
-}  // namespace
-
-void PaintChart(QPainter& p, const QRectF& area, const ChartData& chart) {
+// The chart's white ground in its grey frame: all there is before the first drawing.
+void PaintGround(QPainter& p, const QRectF& area) {
   p.save();
   p.fillRect(area, Qt::white);
   p.setPen(QPen(QColor(128, 128, 128), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.restore();
+}
+
+}  // namespace
+
+void PaintChart(QPainter& p, const QRectF& area, const ChartData& chart) {
+  p.save();
+  PaintGround(p, area);
   const ValueAxis axis = ChooseValueAxis(chart);
   const Frame f = LayOut(area, chart, axis);
   if (!chart.ChartTitle().empty()) {
@@ -243,6 +250,7 @@ bool ChartWidget::ChartAction(int action) {
   switch (action) {
     case kChartDraw:
       shown_ = *this;
+      drawn_ = true;
       update();
       return true;
     case kChartPrint:
@@ -264,13 +272,20 @@ QImage ChartWidget::Picture(double scale) const {
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(logical)), shown_);
+  Paint(painter, QRectF(QPointF(0, 0), QSizeF(logical)));
   return image;
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintChart(painter, QRectF(rect()), shown_);
+  Paint(painter, QRectF(rect()));
+}
+
+void ChartWidget::Paint(QPainter& painter, const QRectF& area) const {
+  if (drawn_)
+    PaintChart(painter, area, shown_);
+  else
+    PaintGround(painter, area);
 }
 
 bool ChartWidget::Print() {

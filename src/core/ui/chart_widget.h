@@ -41,6 +41,8 @@ class ChartWidget : public QWidget, public ChartData {
 
   // What the chart shows: the data as it stood at the last draw.
   const ChartData& Shown() const { return shown_; }
+  // Whether it was drawn at all; until then it shows (and prints) its empty white ground.
+  bool Drawn() const { return drawn_; }
 
   // The chart as shown, drawn `scale` times its size on screen.
   QImage Picture(double scale) const;
@@ -54,9 +56,11 @@ class ChartWidget : public QWidget, public ChartData {
   bool Print();
   bool WriteBitmap();
   QSize DrawingSize() const;
+  void Paint(QPainter& painter, const QRectF& area) const;
 
   Printer& printer_;
   ChartData shown_;
+  bool drawn_ = false;
 };
 
 // Draws `chart` into `area` (logical units: pixels of the screen).

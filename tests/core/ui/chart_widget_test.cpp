@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/recording_printer.h"
 #include "support/temp_folder.h"
@@ -52,6 +53,28 @@ TEST_F(ChartWidgetTest, ShowsWhatWasFedOnlyWhenDrawn) {
   const QImage picture = chart.Picture(2);
   EXPECT_EQ(picture.size(), QSize(1280, 640));
   EXPECT_EQ(picture.pixelColor(4, 4), QColor(Qt::white));
+}
+
+// Until its first drawing a chart shows its white ground alone, whatever was written to it;
+// drawn, a series of white (15) stands out in grey.
+TEST_F(ChartWidgetTest, NothingShownBeforeTheFirstDrawing) {
+  ChartWidget fresh{printer};
+  fresh.resize(320, 160);
+  fresh.AutoAdvance(1);
+  for (int i = 0; i < 42; ++i) fresh.PointValue(10);
+  fresh.SeriesSelect(1);
+  fresh.SeriesColor(15);
+  const auto colours = [](const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x = 2; x < image.width() - 2; ++x) seen.insert(image.pixel(x, y) & 0xFFFFFF);
+    return seen;
+  };
+  EXPECT_FALSE(fresh.Drawn());
+  EXPECT_EQ(colours(fresh.Picture(1)), (std::set<QRgb>{0xFFFFFF}));
+  fresh.ChartAction(kChartDraw);
+  EXPECT_TRUE(fresh.Drawn());
+  EXPECT_TRUE(colours(fresh.Picture(1)).contains(0x646464));
 }
 
 TEST_F(ChartWidgetTest, PrintsOnePageAcrossThePrintableWidth) {
