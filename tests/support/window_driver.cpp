@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 #include "core/ui/chart_widget.h"
 #include "platform/number_format.h"
@@ -789,7 +790,9 @@ std::optional<QStringList> WindowDriver::ChartLinesOf(const QWidget* control) {
   if (!chart) return std::nullopt;
   if (!chart->Drawn()) return QStringList{QStringLiteral("not drawn")};
   const ChartData& shown = chart->Shown();
-  const auto number = [](double v) { return QString::fromStdString(FormatNumber(v, "0.##")); };
+  const auto number = [](double v) {
+    return QString::fromStdString(FormatNumber(v, v == std::floor(v) ? "0" : "0.##"));
+  };
   QStringList lines;
   lines << QStringLiteral("title %1").arg(Quote(ToQString(shown.ChartTitle())));
   lines << QStringLiteral("kind %1 style %2").arg(shown.ChartKind()).arg(shown.ChartStyle());

@@ -142,7 +142,7 @@ class WindowDriver {
   static std::optional<QStringList> LinesOf(const QWidget* control);
   // What a chart control shows, one line each: "title", "kind" with the style, "axis" with
   // its steps, "colors", "labels", then "series 1" and "series 2" with their 21 values
-  // ("0.##"); "not drawn" alone before its first drawing.
+  // (up to two decimals, none on a whole number); "not drawn" alone before its first drawing.
   static std::optional<QStringList> ChartLinesOf(const QWidget* control);
 
  private:
