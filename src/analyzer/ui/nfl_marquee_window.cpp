@@ -1,7 +1,6 @@
 #include "analyzer/ui/nfl_marquee_window.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "core/marquee/lamp_panel.h"
@@ -10,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/ui/background_painter.h"
 #include "core/ui/form_builder.h"
+#include "core/ui/window_background.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -59,7 +59,8 @@ frmNFLDisp::frmNFLDisp(ProgramState& state, QWidget* parent)
     for (QLabel* label : {Label1, Label2, Label48, lblWeek, lblTitle})
       SetTextColor(label, Qt::white);
     gradient_ = true;
-    update();
+    SetWindowBackground(this, palette().color(QPalette::Window), {0, 200, 0}, {0, 0, 75},
+                        GradientStyle::Two);
   }
   SetHourglass(false);
 }
@@ -90,6 +91,7 @@ void frmNFLDisp::CreateControls() {
   lblFav = form.Label("lblFav", QString(), {1200, 1410, 2040, 330}, box);
   Label2 = form.Label("Label2", QStringLiteral("Spread"), {240, 1860, 960, 300}, caption);
   lblSpread = form.Label("lblSpread", QString(), {1200, 1830, 960, 330}, box);
+  for (QLabel* label : {lblFav, lblSpread}) label->setIndent(4);
   for (QLabel* label : {Label1, lblFav, Label2, lblSpread}) label->hide();
 
   Label48 = form.Label("Label48", QStringLiteral("Week"), {4080, 1440, 660, 300}, caption);
@@ -137,15 +139,6 @@ void frmNFLDisp::cmdShow_Click() {
 void frmNFLDisp::SpinButton1_Spin(int delta) {
   if (!StepCurrentWeek(state_, lblWeek, delta, {.Form = WeekTextForm::Plain})) return;
   marquee_.ShowWeek(state_.CurrentWeek);
-}
-
-void frmNFLDisp::paintEvent(QPaintEvent* event) {
-  if (!gradient_) {
-    QDialog::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  PaintGradient(this, painter, {0, 200, 0}, {0, 0, 75}, GradientStyle::Two);
 }
 
 void frmNFLDisp::done(int result) {

@@ -47,7 +47,6 @@ class frmNFLDisp : public QDialog {
   bool Gradient() const { return gradient_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   // Every way of closing ends here: the board is stopped and released.
   void done(int result) override;
 
