@@ -15,7 +15,8 @@ void AddWindowCommands(CommandTable& table);   // menu, click, set, select, ...,
 void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-folder
 void AddFileCommands(
     CommandTable& table);  // expect-file, expect-clipboard, expect-help, expect-started
-void AddPrintCommands(CommandTable& table);  // expect-print
+void AddPrintCommands(CommandTable& table);    // expect-print
+void AddMarqueeCommands(CommandTable& table);  // marquee-clock, marquee-tick, marquee-run
 
 // Helpers for the handlers.
 QString Utf8(const std::string& text);
