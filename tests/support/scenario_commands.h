@@ -15,8 +15,9 @@ void AddWindowCommands(CommandTable& table);   // menu, click, set, select, ...,
 void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-folder
 void AddFileCommands(
     CommandTable& table);  // expect-file, expect-clipboard, expect-help, expect-started
-void AddPrintCommands(CommandTable& table);    // expect-print
-void AddMarqueeCommands(CommandTable& table);  // marquee-clock, marquee-tick, marquee-run
+void AddPrintCommands(CommandTable& table);  // expect-print
+void AddMarqueeCommands(
+    CommandTable& table);  // marquee-clock, marquee-tick, marquee-run, expect-marquee
 
 // Helpers for the handlers.
 QString Utf8(const std::string& text);

@@ -1,10 +1,12 @@
 // Commands that drive the lamp panels of the marquee windows tick by tick, so that what a
-// panel's host shows after a message or a pause can be checked and looked at.
+// panel's host shows after a message or a pause can be checked and looked at, and the check
+// of the text a panel was given.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include "core/marquee/ui/marqo_electronic_display.h"
+#include "platform/cp1252.h"
 #include "support/scenario_commands.h"
 
 namespace quarvell::test {
@@ -91,6 +93,23 @@ void AddMarqueeCommands(CommandTable& table) {
                                           .arg(surface)
                                           .arg(finished)
                                           .arg(n));
+          return StepResult::Ok();
+        };
+      }};
+
+  table["expect-marquee"] = {
+      2, 2, "expect-marquee SURFACE \"text\"",
+      [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+        const QString surface = Utf8(a[0].Text);
+        const std::string expected = a[1].Text;
+        return [&c, surface, expected]() -> StepResult {
+          QString why;
+          MarqoElectronicDisplay* panel = FindPanel(c, surface, &why);
+          if (!panel) return StepResult::NotYet(why);
+          const std::string text = Cp1252ToUtf8(panel->Panel().MessageText());
+          if (text != expected)
+            return StepResult::Failed(QStringLiteral("the panel on %1 was given \"%2\", not \"%3\"")
+                                          .arg(surface, Utf8(text), Utf8(expected)));
           return StepResult::Ok();
         };
       }};
