@@ -1,24 +1,43 @@
 #include "poolstats/pool_marquee_ranking.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
-#include "core/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {
 namespace {
 
 // The keys as values where greater is better: every key fits a double exactly.
-double PrimaryKey(const MarqueeRow& row, const std::string& poolSort) {
-  if (poolSort == "Wins") return row.Wins;
-  if (poolSort == "WinPct") return row.Pct;
-  return row.Points;
+enum class Key { None, Wins, Pct, Points, MondayDistance };
+
+Key PrimaryKey(const std::string& poolSort) {
+  if (poolSort == "Wins") return Key::Wins;
+  if (poolSort == "WinPct") return Key::Pct;
+  return Key::Points;
 }
 
-double TiebreakKey(const MarqueeRow& row, const std::string& tbMethod) {
-  if (tbMethod == "MonGame") return -row.TBDiff;
-  if (tbMethod == "Wins") return row.Wins;
-  if (tbMethod == "WinPct") return row.Pct;
+Key TiebreakKey(const std::string& tbMethod) {
+  if (tbMethod == "MonGame") return Key::MondayDistance;
+  if (tbMethod == "Wins") return Key::Wins;
+  if (tbMethod == "WinPct") return Key::Pct;
+  return Key::None;
+}
+
+double Value(const MarqueeRow& row, Key key) {
+  switch (key) {
+    case Key::Wins:
+      return row.Wins;
+    case Key::Pct:
+      return row.Pct;
+    case Key::Points:
+      return row.Points;
+    case Key::MondayDistance:
+      return -row.TBDiff;  // the smaller distance first
+    case Key::None:
+      break;
+  }
   return 0;
 }
 
@@ -57,29 +76,44 @@ MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerR
 void SortMarqueeRows(std::vector<MarqueeRow>& rows, const MarqueeSettings& settings) {
   // One stable sort on both keys gives what a stable pass on the tie-break key followed by a
   // stable pass on the primary key gives.
+  const Key primary = PrimaryKey(settings.PoolSort);
+  const Key tiebreak = TiebreakKey(settings.TBMethod);
   std::stable_sort(rows.begin(), rows.end(), [&](const MarqueeRow& a, const MarqueeRow& b) {
-    const double pa = PrimaryKey(a, settings.PoolSort), pb = PrimaryKey(b, settings.PoolSort);
+    const double pa = Value(a, primary), pb = Value(b, primary);
     if (pa != pb) return pa > pb;
-    return TiebreakKey(a, settings.TBMethod) > TiebreakKey(b, settings.TBMethod);
+    return Value(a, tiebreak) > Value(b, tiebreak);
   });
 }
 
 std::string PoolMessage(const MarqueeRow& row, const PlayerRecord& player,
                         const MarqueeSettings& settings) {
-  std::string text = TrimBlanks(player.Name) + "  ";
-  if (!row.Played) return text + " No Selections Made    ";
-  text += "Won " + std::to_string(row.Wins) + "  Lost " + std::to_string(row.Losses) + "  Tied " +
-          std::to_string(row.Ties) + "  ";
+  // Built in place: a pool of tens of thousands of players builds as many messages.
+  std::string text;
+  text.reserve(64);
+  const std::string_view name = player.Name;
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first != std::string_view::npos)
+    text += name.substr(first, name.find_last_not_of(' ') - first + 1);
+  text += "  ";
+  if (!row.Played) return text += " No Selections Made    ";
+  auto whole = [&text](const char* label, int value) {
+    text += label;
+    char digits[12];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  whole("Won ", row.Wins);
+  whole("  Lost ", row.Losses);
+  whole("  Tied ", row.Ties);
   if (settings.PoolSort == "Confidence") {
-    text += "CPts ";
+    text += "  CPts ";
     AppendNumber(text, row.Points, "#0.0");
   } else {
-    text += "Pct ";
+    text += "  Pct ";
     AppendNumber(text, row.Pct, "#0.0");
   }
   text += "  ";
-  if (settings.SecondaryTB == "Monday") text += "Tb " + std::to_string(row.TBDiff);
-  return text + " ";
+  if (settings.SecondaryTB == "Monday") whole("Tb ", row.TBDiff);
+  return text += ' ';
 }
 
 std::vector<std::string> BuildPoolMessages(const std::vector<MarqueeRow>& rows,
@@ -96,8 +130,13 @@ MarqueeRanking RankMarqueeWeek(const SeasonGames& games, const std::vector<Playe
                                int week, const MarqueeSettings& settings) {
   MarqueeRanking ranking;
   ranking.Week = ScoreMarqueeWeek(games, players, week, settings);
+  // The messages are told while the rows still stand in pool order, which reads the players
+  // one after another, and then moved into ranking order with the rows.
+  std::vector<std::string> byPlayer = BuildPoolMessages(ranking.Week.Rows, players, settings);
   SortMarqueeRows(ranking.Week.Rows, settings);
-  ranking.Messages = BuildPoolMessages(ranking.Week.Rows, players, settings);
+  ranking.Messages.reserve(byPlayer.size());
+  for (const MarqueeRow& row : ranking.Week.Rows)
+    ranking.Messages.push_back(std::move(byPlayer[static_cast<std::size_t>(row.Player)]));
   return ranking;
 }
 
