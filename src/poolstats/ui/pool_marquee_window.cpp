@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <tuple>
+#include <utility>
 
 #include "core/marquee/lamp_panel.h"
 #include "core/marquee/ui/marqo_electronic_display.h"
