@@ -1,115 +1,137 @@
-// Commands that drive the lamp panels of the marquee windows tick by tick, so that what a
-// panel's host shows after a message or a pause can be checked and looked at, and the check
-// of the text a panel was given.
-#include <QCoreApplication>
-#include <QEvent>
+// Commands for the lamp-panel marquees: ticking them from the script instead of their clocks,
+// running a board through its messages and checking what it shows and whether it still runs.
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
+#include <map>
+#include <set>
 
+#include "core/marquee/lamp_panel.h"
 #include "core/marquee/ui/marqo_electronic_display.h"
-#include "platform/cp1252.h"
 #include "support/scenario_commands.h"
 
 namespace quarvell::test {
 namespace {
 
-// A panel runs tens of thousands of ticks at most for the longest message.
-constexpr int kMostTicks = 200000;
+bool manualTicks = false;
 
-// The active window's panel that draws on its control `surface`.
-MarqoElectronicDisplay* FindPanel(ScenarioContext& c, const QString& surface, QString* why) {
-  QWidget* control = c.Driver.FindControl(surface, why);
-  if (!control) return nullptr;
-  for (auto* panel : control->window()->findChildren<MarqoElectronicDisplay*>()) {
-    if (panel->DisplaySurface() == control && !panel->Panel().Stopped()) return panel;
-  }
-  *why = QStringLiteral("no lamp panel draws on %1").arg(surface);
+// Boards seen running, and whether each was stopped; a board that goes away without having
+// been stopped is counted.
+std::map<const QObject*, bool> seenBoards;
+int releasedUnstopped = 0;
+
+void Watch(MarqoElectronicDisplay* board) {
+  if (!seenBoards.emplace(board, false).second) return;
+  QObject::connect(board, &MarqoElectronicDisplay::stopped, [board] { seenBoards[board] = true; });
+  QObject::connect(board, &QObject::destroyed, [board] {
+    if (!seenBoards[board]) ++releasedUnstopped;
+    seenBoards.erase(board);
+  });
+}
+
+// The boards that run: not stopped, and ticking by their clocks or having started a run (a
+// board never shown nor driven, as the main window's, does not run).
+std::set<MarqoElectronicDisplay*> RunningBoards() {
+  std::set<MarqoElectronicDisplay*> running;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    for (auto* board : window->findChildren<MarqoElectronicDisplay*>())
+      if (!board->Panel().Stopped() && (board->Ticking() || board->Panel().RunsStarted() > 0)) {
+        running.insert(board);
+        Watch(board);
+      }
+  return running;
+}
+
+// The board drawn on the control of the active window, or nullptr with the reason.
+MarqoElectronicDisplay* BoardOn(ScenarioContext& c, const QString& name, QString* why) {
+  QWidget* surface = c.Driver.FindControl(name, why);
+  if (!surface) return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    for (auto* board : window->findChildren<MarqoElectronicDisplay*>())
+      if (board->DisplaySurface() == surface && !board->Panel().Stopped()) return board;
+  *why = QStringLiteral("no running marquee is drawn on %1").arg(name);
   return nullptr;
 }
 
-// One tick, then the panel's finished notice, if one is on its way, delivered to its host.
-void TickOnce(MarqoElectronicDisplay& panel) {
-  panel.Tick();
-  QCoreApplication::sendPostedEvents(&panel, QEvent::MetaCall);
-}
-
-std::optional<long> Count(const ScriptWord& word, const char* command, std::string* error) {
-  const auto n = WholeNumber(word.Text);
-  if (!n || *n < 1) {
-    *error = std::string(command) + " takes a count of 1 or more";
-    return std::nullopt;
+// Ticks the board until `runs` texts or effects have run through and the window has had each
+// finished notice, then `ticks` ticks more; false when the board stops on the way.
+bool RunBoard(MarqoElectronicDisplay* board, long runs, long ticks) {
+  const QPointer<MarqoElectronicDisplay> alive(board);
+  for (long done = 0, tick = 0; done < runs || ticks > 0; ++tick) {
+    if (!alive || board->Panel().Stopped() || tick > 1000000) return false;
+    if (done >= runs) --ticks;
+    const bool wasRunning = board->Panel().Running();
+    board->Tick();
+    if (wasRunning && !board->Panel().Running()) ++done;
+    QCoreApplication::sendPostedEvents(board, QEvent::MetaCall);  // the notice, if any
   }
-  return n;
+  return true;
 }
 
 }  // namespace
 
 void AddMarqueeCommands(CommandTable& table) {
-  table["marquee-clock"] = {1, 1, "marquee-clock manual|running",
+  table["marquee-ticks"] = {1, 1, "marquee-ticks manual|clock",
                             [](ScenarioContext&, const auto& a, std::string* error) -> Step {
-                              const std::string mode = a[0].Text;
-                              if (mode != "manual" && mode != "running") {
-                                *error = "marquee-clock takes manual or running";
+                              if (a[0].Text != "manual" && a[0].Text != "clock") {
+                                *error = "marquee-ticks takes manual or clock";
                                 return {};
                               }
-                              return WindowDriver::Do([manual = mode == "manual"] {
+                              const bool manual = a[0].Text == "manual";
+                              return WindowDriver::Do([manual] {
+                                manualTicks = manual;
                                 MarqoElectronicDisplay::SetManualTicks(manual);
                               });
                             }};
-
-  table["marquee-tick"] = {2, 2, "marquee-tick SURFACE N",
-                           [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-                             const QString surface = Utf8(a[0].Text);
-                             const auto n = Count(a[1], "marquee-tick", error);
-                             if (!n) return {};
-                             return [&c, surface, n = *n]() -> StepResult {
-                               QString why;
-                               MarqoElectronicDisplay* panel = FindPanel(c, surface, &why);
-                               if (!panel) return StepResult::NotYet(why);
-                               for (long i = 0; i < n; ++i) TickOnce(*panel);
-                               return StepResult::Ok();
-                             };
-                           }};
-
-  table["marquee-run"] = {
-      2, 2, "marquee-run SURFACE N",
+  table["run-marquee"] = {
+      2, 3, "run-marquee NAME N [TICKS]",
       [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
-        const QString surface = Utf8(a[0].Text);
-        const auto n = Count(a[1], "marquee-run", error);
-        if (!n) return {};
-        return [&c, surface, n = *n]() -> StepResult {
+        const auto runs = WholeNumber(a[1].Text);
+        const auto ticks = a.size() > 2 ? WholeNumber(a[2].Text) : std::optional<long>(0);
+        if (!runs || *runs < 0 || !ticks || *ticks < 0) {
+          *error = "run-marquee takes a control, a number of runs and a number of ticks";
+          return {};
+        }
+        return [&c, name = Utf8(a[0].Text), runs = *runs, ticks = *ticks]() -> StepResult {
+          if (!manualTicks)
+            return StepResult::Failed(QStringLiteral("run-marquee needs marquee-ticks manual"));
           QString why;
-          MarqoElectronicDisplay* panel = FindPanel(c, surface, &why);
-          if (!panel) return StepResult::NotYet(why);
-          long finished = 0;
-          bool running = panel->Panel().Running();
-          for (int tick = 0; tick < kMostTicks && finished < n; ++tick) {
-            TickOnce(*panel);
-            const bool now = panel->Panel().Running();
-            if (running && !now) ++finished;
-            running = now;
-          }
-          if (finished < n)
-            return StepResult::Failed(QStringLiteral("the panel on %1 finished %2 runs of %3")
-                                          .arg(surface)
-                                          .arg(finished)
-                                          .arg(n));
+          MarqoElectronicDisplay* board = BoardOn(c, name, &why);
+          if (!board) return StepResult::NotYet(why);
+          if (!RunBoard(board, runs, ticks))
+            return StepResult::Failed(QStringLiteral("the marquee on %1 stopped").arg(name));
           return StepResult::Ok();
         };
       }};
-
   table["expect-marquee"] = {
-      2, 2, "expect-marquee SURFACE \"text\"",
+      2, 2, "expect-marquee NAME \"text\"",
       [](ScenarioContext& c, const auto& a, std::string*) -> Step {
-        const QString surface = Utf8(a[0].Text);
-        const std::string expected = a[1].Text;
-        return [&c, surface, expected]() -> StepResult {
+        return [&c, name = Utf8(a[0].Text), text = a[1].Text]() -> StepResult {
           QString why;
-          MarqoElectronicDisplay* panel = FindPanel(c, surface, &why);
-          if (!panel) return StepResult::NotYet(why);
-          const std::string text = Cp1252ToUtf8(panel->Panel().MessageText());
-          if (text != expected)
-            return StepResult::Failed(QStringLiteral("the panel on %1 was given \"%2\", not \"%3\"")
-                                          .arg(surface, Utf8(text), Utf8(expected)));
+          MarqoElectronicDisplay* board = BoardOn(c, name, &why);
+          if (!board) return StepResult::NotYet(why);
+          if (board->Panel().MessageText() != text)
+            return StepResult::Failed(
+                QStringLiteral("the marquee on %1 shows \"%2\", not \"%3\"")
+                    .arg(name, Utf8(board->Panel().MessageText()), Utf8(text)));
+          return StepResult::Ok();
+        };
+      }};
+  table["expect-marquees"] = {
+      1, 1, "expect-marquees N", [](ScenarioContext&, const auto& a, std::string* error) -> Step {
+        const auto expected = WholeNumber(a[0].Text);
+        if (!expected || *expected < 0) {
+          *error = "expect-marquees takes a count of marquees";
+          return {};
+        }
+        return [n = *expected]() -> StepResult {
+          const long running = static_cast<long>(RunningBoards().size());
+          if (releasedUnstopped > 0)
+            return StepResult::Failed(
+                QStringLiteral("a marquee was released without being stopped first"));
+          if (running != n)
+            return StepResult::NotYet(
+                QStringLiteral("%1 marquees are running, not %2").arg(running).arg(n));
           return StepResult::Ok();
         };
       }};
