@@ -3,6 +3,7 @@
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
 #include "analyzer/ui/nfl_analyzer_window.h"
+#include "analyzer/ui/nfl_marquee_window.h"
 #include "core/program_state.h"
 #include "core/ui/about_window.h"
 #include "core/ui/background_dialog.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/qt_printer_device.h"
 #include "poolstats/ui/player_graphs_window.h"
 #include "poolstats/ui/player_statpak_window.h"
+#include "poolstats/ui/pool_marquee_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
@@ -87,11 +89,15 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPoolStat>(windows::frmPoolStat);
   // The player graphs.
   openers.RegisterDialog<frmPGraph>(windows::frmPGraph);
+  // The pool marquee.
+  openers.RegisterDialog<frmPTape>(windows::frmPTape);
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
   // The NFL analyzer.
   openers.RegisterDialog<frmAnalyze>(windows::frmAnalyze);
+  // The NFL marquee.
+  openers.RegisterDialog<frmNFLDisp>(windows::frmNFLDisp);
   // The sports box and its selection sheet.
   openers.RegisterDialog<frmOffBar>(windows::frmOffBar);
   openers.RegisterDialog<frmSBPrint>(windows::frmSBPrint);

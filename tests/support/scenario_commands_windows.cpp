@@ -1,4 +1,6 @@
 // Commands that act on the active window or check what it shows.
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QWidget>
 #include <map>
@@ -161,6 +163,8 @@ void AddWindowCommands(CommandTable& table) {
         return [&c, file]() -> StepResult {
           QWidget* window = c.Driver.ActiveWindow();
           if (!window) return StepResult::NotYet(QStringLiteral("no window is open"));
+          // The folder is made when missing, so a script can name a folder of its own.
+          QDir().mkpath(QFileInfo(file).absolutePath());
           if (!window->grab().save(file))
             return StepResult::Failed(QStringLiteral("cannot save %1").arg(file));
           return StepResult::Ok();
