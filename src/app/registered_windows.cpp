@@ -27,6 +27,7 @@
 #include "nfl/ui/whos_hot_window.h"
 #include "platform/qt/qt_printer_device.h"
 #include "poolstats/ui/player_statpak_window.h"
+#include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
@@ -84,6 +85,7 @@ void RegisterWindows(WindowOpeners& openers) {
   // The player statpak (also opened by a double-click in the standings) and the pool statpak.
   openers.RegisterDialog<frmStats>(windows::frmStats);
   openers.RegisterDialog<frmPoolStat>(windows::frmPoolStat);
+  openers.RegisterDialog<frmExpert>(windows::frmExpert);
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
