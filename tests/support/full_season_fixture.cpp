@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
 
-#include "core/season_file.h"
-#include "core/settings.h"
+#include "support/fixture_folder.h"
 #include "support/season_builder.h"
 
 namespace quarvell::test {
@@ -122,27 +119,8 @@ std::string FullSeasonFixtureIni() {
 
 void WriteFullSeasonFixture(const std::filesystem::path& scheduleFile,
                             const std::filesystem::path& folder) {
-  std::ifstream in(scheduleFile, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + scheduleFile.string());
-  const std::string scheduleBytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  const SeasonGames season = FullSeasonFixtureSeason(DecodeSeason(scheduleBytes));
-  const std::vector<PlayerRecord> pool = FullSeasonFixturePool(season);
-
-  auto write = [&](const char* name, const std::string& bytes) {
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error(std::string("cannot write ") + name);
-  };
-  write(kCurrentSeasonFile, EncodeSeason(season));
-  std::string poolBytes;
-  for (const PlayerRecord& p : pool) {
-    char record[kPlayerRecordSize];
-    EncodePlayer(p, record);
-    poolBytes.append(record, kPlayerRecordSize);
-  }
-  write(kPoolFile, poolBytes);
-  write(kSettingsFile, FullSeasonFixtureIni());
+  const SeasonGames season = FullSeasonFixtureSeason(ReadScheduleFile(scheduleFile));
+  WriteFixtureFolder(folder, season, FullSeasonFixturePool(season), FullSeasonFixtureIni());
 }
 
 }  // namespace quarvell::test
