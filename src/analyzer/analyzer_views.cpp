@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analyzer/nfl_marquee.h"
 #include "core/game_rules.h"
 #include "core/text.h"
 #include "platform/number_format.h"
@@ -85,17 +86,7 @@ std::string BuildAnalyzerMarqueeText(const SeasonGames& games, int weekIndex,
         games[static_cast<std::size_t>(weekIndex)][static_cast<std::size_t>(s)];
     if (!game.IsGame()) continue;
     gameFound = true;
-    if (game.IsPlayed()) {
-      const bool homeFirst = game.HomeScore >= game.AwayScore;
-      const int first = homeFirst ? game.HomeTeam : game.AwayTeam;
-      const int second = homeFirst ? game.AwayTeam : game.HomeTeam;
-      text += TeamEntry(locations, first) + " " +
-              std::to_string(homeFirst ? game.HomeScore : game.AwayScore) + " " +
-              TeamEntry(locations, second) + " " +
-              std::to_string(homeFirst ? game.AwayScore : game.HomeScore);
-    } else {
-      text += TeamEntry(locations, game.AwayTeam) + " at " + TeamEntry(locations, game.HomeTeam);
-    }
+    text += GameMarqueeText(game, locations);
     text += " ** ";
   }
   return gameFound ? text : kNoGamesMarquee;

@@ -3,6 +3,7 @@
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
 #include "analyzer/ui/nfl_analyzer_window.h"
+#include "analyzer/ui/nfl_marquee_window.h"
 #include "core/program_state.h"
 #include "core/ui/about_window.h"
 #include "core/ui/background_dialog.h"
@@ -91,6 +92,8 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
   // The NFL analyzer.
   openers.RegisterDialog<frmAnalyze>(windows::frmAnalyze);
+  // The NFL marquee.
+  openers.RegisterDialog<frmNFLDisp>(windows::frmNFLDisp);
   // The sports box and its selection sheet.
   openers.RegisterDialog<frmOffBar>(windows::frmOffBar);
   openers.RegisterDialog<frmSBPrint>(windows::frmSBPrint);

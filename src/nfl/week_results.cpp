@@ -1,9 +1,9 @@
 #include "nfl/week_results.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/output_files.h"
+#include "core/spread_mask.h"
 #include "core/text.h"
 
 namespace quarvell {
@@ -35,11 +35,8 @@ std::string SideName(const TeamTable& location, int team, bool home) {
 }
 
 std::string CreditText(float credit) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, credit, std::chars_format::fixed);
-  if (result.ec != std::errc()) return "0";
-  return std::string(buffer, result.ptr);
+  std::string text = SpreadText(credit);
+  return text.empty() ? "0" : text;
 }
 
 WeekResultRows MakeWeekResultRows(const SeasonGames& games, const TeamTable& location, int week) {

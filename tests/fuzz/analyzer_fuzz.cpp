@@ -1,7 +1,9 @@
 // The NFL analyzer from arbitrary season bytes, through a run of its window's events, to
 // every output: the list's lines, the hits, the marquee text, the text file, the clipboard,
-// the printout and the web page. Nothing may fail; every list line is 55 characters or empty
-// unless a number is too wide for its column, and the hits start with their count.
+// the printout and the web page; and the NFL marquee's cycle through every week. Nothing may
+// fail; every list line is 55 characters or empty unless a number is too wide for its column,
+// the hits start with their count, and the NFL marquee alternates messages and pauses with
+// points beside every game it shows.
 //
 // Input: the season's 7,245 bytes; the current week, the number of events and the events are
 // taken from the input's end, its last byte first.
@@ -10,6 +12,7 @@
 
 #include "analyzer/analyzer_report.h"
 #include "analyzer/nfl_analyzer.h"
+#include "analyzer/nfl_marquee.h"
 #include "core/program_state.h"
 #include "core/report_printing.h"
 #include "core/season_file.h"
@@ -36,6 +39,24 @@ void Check(const NflAnalyzer& analyzer, const ProgramState& state) {
   FUZZ_CHECK(PrintCopies(printer, 1, [&](Printer& p, int) { PrintAnalyzerCopy(p, report); }).Ok);
 }
 
+// Twice round every week's slots: a game step and a pause in turn.
+void CheckNflMarquee(const ProgramState& state) {
+  for (int week = 1; week <= kWeeks; ++week) {
+    NflMarquee marquee(state.SeasonGames, state.TeamLocation, week);
+    for (int call = 0; call < 4 * (kSlots + 1); ++call) {
+      const NflMarqueeStep step = marquee.Next();
+      const bool game = call % 2 == 0;
+      FUZZ_CHECK(step.Effect == (game ? kNflGameEffect : kNflPauseEffect));
+      FUZZ_CHECK(step.Text.has_value() == game);
+      FUZZ_CHECK(marquee.GameSlot() >= 0 && marquee.GameSlot() < kSlots);
+      if (!step.Text) continue;
+      const bool noGame = *step.Text == "  " || *step.Text == kNoGamesScheduled;
+      FUZZ_CHECK(!step.Text->empty());
+      FUZZ_CHECK(marquee.Spread().empty() == noGame);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < events; ++i) eventCodes.push_back(input.Number(0, 255));
   state.SeasonGames = DecodeSeason(input.Front(kSeasonFileSize));
 
+  CheckNflMarquee(state);
   NflAnalyzer analyzer(state);
   Check(analyzer, state);
   for (int code : eventCodes) {

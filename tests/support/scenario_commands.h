@@ -16,6 +16,8 @@ void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-fol
 void AddFileCommands(
     CommandTable& table);  // expect-file, expect-clipboard, expect-help, expect-started
 void AddPrintCommands(CommandTable& table);  // expect-print
+// marquee-ticks, run-marquee, expect-marquee, expect-marquees
+void AddMarqueeCommands(CommandTable& table);
 
 // Helpers for the handlers.
 QString Utf8(const std::string& text);

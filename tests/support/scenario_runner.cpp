@@ -56,6 +56,7 @@ CommandTable AllScenarioCommands() {
   AddBoxCommands(table);
   AddFileCommands(table);
   AddPrintCommands(table);
+  AddMarqueeCommands(table);
   return table;
 }
 
