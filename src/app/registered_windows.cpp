@@ -29,6 +29,7 @@
 #include "platform/qt/qt_printer_device.h"
 #include "poolstats/ui/player_graphs_window.h"
 #include "poolstats/ui/player_statpak_window.h"
+#include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_marquee_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
 #include "sheets/ui/all_picks_window.h"
@@ -91,6 +92,8 @@ void RegisterWindows(WindowOpeners& openers) {
   openers.RegisterDialog<frmPGraph>(windows::frmPGraph);
   // The pool marquee.
   openers.RegisterDialog<frmPTape>(windows::frmPTape);
+  // The pool experts.
+  openers.RegisterDialog<frmExpert>(windows::frmExpert);
   // The player analyst and the pool analyst.
   openers.RegisterDialog<frmPAnalyze>(windows::frmPAnalyze);
   openers.RegisterDialog<frmOddEnd>(windows::frmOddEnd);
