@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/number_format.h"
+
 namespace quarvell {
 namespace {
 
@@ -137,6 +139,14 @@ Span BarSpan(int series, int point) {
 double ValueHeight(double value, const ValueAxis& axis) {
   if (axis.Top <= 0) return 0;
   return std::clamp(value / axis.Top, 0.0, 1.0);
+}
+
+std::string AxisLabel(double value, const ValueAxis& axis) {
+  const bool whole = std::fabs(axis.Step - std::round(axis.Step)) < 1e-9;
+  std::string text = FormatNumber(value, whole ? "0" : "0.##");
+  // The pattern keeps its point on a whole value ("2."); an axis reads "2".
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
 }
 
 }  // namespace quarvell

@@ -122,6 +122,10 @@ struct ValueAxis {
 // at most 10 of them.
 ValueAxis ChooseValueAxis(const ChartData& chart);
 
+// The text beside a line of the axis: whole numbers on an axis of whole steps, else up to two
+// decimals without a bare point ("0", "0.05", "1").
+std::string AxisLabel(double value, const ValueAxis& axis);
+
 // Where things stand across the plot, as fractions of its width from its left edge: the
 // middle of point p (1..21), and the left and right edges of series s's bar at point p (the
 // two bars side by side, filling the middle 70% of the point's share).

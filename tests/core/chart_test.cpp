@@ -115,6 +115,16 @@ TEST(ChooseValueAxis, FromZeroToARoundTop) {
   EXPECT_DOUBLE_EQ(ValueHeight(60, ChooseValueAxis(set)), 0.5);
 }
 
+TEST(AxisLabel, WholeOnWholeStepsAndNoBarePoint) {
+  const ValueAxis whole{10, 2};
+  const ValueAxis fine{0.5, 0.05};
+  EXPECT_EQ(AxisLabel(4, whole), "4");
+  EXPECT_EQ(AxisLabel(0, fine), "0");
+  EXPECT_EQ(AxisLabel(0.05, fine), "0.05");
+  EXPECT_EQ(AxisLabel(0.5, fine), "0.5");
+  EXPECT_EQ(AxisLabel(1, ValueAxis{8, 0.5}), "1");
+}
+
 TEST(ChartLayout, BarsSideBySideInTheMiddleOfTheirPoint) {
   EXPECT_DOUBLE_EQ(PointCentre(1), 0.5 / 21);
   EXPECT_DOUBLE_EQ(PointCentre(21), 20.5 / 21);

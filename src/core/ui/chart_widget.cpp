@@ -9,7 +9,6 @@
 
 #include "core/report_printing.h"
 #include "core/ui/window_helpers.h"
-#include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
@@ -36,8 +35,7 @@ QFont ChartFont(double pixels, bool bold = false) {
 }
 
 QString AxisNumber(double value, const ValueAxis& axis) {
-  const bool whole = std::fabs(axis.Step - std::round(axis.Step)) < 1e-9;
-  return ToQString(FormatNumber(value, whole ? "0" : "0.##"));
+  return ToQString(AxisLabel(value, axis));
 }
 
 // The plot and the places of the texts around it.
