@@ -24,11 +24,6 @@ using namespace quarvell;
 
 namespace {
 
-template <std::size_t N>
-std::string Pick(fuzz::Input& input, const char* const (&choices)[N]) {
-  return choices[input.Number(0, static_cast<int>(N) - 1)];
-}
-
 void CheckPlayerAnalyst(const PlayerAnalyst& analyst) {
   // A number too wide for its column is written whole, so lines are at least as wide as an
   // empty record's.
@@ -81,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kYesNo[] = {"Yes", "No", "yes", ""};
   static const char* const kSorts[] = {"Confidence", "Wins", "WinPct", "Names", "wins", ""};
   state.CurrentWeek = input.Number(1, 21);
-  state.PointSpreads = Pick(input, kYesNo);
-  state.PoolSort = Pick(input, kSorts);
+  state.PointSpreads = fuzz::Pick(input, kYesNo);
+  state.PoolSort = fuzz::Pick(input, kSorts);
   const int events = input.Number(0, 12);
   std::vector<int> eventCodes;
   for (int i = 0; i < events; ++i) eventCodes.push_back(input.Number(0, 255));

@@ -2,6 +2,7 @@
 // What the fuzz targets share: a check that ends the run with a report, and a folder for the
 // targets that save and load through real files.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,6 +44,31 @@ class Input {
   const std::uint8_t* data_;
   std::size_t size_;
 };
+// One of `choices`, by a number from the input.
+template <std::size_t N>
+std::string Pick(Input& input, const char* const (&choices)[N]) {
+  return choices[input.Number(0, static_cast<int>(N) - 1)];
+}
+
+// The pool orders a display is asked for: the settings' spellings and some wrong ones.
+inline constexpr const char* kPoolSorts[] = {"Confidence", "Wins", "WinPct", "wins", ""};
+
+// The pool options that the displays read, each from its spellings and some wrong ones, into
+// the members of the same names of `target`, taken in this order: PointSpreads, PoolSort,
+// MondayPts, TBMethod, SecondaryTB.
+template <class Options>
+void PickPoolOptions(Input& input, Options& target) {
+  static const char* const kYesNo[] = {"Yes", "No", "yes", ""};
+  static const char* const kMonday[] = {"TotalPoints", "WinningMargin", "", "x"};
+  static const char* const kTiebreak[] = {"MonGame", "Wins", "WinPct", "NotUsed", ""};
+  static const char* const kSecondary[] = {"Monday", "None", ""};
+  target.PointSpreads = Pick(input, kYesNo);
+  target.PoolSort = Pick(input, kPoolSorts);
+  target.MondayPts = Pick(input, kMonday);
+  target.TBMethod = Pick(input, kTiebreak);
+  target.SecondaryTB = Pick(input, kSecondary);
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -23,11 +23,6 @@ using namespace quarvell;
 
 namespace {
 
-template <std::size_t N>
-std::string Pick(fuzz::Input& input, const char* const (&choices)[N]) {
-  return choices[input.Number(0, static_cast<int>(N) - 1)];
-}
-
 double Primary(const MarqueeRow& row, const std::string& poolSort) {
   if (poolSort == "Wins") return row.Wins;
   if (poolSort == "WinPct") return row.Pct;
@@ -101,18 +96,9 @@ void CheckAgainstFreshLoad(const PoolMarquee& marquee, const ProgramState& state
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  static const char* const kYesNo[] = {"Yes", "No", "yes", ""};
-  static const char* const kSorts[] = {"Confidence", "Wins", "WinPct", "wins", ""};
-  static const char* const kMonday[] = {"TotalPoints", "WinningMargin", "", "x"};
-  static const char* const kTiebreak[] = {"MonGame", "Wins", "WinPct", "NotUsed", ""};
-  static const char* const kSecondary[] = {"Monday", "None", ""};
   ProgramState state;
   state.CurrentWeek = input.Number(1, 21);
-  state.PointSpreads = Pick(input, kYesNo);
-  state.PoolSort = Pick(input, kSorts);
-  state.MondayPts = Pick(input, kMonday);
-  state.TBMethod = Pick(input, kTiebreak);
-  state.SecondaryTB = Pick(input, kSecondary);
+  fuzz::PickPoolOptions(input, state);
   const int events = input.Number(0, 24);
   std::vector<int> eventCodes;
   for (int i = 0; i < events; ++i) eventCodes.push_back(input.Number(0, 3));

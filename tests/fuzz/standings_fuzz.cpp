@@ -22,11 +22,6 @@ using namespace quarvell;
 
 namespace {
 
-template <std::size_t N>
-std::string Pick(fuzz::Input& input, const char* const (&choices)[N]) {
-  return choices[input.Number(0, static_cast<int>(N) - 1)];
-}
-
 void CheckReports(const PoolStandings& standings, const ProgramState& state) {
   const StandingsListing& listing = standings.Listing();
   FUZZ_CHECK(listing.Lines.size() == listing.LinePlayers.size());
@@ -58,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kTiebreak[] = {"MonGame", "Wins", "WinPct", "None", ""};
   static const char* const kSecondary[] = {"Monday", "None", ""};
   state.CurrentWeek = input.Number(1, 21);
-  state.PointSpreads = Pick(input, kYesNo);
-  state.PoolSort = Pick(input, kSorts);
-  state.MondayPts = Pick(input, kMonday);
-  state.MaxCPoints = Pick(input, kMaxPoints);
-  state.TBMethod = Pick(input, kTiebreak);
-  state.SecondaryTB = Pick(input, kSecondary);
+  state.PointSpreads = fuzz::Pick(input, kYesNo);
+  state.PoolSort = fuzz::Pick(input, kSorts);
+  state.MondayPts = fuzz::Pick(input, kMonday);
+  state.MaxCPoints = fuzz::Pick(input, kMaxPoints);
+  state.TBMethod = fuzz::Pick(input, kTiebreak);
+  state.SecondaryTB = fuzz::Pick(input, kSecondary);
   const int events = input.Number(0, 12);
   std::vector<int> eventCodes;
   for (int i = 0; i < events; ++i) eventCodes.push_back(input.Number(0, 11));

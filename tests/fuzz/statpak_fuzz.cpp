@@ -30,11 +30,6 @@ using namespace quarvell;
 
 namespace {
 
-template <std::size_t N>
-std::string Pick(fuzz::Input& input, const char* const (&choices)[N]) {
-  return choices[input.Number(0, static_cast<int>(N) - 1)];
-}
-
 // What the statpaks read of the program: the same for the stepped windows and the fresh ones.
 struct Setup {
   int CurrentWeek = 1;
@@ -139,20 +134,11 @@ void CheckAgainstFreshLoad(const PlayerStatPak& player, const PoolStatPak& pool,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  static const char* const kYesNo[] = {"Yes", "No", "yes", ""};
-  static const char* const kSorts[] = {"Confidence", "Wins", "WinPct", "wins", ""};
-  static const char* const kMonday[] = {"TotalPoints", "WinningMargin", "", "x"};
-  static const char* const kTiebreak[] = {"MonGame", "Wins", "WinPct", "NotUsed", ""};
-  static const char* const kSecondary[] = {"Monday", "None", ""};
   Setup setup;
   setup.CurrentWeek = input.Number(1, 21);
-  setup.PointSpreads = Pick(input, kYesNo);
-  setup.PoolSort = Pick(input, kSorts);
-  setup.MondayPts = Pick(input, kMonday);
-  setup.TBMethod = Pick(input, kTiebreak);
-  setup.SecondaryTB = Pick(input, kSecondary);
+  fuzz::PickPoolOptions(input, setup);
   setup.FromStandings = input.Number(0, 1) == 1;
-  setup.StandingsSort = Pick(input, kSorts);
+  setup.StandingsSort = fuzz::Pick(input, fuzz::kPoolSorts);
   setup.SelectedPlayer = input.Number(0, 255);
   const int events = input.Number(0, 12);
   std::vector<int> eventCodes;
