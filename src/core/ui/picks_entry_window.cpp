@@ -235,15 +235,7 @@ void frmPicks::ShowScreen() {
     Text1[i]->setVisible(confidence);
     OpAway[i]->setText(ToQString(row.AwayCaption));
     OpHome[i]->setText(ToQString(row.HomeCaption));
-    const int choice = ChoiceIndex(row.Choice);
-    if (choice < 0) {
-      // No option on: the group is left empty.
-      rowGroups_[i]->setExclusive(false);
-      for (QAbstractButton* b : rowGroups_[i]->buttons()) b->setChecked(false);
-      rowGroups_[i]->setExclusive(true);
-    } else {
-      rowGroups_[i]->button(choice)->setChecked(true);
-    }
+    ShowGroupChoice(rowGroups_[i], ChoiceIndex(row.Choice));  // Unset: no option on
     if (confidence) {
       const QSignalBlocker block(Text1[i]);
       Text1[i]->setText(ToQString(row.ConfText));
