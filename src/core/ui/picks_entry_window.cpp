@@ -55,7 +55,7 @@ int ChoiceIndex(PickChoice choice) {
   return -1;
 }
 
-// Moves a control `dx` twips sideways.
+// Moves a control `twips` to the left.
 void MoveLeft(QWidget* control, int twips) {
   control->move(control->x() - TwipsToPixelsX(twips, control), control->y());
 }
@@ -204,12 +204,11 @@ void frmPicks::CreateControls() {
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
   for (const auto& [button, pick] : quickButtons)
     connect(button, &QPushButton::clicked, this, [this, pick = pick] { QuickPick_Click(pick); });
-  connect(CmdPts, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Random)); });
+  connect(CmdPts, &QPushButton::clicked, this, [this] { ConfidenceFill_Click(ConfFill::Random); });
   connect(cmdCAscend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Ascend)); });
+          [this] { ConfidenceFill_Click(ConfFill::Ascend); });
   connect(cmdCDescend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Descend)); });
+          [this] { ConfidenceFill_Click(ConfFill::Descend); });
   connect(cmdCClear, &QPushButton::clicked, this, &frmPicks::cmdCClear_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &frmPicks::cmdHelp_Click);
   connect(cmdOK, &QPushButton::clicked, this, &frmPicks::cmdOK_Click);
@@ -272,8 +271,8 @@ void frmPicks::QuickPick_Click(QuickPick button) {
   ShowScreen();
 }
 
-void frmPicks::ConfidenceFill_Click(int fill) {
-  FillConfidence(static_cast<ConfFill>(fill), entry_.MutableScreen(), state_.MaxCPoints);
+void frmPicks::ConfidenceFill_Click(ConfFill fill) {
+  FillConfidence(fill, entry_.MutableScreen(), state_.MaxCPoints);
   entry_.MarkChanged();
   ShowScreen();
 }
