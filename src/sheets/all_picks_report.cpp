@@ -1,12 +1,12 @@
 #include "sheets/all_picks_report.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/text.h"
 #include "core/week_step.h"
 #include "nfl/week_results.h"
 #include "platform/number_format.h"
+#include "sheets/sheet_games.h"
 
 namespace quarvell {
 namespace {
@@ -51,8 +51,6 @@ HeaderGame HeaderGameOf(const GameRecord& g, bool spreads) {
   return h;
 }
 
-std::string WholePart(double value) { return std::to_string(static_cast<long>(std::trunc(value))); }
-
 // The season figure by PoolSort, and its whole part: "Wins" the wins, "WinPct" the
 // percentage as "#0.0", otherwise the points in their shortest form.
 struct Figure {
@@ -61,8 +59,8 @@ struct Figure {
 };
 Figure FigureOf(const AllPicksTally& t, const std::string& poolSort) {
   if (poolSort == "Wins") return {std::to_string(t.Wins), std::to_string(t.Wins)};
-  if (poolSort == "WinPct") return {FormatNumber(t.WinPct, "#0.0"), WholePart(t.WinPct)};
-  return {CreditText(t.Points), WholePart(t.Points)};
+  if (poolSort == "WinPct") return {FormatNumber(t.WinPct, "#0.0"), WholePartText(t.WinPct)};
+  return {CreditText(t.Points), WholePartText(t.Points)};
 }
 
 const GameRecord& GameOf(const ProgramState& state, int week, int slot) {
