@@ -82,7 +82,9 @@ TEST_F(AboutTest, TheScriptRunsThroughItsStepsAndStartsOver) {
     EXPECT_EQ(shown[i].Counter, step == kAboutStepCount ? 0 : step);
     EXPECT_EQ(shown[i].Effect, expected.Effect);
     EXPECT_EQ(shown[i].Mode, expected.Text ? 3 : 0);
-    if (expected.Text) EXPECT_EQ(shown[i].Text, *expected.Text);
+    if (expected.Text) {
+      EXPECT_EQ(shown[i].Text, *expected.Text);
+    }
     // The scroll settings come with step 15 and stay from then on.
     const bool scrolled = i >= 14;
     EXPECT_EQ(shown[i].Rate, scrolled ? 125 : 100);

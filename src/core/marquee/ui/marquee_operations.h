@@ -20,13 +20,13 @@ inline const QString kShowGridCaption = QStringLiteral("Show &Grid");
 // What a host writes at load, in the order of the class's members; what is left unset is
 // not written.
 struct MarqueeSetup {
-  std::optional<long> PanelColor;
-  std::optional<long> LampColor;
-  std::optional<bool> NotifyFinished;
-  std::optional<int> DisplayMode;
-  std::optional<int> EffectCode;
+  std::optional<long> PanelColor = {};
+  std::optional<long> LampColor = {};
+  std::optional<bool> NotifyFinished = {};
+  std::optional<int> DisplayMode = {};
+  std::optional<int> EffectCode = {};
   QWidget* DisplaySurface = nullptr;
-  std::optional<std::string> MessageText;
+  std::optional<std::string> MessageText = {};
 };
 void SetupMarquee(MarqoElectronicDisplay& display, const MarqueeSetup& setup);
 
