@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "core/text.h"
 #include "platform/profile_file.h"
 
 namespace quarvell {
@@ -59,26 +60,8 @@ FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
 }
 
 std::int16_t NumberOf16Bits(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  bool any = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    any = true;
-    if (value < 1e9) value = value * 10 + (text[i] - '0');
-  }
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) {
-      any = true;
-      value += (text[i] - '0') * scale;
-    }
-  }
-  if (!any) return 0;
-  if (negative) value = -value;
-  value = std::nearbyint(value);  // halves to even, as the old conversion did
+  // Halves to even, as the old conversion did.
+  const double value = std::nearbyint(LeadingNumber(text));
   if (value > 32767) return 32767;
   if (value < -32768) return -32768;
   return static_cast<std::int16_t>(value);
