@@ -1,6 +1,5 @@
 #include "core/settings.h"
 
-#include <cerrno>
 #include <cmath>
 
 #include "core/text.h"
@@ -31,32 +30,12 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
 
 FileResult WriteSettings(const std::filesystem::path& iniFile,
                          const std::vector<SettingEntry>& entries) {
-  if (entries.empty()) return FileResult::Success();
-  for (const SettingEntry& e : entries) {
-    if (const auto problem = ProfileNameProblem(e.Section, e.Key))
-      return FileResult::Failure(
-          "Cannot write \"" + iniFile.filename().string() + "\": " + *problem, EINVAL);
-  }
-  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
-    if (old.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
-    std::string text = old.Bytes;
-    for (const SettingEntry& e : entries) text = SetProfileValue(text, e.Section, e.Key, e.Value);
-    return FileUpdate::Write(std::move(text));
-  });
+  return WriteProfileStrings(iniFile, entries);
 }
 
 FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
                                   const std::vector<std::string>& sections) {
-  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
-    if (old.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
-    if (old.Status == ReadStatus::Missing) return FileUpdate::Keep();
-    std::string changed = old.Bytes;
-    for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
-    if (changed == old.Bytes) return FileUpdate::Keep();
-    return FileUpdate::Write(std::move(changed));
-  });
+  return DeleteProfileSections(iniFile, sections);
 }
 
 std::int16_t NumberOf16Bits(const std::string& text) {
