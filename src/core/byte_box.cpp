@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace quarvell {
 namespace {
 
@@ -28,19 +30,7 @@ std::optional<BoxText> CutToTwoCharacters(std::string_view text) {
 bool ByteBoxAccepts(std::string_view text, const ByteBoxRule& rule) {
   if (static_cast<int>(text.size()) > rule.MaxLength || !TakesCharacters(text, rule)) return false;
   if (std::count(text.begin(), text.end(), '.') > 1) return false;
-  double value = 0;
-  double scale = 0;  // 0 before the point, then 0.1, 0.01, ...
-  for (char c : text) {
-    if (c == '.') {
-      scale = 0.1;
-    } else if (scale == 0) {
-      value = value * 10 + (c - '0');
-    } else {
-      value += (c - '0') * scale;
-      scale /= 10;
-    }
-  }
-  return value <= rule.MaxValue;
+  return LeadingNumber(text) <= rule.MaxValue;
 }
 
 BoxText SettleBoxText(const ByteBoxRule& rule, std::string text, int caret) {

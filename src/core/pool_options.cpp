@@ -46,10 +46,7 @@ void PoolOptions::SetPointSpreads(bool checked) { controls_.ckPS = checked; }
 void PoolOptions::ChoosePSEntry(int index) { controls_.PSEntry = index; }
 void PoolOptions::ChooseConfidence(int index) { controls_.OpCPts = index; }
 
-void PoolOptions::ChooseSort(int index) {
-  controls_.OpSort = index;
-  currentSort_ = index;
-}
+void PoolOptions::ChooseSort(int index) { controls_.OpSort = index; }
 
 void PoolOptions::ChooseTBMethod(int index) {
   controls_.OpTBMethod = index;
@@ -86,7 +83,7 @@ bool PoolOptions::Changed(bool withTitle) const {
   const PoolOptionsControls& c = controls_;
   return c.ckPS != loaded_.PointSpreads || currentMeasure_ != loaded_.MeasureIndex ||
          (c.OpWBack == 1) != loaded_.LightBack || (c.PSEntry == kOpFav) != loaded_.Favorite ||
-         currentSort_ != loaded_.SortIndex || (c.OpCPts == 0) != loaded_.FifteenDown ||
+         c.OpSort != loaded_.SortIndex || (c.OpCPts == 0) != loaded_.FifteenDown ||
          currentTB_ != loaded_.TBIndex || c.ckMondayAlso != loaded_.MondayAlso ||
          (withTitle && c.txtTitle != webTitle_);
 }

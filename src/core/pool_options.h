@@ -93,7 +93,6 @@ class PoolOptions {
   PoolOptionsControls controls_;
   std::string webTitle_;  // the title at load, for the title's comparison
   LoadState loaded_;
-  int currentSort_ = 2;
   int currentTB_ = kTBNone;
   int currentMeasure_ = kMeasureNone;
   bool optionsOpen_ = true;

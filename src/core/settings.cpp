@@ -1,8 +1,8 @@
 #include "core/settings.h"
 
-#include <cerrno>
 #include <cmath>
 
+#include "core/text.h"
 #include "platform/profile_file.h"
 
 namespace quarvell {
@@ -30,55 +30,17 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
 
 FileResult WriteSettings(const std::filesystem::path& iniFile,
                          const std::vector<SettingEntry>& entries) {
-  if (entries.empty()) return FileResult::Success();
-  for (const SettingEntry& e : entries) {
-    if (const auto problem = ProfileNameProblem(e.Section, e.Key))
-      return FileResult::Failure(
-          "Cannot write \"" + iniFile.filename().string() + "\": " + *problem, EINVAL);
-  }
-  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
-    if (old.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
-    std::string text = old.Bytes;
-    for (const SettingEntry& e : entries) text = SetProfileValue(text, e.Section, e.Key, e.Value);
-    return FileUpdate::Write(std::move(text));
-  });
+  return WriteProfileStrings(iniFile, entries);
 }
 
 FileResult DeleteSettingsSections(const std::filesystem::path& iniFile,
                                   const std::vector<std::string>& sections) {
-  return UpdateWholeFile(iniFile, [&](const ReadResult& old) {
-    if (old.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(iniFile, old));
-    if (old.Status == ReadStatus::Missing) return FileUpdate::Keep();
-    std::string changed = old.Bytes;
-    for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
-    if (changed == old.Bytes) return FileUpdate::Keep();
-    return FileUpdate::Write(std::move(changed));
-  });
+  return DeleteProfileSections(iniFile, sections);
 }
 
 std::int16_t NumberOf16Bits(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  bool any = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    any = true;
-    if (value < 1e9) value = value * 10 + (text[i] - '0');
-  }
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) {
-      any = true;
-      value += (text[i] - '0') * scale;
-    }
-  }
-  if (!any) return 0;
-  if (negative) value = -value;
-  value = std::nearbyint(value);  // halves to even, as the old conversion did
+  // Halves to even, as the old conversion did.
+  const double value = std::nearbyint(LeadingNumber(text));
   if (value > 32767) return 32767;
   if (value < -32768) return -32768;
   return static_cast<std::int16_t>(value);

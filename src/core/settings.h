@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile_file.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -30,13 +31,7 @@ FileResult WriteSetting(const std::filesystem::path& iniFile, const std::string&
                         const std::string& key, long value);
 
 // One key of the settings file and its value.
-struct SettingEntry {
-  std::string Section;
-  std::string Key;
-  std::string Value;
-
-  friend bool operator==(const SettingEntry&, const SettingEntry&) = default;
-};
+using SettingEntry = ProfileEntry;
 
 // Writes several values in one rewrite of the file, in order: a failure leaves the file as
 // it was, with none of them written. No values leave the file untouched; a file that exists

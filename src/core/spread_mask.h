@@ -27,10 +27,6 @@ std::optional<BoxText> SpreadMaskStep(std::string_view text);
 // only when it fits four characters (a pasted "12.555" is refused).
 ByteBoxRule SpreadBoxRule();
 
-// The value of a box's text as the old number reader took it: blanks skipped, an optional
-// sign, digits, a point and more digits; an empty text, or one without a number, reads 0.
-double LeadingNumber(std::string_view text);
-
 // The spread a box holds (its leading number in single precision).
 float SpreadOfText(std::string_view text);
 

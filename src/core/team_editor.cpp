@@ -30,7 +30,9 @@ std::string LineOf(const TeamTables& t, int team) {
   return TeamListLine(t.TeamLocation[i], t.TeamCityAbr[i], t.TeamNames[i], t.TeamNameAbr[i]);
 }
 
-void ReloadWithSeasonTeams(ProgramState& state) {
+// The four tables read again from the settings file, with an open past season's teams.
+void ReloadTeamTables(ProgramState& state) {
+  LoadTeamTables(state.IniFile, state);
   if (!state.CurrentSeasonOpen) ApplySeasonTeamNames(state, state.SeasonYear);
 }
 
@@ -111,22 +113,14 @@ FileResult SaveTeamEdits(ProgramState& state, const TeamEditor& editor) {
   if (!editor.TeamsChanged()) return FileResult::Success();
   const FileResult written = SaveSettings(state, editor.Changes(state));
   if (!written) return written;
-  LoadTeamNames(state.IniFile, state);
-  LoadTeamNameAbr(state.IniFile, state);
-  LoadTeamCityAbr(state.IniFile, state);
-  LoadTeamLocations(state.IniFile, state);
-  ReloadWithSeasonTeams(state);
+  ReloadTeamTables(state);
   return written;
 }
 
 FileResult ResetTeamNames(ProgramState& state) {
   const FileResult deleted = DeleteSettingSections(state, TeamSections());
   if (!deleted) return deleted;
-  LoadTeamLocations(state.IniFile, state);
-  LoadTeamNames(state.IniFile, state);
-  LoadTeamNameAbr(state.IniFile, state);
-  LoadTeamCityAbr(state.IniFile, state);
-  ReloadWithSeasonTeams(state);
+  ReloadTeamTables(state);
   return deleted;
 }
 

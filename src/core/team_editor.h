@@ -69,15 +69,14 @@ class TeamEditor {
 const std::vector<std::string>& TeamSections();
 
 // The team editor's OK: the changes written in one rewrite of the settings file, then the
-// four tables read again (nicknames, nickname and city abbreviations, locations) with the
-// names of teams 3 and 12 of an open past season applied again. Without TeamsChanged nothing
-// is written or read. A failed write changes nothing in memory.
+// four tables read again with the names of teams 3 and 12 of an open past season applied
+// again. Without TeamsChanged nothing is written or read. A failed write changes nothing in
+// memory.
 FileResult SaveTeamEdits(ProgramState& state, const TeamEditor& editor);
 
 // The team editor's Reset: the four sections deleted in one rewrite, then the tables read
-// again (locations, nicknames, nickname and city abbreviations), holding the built-in names
-// where the file has none, with an open past season's teams 3 and 12 applied again. A failed
-// write changes nothing in memory.
+// again, holding the built-in names where the file has none, with an open past season's teams
+// 3 and 12 applied again. A failed write changes nothing in memory.
 FileResult ResetTeamNames(ProgramState& state);
 
 }  // namespace quarvell

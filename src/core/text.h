@@ -1,5 +1,6 @@
 #pragma once
-// Fixed-width text helpers for report lines (Windows-1252 bytes: one byte, one column).
+// Text helpers: fixed-width report lines (Windows-1252 bytes: one byte, one column), letter
+// case, blanks and the number a text begins with.
 
 #include <string>
 #include <string_view>
@@ -22,5 +23,9 @@ unsigned char UpperCaseByte(unsigned char byte);
 std::string UpperCase(std::string_view text);
 // Without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
+// The value of a text's leading number as the old number reader took it: blanks skipped, an
+// optional sign, digits, a point and more digits; an empty text, or one without a number,
+// reads 0.
+double LeadingNumber(std::string_view text);
 
 }  // namespace quarvell

@@ -175,22 +175,39 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value) {
-  if (const auto problem = ProfileNameProblem(section, key))
-    return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem,
-                               EINVAL);
-  return UpdateWholeFile(file, [&](const ReadResult& text) {
-    if (text.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
-    return FileUpdate::Write(SetProfileValue(text.Bytes, section, key, value));
-  });
+  return WriteProfileStrings(file, {{section, key, value}});
 }
 
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
+  return DeleteProfileSections(file, {section});
+}
+
+FileResult WriteProfileStrings(const std::filesystem::path& file,
+                               const std::vector<ProfileEntry>& entries) {
+  if (entries.empty()) return FileResult::Success();
+  for (const ProfileEntry& e : entries) {
+    if (const auto problem = ProfileNameProblem(e.Section, e.Key))
+      return FileResult::Failure("Cannot write \"" + file.filename().string() + "\": " + *problem,
+                                 EINVAL);
+  }
+  return UpdateWholeFile(file, [&](const ReadResult& text) {
+    if (text.Status == ReadStatus::Unreadable)
+      return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
+    std::string changed = text.Bytes;
+    for (const ProfileEntry& e : entries)
+      changed = SetProfileValue(changed, e.Section, e.Key, e.Value);
+    return FileUpdate::Write(std::move(changed));
+  });
+}
+
+FileResult DeleteProfileSections(const std::filesystem::path& file,
+                                 const std::vector<std::string>& sections) {
   return UpdateWholeFile(file, [&](const ReadResult& text) {
     if (text.Status == ReadStatus::Unreadable)
       return FileUpdate::Keep(CannotReadBeforeWriting(file, text));
     if (text.Status == ReadStatus::Missing) return FileUpdate::Keep();
-    std::string changed = RemoveProfileSection(text.Bytes, section);
+    std::string changed = text.Bytes;
+    for (const std::string& section : sections) changed = RemoveProfileSection(changed, section);
     if (changed == text.Bytes) return FileUpdate::Keep();
     return FileUpdate::Write(std::move(changed));
   });

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/safe_file.h"
 
@@ -34,5 +35,22 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value);
 FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section);
+
+// One key of a profile file and its value.
+struct ProfileEntry {
+  std::string Section;
+  std::string Key;
+  std::string Value;
+
+  friend bool operator==(const ProfileEntry&, const ProfileEntry&) = default;
+};
+
+// Several writes, or the removal of several sections, in one rewrite of the file: a refused
+// name or a failure leaves the file as it was, with none of them done. No entries leave the
+// file untouched.
+FileResult WriteProfileStrings(const std::filesystem::path& file,
+                               const std::vector<ProfileEntry>& entries);
+FileResult DeleteProfileSections(const std::filesystem::path& file,
+                                 const std::vector<std::string>& sections);
 
 }  // namespace quarvell

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/byte_box.h"
+#include "core/text.h"
 
 namespace quarvell {
 namespace {
