@@ -2,21 +2,15 @@
 
 #include <cstring>
 
+#include "core/text.h"
+
 namespace quarvell {
 
 std::string BoxPlayerRecord::ShownName() const {
-  std::string name = Name.substr(0, Name.find('\0'));
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = name.find_last_not_of(' ');
-  return name.substr(first, last - first + 1);
+  return TrimBlanks(std::string_view(Name).substr(0, Name.find('\0')));
 }
 
-std::string BoxName(const std::string& cp1252Name) {
-  std::string name = cp1252Name.substr(0, kBoxNameLength);
-  name.resize(kBoxNameLength, ' ');
-  return name;
-}
+std::string BoxName(const std::string& cp1252Name) { return LeftAlign(cp1252Name, kBoxNameLength); }
 
 BoxPlayerRecord UnwrittenBoxRecord() { return {std::string(kBoxNameLength, '\0'), 0}; }
 
