@@ -1,5 +1,6 @@
 #include "analyzer/analyzer_report.h"
 
+#include "core/output_files.h"
 #include "core/report_printing.h"
 
 namespace quarvell {
@@ -41,9 +42,7 @@ std::vector<std::string> AnalyzerTextFileLines(const AnalyzerReport& report) {
   return lines;
 }
 
-std::string AnalyzerTextFileMessage() {
-  return std::string("A text file named ") + kAnalyzerTextFileName + " was created.";
-}
+std::string AnalyzerTextFileMessage() { return TextFileCreatedText(kAnalyzerTextFileName); }
 
 std::string AnalyzerClipboardText(const AnalyzerReport& report) {
   std::vector<std::string> lines = {kTitleLine, "", kAnalyzerHeader, ""};
@@ -53,9 +52,7 @@ std::string AnalyzerClipboardText(const AnalyzerReport& report) {
       {"", AnalyzerWeekLine(report), "  League: " + report.LeagueText,
        "  Home/Away: " + report.HomeAwayText, "  Favorite/Underdog: " + report.FavUndText,
        "  PointSpreads: " + report.PointSpreadText, "  Benchmark Used: " + report.BenchmarkText});
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
+  return TextFileBytes(lines);
 }
 
 void PrintAnalyzerCopy(Printer& printer, const AnalyzerReport& report) {
@@ -108,8 +105,7 @@ WebPage AnalyzerWebPage(const AnalyzerReport& report) {
 }
 
 std::string AnalyzerWebMessage() {
-  return "A Web Page named analyze.htm was created.\r\n\r\n"
-         "Don't forget to update your Zovira Raza Index Page.";
+  return WebPageCreatedText(FrameOf(WebPageKind::Analyzer).FileName);
 }
 
 }  // namespace quarvell

@@ -1,5 +1,6 @@
 #include "poolstats/player_statpak_report.h"
 
+#include "core/output_files.h"
 #include "core/text.h"
 #include "poolstats/statpak_text.h"
 
@@ -17,10 +18,7 @@ std::string StatPakTitle(const PlayerStatPakReport& report) {
 }
 
 std::vector<std::string> StatPakBody(const PlayerStatPakReport& report) {
-  std::vector<std::string> body{report.ColumnHeader, StatPakRule1()};
-  for (std::string& line : ListedLines(report.WeekLines)) body.push_back(std::move(line));
-  body.push_back(StatPakRule2());
-  return body;
+  return StatPakReportTable(report.ColumnHeader, report.WeekLines);
 }
 
 std::vector<std::string> StatPakAverageLines(const PlayerStatPakReport& report, bool printer) {
@@ -51,12 +49,9 @@ std::string StatPakClipboardText(const PlayerStatPakReport& report) {
   std::vector<std::string> lines{StatPakTitle(report), ""};
   for (std::string& line : StatPakBody(report)) lines.push_back(std::move(line));
   lines.emplace_back();
-  const std::vector<std::string> averages = StatPakAverageLines(report, false);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  for (std::size_t i = 0; i < 3; ++i) text += averages[i] + "\r\n";
-  if (averages.size() > 3) text += averages[3];
-  return text;
+  for (std::string& line : StatPakAverageLines(report, false)) lines.push_back(std::move(line));
+  // The confidence average, the last line when present, ends the text without a line break.
+  return report.Confidence ? JoinLines(lines) : TextFileBytes(lines);
 }
 
 std::string StatPakClipboardBoxText(const PlayerStatPakReport& report) {

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/pool_week_totals.h"
+#include "standings/week_grades.h"
 
 namespace quarvell {
 namespace {
@@ -24,20 +25,23 @@ struct RecordGame {
 // number that names no team.
 int RecordIndex(int team) { return IsTeamNumber(team) ? team : 0; }
 
-// The decided games of week indexes 0..lastWeek that count in some team's record.
+// The decided games of week indexes 0..lastWeek that count in some team's record, with the
+// winning and losing pick, both as the pool's grading prepares them.
 std::vector<RecordGame> RecordGames(const SeasonGames& games, int lastWeek, GradingMode mode) {
   std::vector<RecordGame> list;
-  for (int w = 0; w <= std::min(lastWeek, kWeeks - 1); ++w) {
+  const int last = std::min(lastWeek, kWeeks - 1);
+  const PreparedWeeks prepared(games, mode, 0, last);
+  for (int w = 0; w <= last; ++w) {
+    const PreparedWeek& results = prepared.Week[static_cast<std::size_t>(w)];
     for (int s = 0; s < kSlots; ++s) {
-      const GameRecord& g = games[static_cast<std::size_t>(w)][static_cast<std::size_t>(s)];
-      const bool spread = mode == GradingMode::AgainstSpread;
-      if (spread ? g.SpreadWinner == kNotPlayed : !g.IsPlayed()) continue;
+      const auto slot = static_cast<std::size_t>(s);
+      if (!results.Decided[slot]) continue;
+      const GameRecord& g = games[static_cast<std::size_t>(w)][slot];
       const int home = RecordIndex(g.HomeTeam);
       int away = RecordIndex(g.AwayTeam);
       if (away == home) away = 0;  // a team listed on both sides plays the game once
       if (home == 0 && away == 0) continue;
-      list.push_back(
-          {w, s, spread ? g.SpreadWinner : g.Winner, spread ? g.SpreadLoser : g.Loser, home, away});
+      list.push_back({w, s, results.Winner[slot], results.Loser[slot], home, away});
     }
   }
   return list;

@@ -1,5 +1,6 @@
 #include "poolstats/pool_experts_report.h"
 
+#include "core/output_files.h"
 #include "core/text.h"
 
 namespace quarvell {
@@ -59,9 +60,7 @@ std::vector<std::string> ExpertsReportLines(const ExpertsView& view) {
 }
 
 std::string ExpertsClipboardText(const ExpertsView& view) {
-  std::string text;
-  for (const std::string& line : ExpertsReportLines(view)) text += line + "\r\n";
-  return text;
+  return TextFileBytes(ExpertsReportLines(view));
 }
 
 PrintCopyFunction ExpertsPrintout(const ExpertsView& view) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/number_format.h"
+#include "standings/week_grades.h"
 
 namespace quarvell {
 namespace {
@@ -51,19 +52,16 @@ MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerR
   if (week < 0 || week >= kWeeks) return result;
 
   const auto w = static_cast<std::size_t>(week);
+  const PreparedWeeks prepared(games, settings.Mode, week, week);
   const int actual = GetMondayFigure(games[w][kMondaySlot], settings.MondayPts);
   for (MarqueeRow& row : result.Rows) {
     const PlayerRecord& player = players[static_cast<std::size_t>(row.Player)];
-    PickTally tally;
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
-      tally.Add(GradePick(games[w][slot], player.Picks[w][slot], settings.Mode),
-                player.ConfPts[w][slot]);
-    }
-    row.Wins = tally.W;
-    row.Losses = tally.L;
-    row.Ties = tally.T;
-    row.Points = tally.Pts;
-    row.Played = tally.Played;
+    const Tally tally = GradeWeeks(prepared, player, week, week);
+    row.Wins = tally.W();
+    row.Losses = tally.L();
+    row.Ties = tally.T();
+    row.Points = tally.Pts();
+    row.Played = tally.Played();
     if (row.Played) {
       ++result.PlayedCount;
       row.TBDiff = GetTiebreakDiff(player.Tiebreaker[w], actual);

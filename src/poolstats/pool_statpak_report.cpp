@@ -1,5 +1,6 @@
 #include "poolstats/pool_statpak_report.h"
 
+#include "core/output_files.h"
 #include "poolstats/statpak_text.h"
 
 namespace quarvell {
@@ -15,10 +16,7 @@ PoolStatPakReport MakePoolStatPakReport(const PoolStatPak& statPak) {
 }
 
 std::vector<std::string> PoolStatPakBody(const PoolStatPakReport& report) {
-  std::vector<std::string> body{report.ColumnHeader, StatPakRule1()};
-  for (std::string& line : ListedLines(report.WeekLines)) body.push_back(std::move(line));
-  body.push_back(StatPakRule2());
-  return body;
+  return StatPakReportTable(report.ColumnHeader, report.WeekLines);
 }
 
 std::vector<std::string> PoolStatPakAverageLines(const PoolStatPakReport& report, bool printer) {
@@ -52,12 +50,9 @@ std::string PoolStatPakClipboardText(const PoolStatPakReport& report) {
   lines.emplace_back();
   lines.push_back(CentreIn66(WeekTitle("Player Averages for Week ", report.Week)));
   lines.emplace_back();
-  const std::vector<std::string> averages = PoolStatPakAverageLines(report, false);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  for (std::size_t i = 0; i < 2; ++i) text += averages[i] + "\r\n";
-  if (averages.size() > 2) text += averages[2];
-  return text;
+  for (std::string& line : PoolStatPakAverageLines(report, false)) lines.push_back(std::move(line));
+  // The confidence average, the last line when present, ends the text without a line break.
+  return report.Confidence ? JoinLines(lines) : TextFileBytes(lines);
 }
 
 std::string PoolStatPakClipboardBoxText(const PoolStatPakReport& report) {

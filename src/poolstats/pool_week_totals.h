@@ -1,7 +1,7 @@
 #pragma once
 // The pool's totals of one week: every player's graded picks of that week summed for the
 // whole pool. The pool statpak adds them up week by week; the pool experts take their wins,
-// losses and ties and the player graphs their points and players who played.
+// losses and ties. (The player graphs count all 21 weeks in one pass of their own.)
 
 #include <cstdint>
 #include <string>

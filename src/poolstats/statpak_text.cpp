@@ -41,4 +41,12 @@ std::vector<std::string> ListedLines(const std::vector<std::string>& weekLines) 
   return lines;
 }
 
+std::vector<std::string> StatPakReportTable(const std::string& columnHeader,
+                                            const std::vector<std::string>& weekLines) {
+  std::vector<std::string> table{columnHeader, StatPakRule1()};
+  for (std::string& line : ListedLines(weekLines)) table.push_back(std::move(line));
+  table.push_back(StatPakRule2());
+  return table;
+}
+
 }  // namespace quarvell

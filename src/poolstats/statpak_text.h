@@ -32,4 +32,9 @@ std::string ListedLineAt(const std::vector<std::string>& weekLines, int line);
 // Every listed line, in order.
 std::vector<std::string> ListedLines(const std::vector<std::string>& weekLines);
 
+// The table of both reports: the column header, the first rule, the listed lines, the second
+// rule.
+std::vector<std::string> StatPakReportTable(const std::string& columnHeader,
+                                            const std::vector<std::string>& weekLines);
+
 }  // namespace quarvell

@@ -1,12 +1,12 @@
 #include "sheets/all_picks_report.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/text.h"
 #include "core/week_step.h"
 #include "nfl/week_results.h"
 #include "platform/number_format.h"
+#include "sheets/sheet_games.h"
 
 namespace quarvell {
 namespace {
@@ -51,8 +51,6 @@ HeaderGame HeaderGameOf(const GameRecord& g, bool spreads) {
   return h;
 }
 
-std::string WholePart(double value) { return std::to_string(static_cast<long>(std::trunc(value))); }
-
 // The season figure by PoolSort, and its whole part: "Wins" the wins, "WinPct" the
 // percentage as "#0.0", otherwise the points in their shortest form.
 struct Figure {
@@ -61,8 +59,8 @@ struct Figure {
 };
 Figure FigureOf(const AllPicksTally& t, const std::string& poolSort) {
   if (poolSort == "Wins") return {std::to_string(t.Wins), std::to_string(t.Wins)};
-  if (poolSort == "WinPct") return {FormatNumber(t.WinPct, "#0.0"), WholePart(t.WinPct)};
-  return {CreditText(t.Points), WholePart(t.Points)};
+  if (poolSort == "WinPct") return {FormatNumber(t.WinPct, "#0.0"), WholePartText(t.WinPct)};
+  return {CreditText(t.Points), WholePartText(t.Points)};
 }
 
 const GameRecord& GameOf(const ProgramState& state, int week, int slot) {
@@ -81,9 +79,11 @@ AllPicksReport::AllPicksReport(const ProgramState& state, const std::vector<AllP
                                const ActivePlayers& active, AllPicksChoices choices)
     : state_(state), tallies_(tallies), active_(active), choices_(choices) {}
 
-const std::string& AllPicksReport::Abbr(int team) const {
-  return TeamEntry(choices_.NameAbbrs ? state_.TeamNameAbr : state_.TeamCityAbr, team);
+const TeamTable& AllPicksReport::Abbrs() const {
+  return choices_.NameAbbrs ? state_.TeamNameAbr : state_.TeamCityAbr;
 }
+
+const std::string& AllPicksReport::Abbr(int team) const { return TeamEntry(Abbrs(), team); }
 
 bool AllPicksReport::Listed(const AllPicksTally& tally) const {
   if (choices_.Entire) return true;
@@ -103,8 +103,7 @@ std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) con
   std::string c = spreads ? "     Underdog      " : "     Home Team     ";
   for (int s = 0; s < kSlots; ++s) {
     const HeaderGame h = HeaderGameOf(GameOf(state_, week, s), spreads);
-    AppendRightAligned(a, spreads && h.TopIsHome ? UpperCase(Abbr(h.Top)) : Abbr(h.Top),
-                       kSlotWidth);
+    AppendRightAligned(a, SheetTeamName(Abbrs(), h.Top, spreads && h.TopIsHome), kSlotWidth);
     a += kSlotGap;
     if (spreads) {
       AppendRightAligned(b, h.BothTeams ? CreditText(h.Spread) : std::string(), 4);
@@ -113,8 +112,7 @@ std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) con
       b += h.BothTeams ? " @ " : "   ";
       b += kSlotGap;
     }
-    AppendRightAligned(c, spreads && !h.TopIsHome ? UpperCase(Abbr(h.Bottom)) : Abbr(h.Bottom),
-                       kSlotWidth);
+    AppendRightAligned(c, SheetTeamName(Abbrs(), h.Bottom, spreads && !h.TopIsHome), kSlotWidth);
     c += kSlotGap;
   }
   c += " TB";
@@ -204,7 +202,7 @@ void AllPicksReport::PrintHeader(Printer& printer, double u, int week) const {
   at(u, spreads ? "Favorite" : "Away Team");
   for (int s = 0; s < kSlots; ++s) {
     const HeaderGame h = HeaderGameOf(GameOf(state_, week, s), spreads);
-    at(column(s), spreads && h.TopIsHome ? UpperCase(Abbr(h.Top)) : Abbr(h.Top));
+    at(column(s), SheetTeamName(Abbrs(), h.Top, spreads && h.TopIsHome));
   }
   printer.Print();
   for (int s = 0; s < kSlots; ++s) {
@@ -218,7 +216,7 @@ void AllPicksReport::PrintHeader(Printer& printer, double u, int week) const {
   at(u, spreads ? "Underdog" : "Home Team");
   for (int s = 0; s < kSlots; ++s) {
     const HeaderGame h = HeaderGameOf(GameOf(state_, week, s), spreads);
-    at(column(s), spreads && !h.TopIsHome ? UpperCase(Abbr(h.Bottom)) : Abbr(h.Bottom));
+    at(column(s), SheetTeamName(Abbrs(), h.Bottom, spreads && !h.TopIsHome));
   }
   at(19 * u, "TB");
   if (state_.PoolSort == "WinPct")

@@ -36,6 +36,8 @@ class AllPicksReport {
   void PrintCopy(Printer& printer, int copy) const;
 
  private:
+  // The abbreviations the dialog chose, and one team's.
+  const TeamTable& Abbrs() const;
   const std::string& Abbr(int team) const;
   bool Listed(const AllPicksTally& tally) const;
   void PrintHeader(Printer& printer, double u, int week) const;

@@ -14,7 +14,7 @@ const PrinterFont kFooterFont{kSheetFont, 10, 500, true, false};
 const PrinterFont kNameFont{kSheetFont, 12, 400, false, false};
 const PrinterFont kWeekFont{kSheetFont, 14, 600, false, false};
 const PrinterFont kBodyFont{kSheetFont, 14, 400, false, false};
-const PrinterFont kRecordFont{kSheetFont, 10, 400, false, false};
+constexpr double kRecordSize = 10;  // points, in the body font
 
 // Places in twips.
 constexpr double kTitleTop = 180;
@@ -28,7 +28,6 @@ constexpr double kMiddleGap = 180;  // the middle rule stands this far right of 
 constexpr double kNameIndent = 720;
 constexpr double kNameTop = 360;
 constexpr double kBlankIndent = 180;
-constexpr double kRecordDrop = 50;
 
 // The columns of the right half, from its left edge D.
 struct Columns {
@@ -130,12 +129,7 @@ void NoExcuseSheet::PrintGame(Printer& printer, const SheetGame& game) const {
 }
 
 void NoExcuseSheet::PrintRecord(Printer& printer, int team) const {
-  const PrinterFont font = printer.Font;
-  printer.Font = kRecordFont;
-  printer.CurrentY += kRecordDrop;
-  printer.PrintNoBreak(standings_.RecordText(team));
-  printer.CurrentY -= kRecordDrop;
-  printer.Font = font;
+  PrintRecordText(printer, standings_.RecordText(team), kRecordSize, kBodyFont.Size);
 }
 
 }  // namespace quarvell

@@ -24,7 +24,7 @@ std::vector<SheetGame> ListSheetGames(const SeasonGames& games, int week, bool f
       const float points = homeFirst ? g.AwaySpread : g.HomeSpread;
       game.Capitals = true;
       game.Points = FormatNumber(points, "#0.0");
-      game.PointsWhole = std::to_string(static_cast<long>(std::trunc(points)));
+      game.PointsWhole = WholePartText(points);
     }
     listed.push_back(game);
   }
@@ -47,6 +47,10 @@ std::string SecondName(const SheetGame& game, const TeamTable& table) {
 std::string TiebreakerText(const std::string& mondayPts) {
   return mondayPts == "WinningMargin" ? "Mon. Winning Margin: _______"
                                       : "Mon. Total Points: _______";
+}
+
+std::string WholePartText(double value) {
+  return std::to_string(static_cast<long>(std::trunc(value)));
 }
 
 }  // namespace quarvell

@@ -39,6 +39,9 @@ std::string SecondName(const SheetGame& game, const TeamTable& table);
 // The tiebreaker line's words: the winning margin's for "WinningMargin", else the total
 // points'.
 std::string TiebreakerText(const std::string& mondayPts);
+// The whole-number part of a value as plain digits, cut toward zero: the part the layouts
+// line up so that the decimal points stand one under the other.
+std::string WholePartText(double value);
 inline constexpr std::string_view kCapsLine = "Home teams are in CAPS";
 inline constexpr std::string_view kMondayHeader = "Monday Nite Game";
 

@@ -1,7 +1,5 @@
 #include "sheets/top_ten_sheet.h"
 
-#include <cmath>
-
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "sheets/sheet_printing.h"
@@ -24,9 +22,6 @@ constexpr int kHeavyRule = 3;
 constexpr int kLightRule = 2;
 constexpr double kLeaderGap = 50;
 
-// The whole part of a value as plain digits: the value cut toward zero.
-std::string WholePart(float value) { return std::to_string(static_cast<long>(std::trunc(value))); }
-
 // The shown value of a leader: points with PoolSort "Confidence", else the percentage.
 template <class Row>
 float ShownValue(const Row& row, const ProgramState& state) {
@@ -36,7 +31,7 @@ float ShownValue(const Row& row, const ProgramState& state) {
 // The value after as many blanks as `width` less the digits of its whole part, so that the
 // whole parts end in one column; a value that gains a digit by rounding ends one further on.
 void AppendValue(std::string& t, float value, std::size_t width) {
-  const std::size_t digits = WholePart(value).size();
+  const std::size_t digits = WholePartText(value).size();
   t.append(width > digits ? width - digits : 0, ' ');
   AppendNumber(t, value, "#0.0");
 }
@@ -52,7 +47,7 @@ void PrintRightAt(Printer& printer, double x, const std::string& text) {
 
 // A value whose whole part ends at x.
 void PrintValueAt(Printer& printer, double x, float value) {
-  PrintPointsEndingAt(printer, x, WholePart(value), FormatNumber(value, "#0.0"));
+  PrintPointsEndingAt(printer, x, WholePartText(value), FormatNumber(value, "#0.0"));
 }
 
 }  // namespace

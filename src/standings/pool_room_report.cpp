@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/output_files.h"
+
 namespace quarvell {
 namespace {
 
@@ -75,12 +77,7 @@ std::string PoolRoomClipboardText(const PoolRoomTexts& t) {
         std::string(), std::string(kRangeColumns), t.BestMN, std::string(), std::string(kTBHeading),
         std::string(), t.BestTB})
     lines.push_back(line);
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
+  return JoinLines(lines);
 }
 
 std::string PoolRoomClipboardMessage(const PoolRoomTexts& texts) {

@@ -227,11 +227,16 @@ void frmAnalyze::DrawPicture() {
   ++pictureDraws_;
 }
 
-// The list of the view shown, and the hits with their count first.
-void frmAnalyze::ShowResults() {
+// The list of the view shown.
+void frmAnalyze::ShowLines() {
   lstTeam->SetLines(static_cast<int>(analyzer_.Lines().size()), [this](int line) {
     return ToQString(analyzer_.Lines()[static_cast<std::size_t>(line)]);
   });
+}
+
+// The list, and the hits with their count first.
+void frmAnalyze::ShowResults() {
+  ShowLines();
   Combo1->clear();
   for (const std::string& hit : analyzer_.Hits()) Combo1->addItem(ToQString(hit));
   Combo1->setCurrentIndex(0);
@@ -332,9 +337,7 @@ void frmAnalyze::MSpin_Spin(int delta) {
 void frmAnalyze::cmdExpand_Click() {
   analyzer_.ToggleExpanded();
   cmdExpand->setText(analyzer_.Expanded() ? QStringLiteral("&Shrink") : QStringLiteral("&Expand"));
-  lstTeam->SetLines(static_cast<int>(analyzer_.Lines().size()), [this](int line) {
-    return ToQString(analyzer_.Lines()[static_cast<std::size_t>(line)]);
-  });
+  ShowLines();
 }
 
 void frmAnalyze::cmdMarquee_Click() {

@@ -84,6 +84,7 @@ class frmAnalyze : public QDialog {
                           QWidget* container, std::array<QRadioButton*, 3>& options);
   void PlacePicture();
   void DrawPicture();
+  void ShowLines();
   void ShowResults();
 
   void OpBM_Click(int index);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/report_printing.h"
 #include "core/ui/copies_controls.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/report_writers.h"
@@ -192,7 +193,8 @@ void frmMatrix::RunWriter(int destination) {
       WriteReportPage(state_, {AllPicksPage(report.Lines(label)), {}, kAllPicksWebTitle});
       break;
     case kPrinter: {
-      const int copies = CkNum->isChecked() ? state_.PoolSize() : copies_->CountShown();
+      const int copies =
+          CopiesToPrint(CkNum->isChecked(), copies_->CountShown(), state_.PoolSize());
       SetHourglass(true);
       PrintReport(state_,
                   {[&report](Printer& printer, int copy) { report.PrintCopy(printer, copy); },
