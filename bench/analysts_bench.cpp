@@ -7,9 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "analysts/player_analyst.h"
 #include "analysts/pool_analyst.h"
 #include "bench/full_season.h"
@@ -20,19 +17,12 @@ namespace {
 
 constexpr int kDallas = 8;
 
-ProgramState& Season(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
-  return *s;
-}
-
 enum Tally { kAllTeamsInvolving, kAllTeamsBettingOn, kTeamInvolving, kTeamBettingOn };
 const char* const kLabels[] = {"All Teams, In Games Involving", "All Teams, When Betting On",
                                "Dallas, In Games Involving", "Dallas, When Betting On"};
 
 void BM_PoolAnalyst(benchmark::State& bench, Tally tally) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   PoolAnalyst analyst(s);
   const bool involving = tally == kAllTeamsInvolving || tally == kTeamInvolving;
   analyst.ChooseWhichGames(involving ? WhichGames::Involving : WhichGames::BettingOn);
@@ -60,7 +50,7 @@ POOL_ANALYST(TeamInvolving, kTeamInvolving);
 POOL_ANALYST(TeamBettingOn, kTeamBettingOn);
 
 void BM_PlayerAnalyst(benchmark::State& bench) {
-  ProgramState& s = Season(1000);
+  ProgramState& s = SharedFullSeason(1000);
   PlayerAnalyst analyst(s);
   for (auto _ : bench) {
     analyst.Recompute(500, 0);

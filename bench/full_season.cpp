@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -50,6 +52,14 @@ ProgramState FullSeason(int players) {
   s.StandingsSort = "Confidence";
   ResolveSpreadResults(s.SeasonGames, kWeeks - 1);
   return s;
+}
+
+ProgramState& SharedFullSeason(int players) {
+  static std::map<int, std::unique_ptr<ProgramState>> seasons;
+  auto& s = seasons[players];
+  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
+  s->CurrentWeek = kWeeks;
+  return *s;
 }
 
 }  // namespace quarvell

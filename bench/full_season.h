@@ -11,4 +11,8 @@ namespace quarvell {
 // spreads in use, ranked by confidence points, the current week 21.
 ProgramState FullSeason(int players);
 
+// FullSeason of `players` players, made once per size and kept for the run; the current week
+// set back to 21 at every call.
+ProgramState& SharedFullSeason(int players);
+
 }  // namespace quarvell

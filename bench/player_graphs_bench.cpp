@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "bench/full_season.h"
 #include "core/game_rules.h"
 #include "core/program_state.h"
@@ -15,14 +12,11 @@
 namespace quarvell {
 namespace {
 
+// The shared season with its spread results settled, as the window's load settles them.
 ProgramState& Season(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) {
-    s = std::make_unique<ProgramState>(FullSeason(players));
-    ResolveSpreadResults(s->SeasonGames, kWeeks - 1);
-  }
-  return *s;
+  ProgramState& s = SharedFullSeason(players);
+  ResolveSpreadResults(s.SeasonGames, kWeeks - 1);
+  return s;
 }
 
 void BM_PoolWeeksStraightUp(benchmark::State& bench) {

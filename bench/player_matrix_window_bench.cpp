@@ -29,7 +29,7 @@ namespace {
 
 // The benchmarks' season with the shipped team tables, so every pick has its abbreviation.
 ProgramState& Season(int players) {
-  ProgramState& s = WindowSeason(players);
+  ProgramState& s = SharedFullSeason(players);
   static_cast<TeamTables&>(s) = DefaultTeamTables();
   return s;
 }

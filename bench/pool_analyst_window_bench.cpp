@@ -23,7 +23,7 @@ namespace quarvell {
 namespace {
 
 void BM_OpenWindow(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   MeasureOpenings(bench, [&s] { return std::make_unique<frmOddEnd>(s); });
 }
 BENCHMARK(BM_OpenWindow)
@@ -35,7 +35,7 @@ BENCHMARK(BM_OpenWindow)
 
 // A week step down and back up, each measured: the median is over both.
 void BM_WeekStep(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   frmOddEnd window(s);
   window.show();
   QApplication::processEvents();
@@ -58,7 +58,7 @@ BENCHMARK(BM_WeekStep)
     ->Unit(benchmark::kMillisecond);
 
 bool SaveScreenshot(const QString& file) {
-  ProgramState& s = WindowSeason(30000);
+  ProgramState& s = SharedFullSeason(30000);
   frmOddEnd window(s);
   window.show();
   QApplication::processEvents();

@@ -6,9 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "bench/full_season.h"
 #include "core/program_state.h"
 #include "poolstats/pool_experts.h"
@@ -16,17 +13,9 @@
 namespace quarvell {
 namespace {
 
-ProgramState& Season(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
-  s->CurrentWeek = 21;
-  return *s;
-}
-
 // One iteration is what a week step runs: the week computed and its captions made.
 void BM_PoolExpertsWeek(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   PoolExperts experts(s);  // settles the spread results once, as the window's load does
   for (auto _ : bench) {
     experts.ShowExperts();

@@ -22,7 +22,7 @@ namespace quarvell {
 namespace {
 
 ProgramState& Season(int players) {
-  ProgramState& s = WindowSeason(players);
+  ProgramState& s = SharedFullSeason(players);
   s.TBMethod = "Wins";
   s.SecondaryTB = "Monday";
   return s;

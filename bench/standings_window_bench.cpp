@@ -28,7 +28,7 @@ namespace quarvell {
 namespace {
 
 void BM_OpenWindow(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   WindowOpeners openers;
   MeasureOpenings(bench, [&] { return std::make_unique<frmPoolStn>(WindowContext{s, openers}); });
 }
@@ -43,7 +43,7 @@ BENCHMARK(BM_OpenWindow)
 enum Change { kSortBy, kView, kShowAll, kWeek };
 
 void BM_WindowChange(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   WindowOpeners openers;
   frmPoolStn window({s, openers});
   window.show();
@@ -83,7 +83,7 @@ BENCHMARK(BM_WindowChange)
 // The window at 30,000 players with its list scrolled to the middle, as a picture: the week
 // view into `file`, the season view (its lines the widest) beside it as "...-season.png".
 bool SaveScreenshots(const QString& file) {
-  ProgramState& s = WindowSeason(30000);
+  ProgramState& s = SharedFullSeason(30000);
   WindowOpeners openers;
   frmPoolStn window({s, openers});
   window.show();

@@ -5,9 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "bench/full_season.h"
 #include "core/program_state.h"
 #include "poolstats/player_statpak.h"
@@ -16,16 +13,8 @@
 namespace quarvell {
 namespace {
 
-ProgramState& Season(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
-  s->CurrentWeek = 21;
-  return *s;
-}
-
 void BM_PlayerStatPakLoad(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
     PlayerStatPak statPak(s);
     statPak.Select(0);
@@ -36,7 +25,7 @@ void BM_PlayerStatPakLoad(benchmark::State& bench) {
 
 // One iteration is a step down and one back up.
 void BM_PlayerStatPakWeekSteps(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   PlayerStatPak statPak(s);
   statPak.Select(0);
   for (auto _ : bench) {
@@ -50,7 +39,7 @@ void BM_PlayerStatPakWeekSteps(benchmark::State& bench) {
 }
 
 void BM_PoolStatPakLoad(benchmark::State& bench) {
-  ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
     PoolStatPak statPak(s);
     benchmark::DoNotOptimize(statPak.PoolStatLines().data());

@@ -26,14 +26,14 @@ namespace {
 
 template <class Window>
 void OpenWindow(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   MeasureOpenings(bench, [&s] { return std::make_unique<Window>(s); });
 }
 
 // A week step down and back up, each measured: the median is over both.
 template <class Window>
 void WeekStep(benchmark::State& bench) {
-  ProgramState& s = WindowSeason(static_cast<int>(bench.range(0)));
+  ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   Window window(s);
   window.show();
   QApplication::processEvents();
@@ -80,7 +80,7 @@ BENCHMARK(BM_PoolStatPakWeekStep)
     ->Unit(benchmark::kMillisecond);
 
 bool SaveScreenshot(const QString& file) {
-  ProgramState& s = WindowSeason(30000);
+  ProgramState& s = SharedFullSeason(30000);
   frmStats window(s);
   window.show();
   QApplication::processEvents();

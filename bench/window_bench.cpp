@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -63,14 +62,6 @@ void MeasureBackAndForth(benchmark::State& bench, const std::function<void()>& t
     bench.SetIterationTime(ms / 1000);
   }
   Report(bench, times);
-}
-
-ProgramState& WindowSeason(int players) {
-  static std::map<int, std::unique_ptr<ProgramState>> seasons;
-  auto& s = seasons[players];
-  if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
-  s->CurrentWeek = kWeeks;
-  return *s;
 }
 
 int RunWindowBenchmarks(int argc, char** argv,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/full_season.h"
 #include "core/program_state.h"
 
 namespace quarvell {
@@ -34,9 +35,6 @@ void MeasureOpenings(benchmark::State& bench,
 // over both.
 void MeasureBackAndForth(benchmark::State& bench, const std::function<void()>& there,
                          const std::function<void()>& back);
-
-// FullSeason of `players` players, made once per size; the current week 21 at every call.
-ProgramState& WindowSeason(int players);
 
 // The main of a window benchmark on the offscreen platform (unless QT_QPA_PLATFORM says
 // otherwise): with --screenshot=FILE.png it only runs `screenshot` on that file, otherwise

@@ -5,23 +5,11 @@
 #include <cstdint>
 
 #include "support/fixture_folder.h"
+#include "support/fixture_random.h"
 #include "support/season_builder.h"
 
 namespace quarvell::test {
 namespace {
-
-// A small fixed generator, so the fixture is the same on every machine and library.
-class Lcg {
- public:
-  explicit Lcg(std::uint32_t seed) : state_(seed) {}
-  int Below(int n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
-  }
-
- private:
-  std::uint32_t state_;
-};
 
 constexpr std::array<int, 20> kScores{3,  7,  10, 13, 14, 16, 17, 20, 21, 23,
                                       24, 27, 28, 30, 31, 34, 35, 38, 41, 45};
@@ -78,11 +66,7 @@ std::vector<PlayerRecord> FullSeasonFixturePool(const SeasonGames& season) {
         if (season[w][s].IsGame() && (s < plan.gamesPerWeek || s == kMondaySlot))
           slots.push_back(s);
       // Confidence points 1..n over the week's picks, in a shuffled order.
-      std::vector<int> points(slots.size());
-      for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<int>(i) + 1;
-      for (std::size_t i = points.size(); i > 1; --i)
-        std::swap(points[i - 1],
-                  points[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+      const std::vector<int> points = ShuffledPoints(slots.size(), random);
       for (std::size_t i = 0; i < slots.size(); ++i) {
         const GameRecord& g = season[w][slots[i]];
         int team;

@@ -13,8 +13,8 @@ namespace quarvell::test {
 void AddProgramCommands(CommandTable& table);  // start, settings, permissions, colors, ...
 void AddWindowCommands(CommandTable& table);   // menu, click, set, select, ..., expect, expect-list
 void AddBoxCommands(CommandTable& table);      // expect-box, answer, choose-folder
-void AddFileCommands(
-    CommandTable& table);  // expect-file, expect-clipboard, expect-help, expect-started
+// expect-file, expect-clipboard, expect-help, expect-started
+void AddFileCommands(CommandTable& table);
 void AddPrintCommands(CommandTable& table);  // expect-print
 // marquee-ticks, run-marquee, expect-marquee, expect-marquees
 void AddMarqueeCommands(CommandTable& table);

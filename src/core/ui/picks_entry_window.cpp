@@ -55,7 +55,7 @@ int ChoiceIndex(PickChoice choice) {
   return -1;
 }
 
-// Moves a control `dx` twips sideways.
+// Moves a control `twips` to the left.
 void MoveLeft(QWidget* control, int twips) {
   control->move(control->x() - TwipsToPixelsX(twips, control), control->y());
 }
@@ -204,12 +204,11 @@ void frmPicks::CreateControls() {
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
   for (const auto& [button, pick] : quickButtons)
     connect(button, &QPushButton::clicked, this, [this, pick = pick] { QuickPick_Click(pick); });
-  connect(CmdPts, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Random)); });
+  connect(CmdPts, &QPushButton::clicked, this, [this] { ConfidenceFill_Click(ConfFill::Random); });
   connect(cmdCAscend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Ascend)); });
+          [this] { ConfidenceFill_Click(ConfFill::Ascend); });
   connect(cmdCDescend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(static_cast<int>(ConfFill::Descend)); });
+          [this] { ConfidenceFill_Click(ConfFill::Descend); });
   connect(cmdCClear, &QPushButton::clicked, this, &frmPicks::cmdCClear_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &frmPicks::cmdHelp_Click);
   connect(cmdOK, &QPushButton::clicked, this, &frmPicks::cmdOK_Click);
@@ -235,15 +234,7 @@ void frmPicks::ShowScreen() {
     Text1[i]->setVisible(confidence);
     OpAway[i]->setText(ToQString(row.AwayCaption));
     OpHome[i]->setText(ToQString(row.HomeCaption));
-    const int choice = ChoiceIndex(row.Choice);
-    if (choice < 0) {
-      // No option on: the group is left empty.
-      rowGroups_[i]->setExclusive(false);
-      for (QAbstractButton* b : rowGroups_[i]->buttons()) b->setChecked(false);
-      rowGroups_[i]->setExclusive(true);
-    } else {
-      rowGroups_[i]->button(choice)->setChecked(true);
-    }
+    ShowGroupChoice(rowGroups_[i], ChoiceIndex(row.Choice));  // Unset: no option on
     if (confidence) {
       const QSignalBlocker block(Text1[i]);
       Text1[i]->setText(ToQString(row.ConfText));
@@ -280,8 +271,8 @@ void frmPicks::QuickPick_Click(QuickPick button) {
   ShowScreen();
 }
 
-void frmPicks::ConfidenceFill_Click(int fill) {
-  FillConfidence(static_cast<ConfFill>(fill), entry_.MutableScreen(), state_.MaxCPoints);
+void frmPicks::ConfidenceFill_Click(ConfFill fill) {
+  FillConfidence(fill, entry_.MutableScreen(), state_.MaxCPoints);
   entry_.MarkChanged();
   ShowScreen();
 }

@@ -21,6 +21,7 @@ class QRadioButton;
 namespace quarvell {
 
 struct ProgramState;
+enum class ConfFill;
 class FastLineCombo;
 class SpinButton;
 
@@ -85,7 +86,7 @@ class frmPicks : public QDialog {
   void Combo1_Click(int row);
   void SpinButton1_Spin(int delta);
   void QuickPick_Click(QuickPick button);
-  void ConfidenceFill_Click(int fill);
+  void ConfidenceFill_Click(ConfFill fill);
   void cmdCClear_Click();
   void cmdHelp_Click();
   void cmdOK_Click();

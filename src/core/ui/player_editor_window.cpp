@@ -89,15 +89,11 @@ bool frmPlayer::AddPlayer(const std::string& name) {
                 QStringLiteral("Add Player"), MsgIcon::Exclamation, MsgButtons::OK);
     return false;
   }
-  // The chosen player stays chosen, wherever the new row puts him.
   const int chosen = lstPlayer->currentRow();
-  const int chosenItem = chosen >= 0 ? editor_.Row(chosen).ItemNumber : -1;
-  editor_.Add(name);
+  const int added = *editor_.Add(name);
   Changed();
-  int selected = -1;
-  for (int row = 0; chosenItem >= 0 && row < editor_.RowCount(); ++row)
-    if (editor_.Row(row).ItemNumber == chosenItem) selected = row;
-  ShowRows(selected);
+  // The chosen player stays chosen, a line lower when the new row comes before him.
+  ShowRows(chosen >= 0 && added <= chosen ? chosen + 1 : chosen);
   return true;
 }
 

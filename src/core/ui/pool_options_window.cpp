@@ -42,17 +42,6 @@ class TypedLengthLimit : public QValidator {
   qsizetype shown_ = 0;
 };
 
-// Shows `index` as the group's choice; kNoChoice leaves every option of the group off.
-void ShowChoice(QButtonGroup* group, int index) {
-  if (index == kNoChoice) {
-    group->setExclusive(false);
-    for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-    group->setExclusive(true);
-    return;
-  }
-  group->button(index)->setChecked(true);
-}
-
 }  // namespace
 
 frmOptions::frmOptions(ProgramState& state, QWidget* parent)
@@ -173,12 +162,12 @@ void frmOptions::ShowControls() {
   const PoolOptionsControls& c = options_.Controls();
   ckPS->setChecked(c.ckPS);
   ckMondayAlso->setChecked(c.ckMondayAlso);
-  ShowChoice(psGroup_, c.PSEntry);
-  ShowChoice(cptsGroup_, c.OpCPts);
-  ShowChoice(sortGroup_, c.OpSort);
-  ShowChoice(tbGroup_, c.OpTb);
-  ShowChoice(methodGroup_, c.OpTBMethod);
-  ShowChoice(backGroup_, c.OpWBack);
+  ShowGroupChoice(psGroup_, c.PSEntry);
+  ShowGroupChoice(cptsGroup_, c.OpCPts);
+  ShowGroupChoice(sortGroup_, c.OpSort);
+  ShowGroupChoice(tbGroup_, c.OpTb);
+  ShowGroupChoice(methodGroup_, c.OpTBMethod);
+  ShowGroupChoice(backGroup_, c.OpWBack);
 }
 
 bool frmOptions::SaveOptions() {

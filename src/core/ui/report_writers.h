@@ -5,13 +5,18 @@
 // shows the destination dialog and runs the writer chosen:
 //
 //   ReportOutputs outputs;
-//   outputs.TextFile = [&] { return TextFileOutput{"PStnd7.txt", lines, "Player Standings Text
-//   File"}; }; outputs.Clipboard = [&] { return ClipboardOutput{text, "Player Standings are now on
-//   the Clipboard",
-//                                                   "Player Standings"}; };
+//   outputs.TextFile = [&] {
+//     return TextFileOutput{"PStnd7.txt", lines, "Player Standings Text File"};
+//   };
+//   outputs.Clipboard = [&] {
+//     return ClipboardOutput{text, "Player Standings are now on the Clipboard",
+//                            "Player Standings"};
+//   };
 //   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(report)}; };
-//   outputs.WebPage = [&] { return WebPageOutput{page, "", "Zovira Raza Standings Web Page",
-//   boxText}; }; OutputReport(state, this, outputs);
+//   outputs.WebPage = [&] {
+//     return WebPageOutput{page, "", "Zovira Raza Standings Web Page", boxText};
+//   };
+//   OutputReport(state, this, outputs);
 //
 // Text files go into "TxtFiles" and pages into "Webpages" (the program folder when missing),
 // each written whole or not at all; a failure shows a box naming the file and the reason,

@@ -1,5 +1,7 @@
 #include "core/ui/window_helpers.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -91,6 +93,17 @@ void CenterForm(QWidget* form, int raiseTwips) {
 void SelectAllText(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text().size())); }
 
 void SelectAllTextOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
+
+void ShowGroupChoice(QButtonGroup* group, int id) {
+  if (id >= 0) {
+    group->button(id)->setChecked(true);
+    return;
+  }
+  // An exclusive group keeps one button on: it lets go of it only while not exclusive.
+  group->setExclusive(false);
+  for (QAbstractButton* button : group->buttons()) button->setChecked(false);
+  group->setExclusive(true);
+}
 
 bool StepCurrentWeek(ProgramState& state, QWidget* weekControl, int delta,
                      const WeekStepOptions& options) {

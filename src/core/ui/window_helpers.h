@@ -9,6 +9,7 @@
 #include "core/week_step.h"
 #include "platform/safe_file.h"
 
+class QButtonGroup;
 class QLineEdit;
 class QWidget;
 
@@ -31,6 +32,9 @@ void CenterForm(QWidget* form, int raiseTwips = 0);
 void SelectAllText(QLineEdit* box);
 // Makes the box select its whole text each time it gets the focus.
 void SelectAllTextOnFocus(QLineEdit* box);
+
+// Checks the group's button of id `id`; a negative id leaves every button of the group off.
+void ShowGroupChoice(QButtonGroup* group, int id);
 
 // How a window's week spinner behaves at its limits and writes its week.
 struct WeekStepOptions {

@@ -55,34 +55,14 @@ class WindowOpeners {
   // parent). The pointer is made normal after the load, and the dialog runs modally.
   template <class Window>
   void RegisterDialog(std::string_view name) {
-    Register(name, [](const WindowContext& context, QWidget* owner) {
-      if constexpr (std::is_constructible_v<Window, const WindowContext&, QWidget*>) {
-        Window window(context, owner);
-        SetHourglass(false);
-        window.exec();
-      } else {
-        Window window(context.State, owner);
-        SetHourglass(false);
-        window.exec();
-      }
-    });
+    RegisterRun<Window>(name, [](Window& window) { window.exec(); });
   }
 
   // A dialog that hides itself while one of its boxes is open (the player editor): it runs
   // in a loop of its own, which hiding does not end. Built as RegisterDialog builds it.
   template <class Window>
   void RegisterHidingDialog(std::string_view name) {
-    Register(name, [](const WindowContext& context, QWidget* owner) {
-      if constexpr (std::is_constructible_v<Window, const WindowContext&, QWidget*>) {
-        Window window(context, owner);
-        SetHourglass(false);
-        RunInOwnLoop(window);
-      } else {
-        Window window(context.State, owner);
-        SetHourglass(false);
-        RunInOwnLoop(window);
-      }
-    });
+    RegisterRun<Window>(name, [](Window& window) { RunInOwnLoop(window); });
   }
 
   const WindowOpener* Find(std::string_view name) const {
@@ -98,6 +78,22 @@ class WindowOpeners {
   }
 
  private:
+  // Registers the dialog built as RegisterDialog says, shown by `run` once it is loaded.
+  template <class Window, class Run>
+  void RegisterRun(std::string_view name, Run run) {
+    Register(name, [run](const WindowContext& context, QWidget* owner) {
+      if constexpr (std::is_constructible_v<Window, const WindowContext&, QWidget*>) {
+        Window window(context, owner);
+        SetHourglass(false);
+        run(window);
+      } else {
+        Window window(context.State, owner);
+        SetHourglass(false);
+        run(window);
+      }
+    });
+  }
+
   std::map<std::string, WindowOpener> openers_;
 };
 

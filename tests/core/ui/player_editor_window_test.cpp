@@ -135,6 +135,15 @@ TEST_F(PlayerEditorWindow, DuringTheTourTheListStaysInSightBehindTheAddBox) {
   EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
 }
 
+TEST_F(PlayerEditorWindow, ThePlayerChosenBeforeAnAddStaysChosen) {
+  // Echo comes before Sierra and moves him a line down; Zed comes after him.
+  Run({Open(), driver.Select("lstPlayer", ItemRef{std::nullopt, "Sierra"}), driver.Click("cmdAdd"),
+       driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"), driver.SetText("TxtAddPl", "Zed"),
+       driver.Click("cmdOK"), driver.Click("cmdCancel"),
+       driver.ExpectText("lstPlayer", "Sierra            "), driver.ExpectEnabled("cmdEdit", true),
+       driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+}
+
 TEST_F(PlayerEditorWindow, AReadOnlyPoolFileChangesNothing) {
   fs::permissions(folder / "Pool97.dat", fs::perms::owner_read);
   const auto before = state.PoolPlayers;
