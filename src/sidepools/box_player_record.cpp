@@ -1,23 +1,16 @@
 #include "sidepools/box_player_record.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "core/text.h"
 
 namespace quarvell {
 
 std::string BoxPlayerRecord::ShownName() const {
-  std::string name = Name.substr(0, Name.find('\0'));
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = name.find_last_not_of(' ');
-  return name.substr(first, last - first + 1);
+  return TrimBlanks(std::string_view(Name).substr(0, Name.find('\0')));
 }
 
-std::string BoxName(const std::string& cp1252Name) {
-  std::string name = cp1252Name.substr(0, kBoxNameLength);
-  name.resize(kBoxNameLength, ' ');
-  return name;
-}
+std::string BoxName(const std::string& cp1252Name) { return LeftAlign(cp1252Name, kBoxNameLength); }
 
 BoxPlayerRecord UnwrittenBoxRecord() { return {std::string(kBoxNameLength, '\0'), 0}; }
 
@@ -55,22 +48,14 @@ std::string EncodeBoxPlayers(const std::vector<BoxPlayerRecord>& players) {
 }
 
 BoxOwners DecodeBoxOwners(const std::string& bytes) {
+  // A short file reads as if zero bytes followed it: a cut record keeps the part that is
+  // there, and the records beyond the end read as never written.
+  std::string whole = bytes.substr(0, kBoxOwnersFileSize);
+  whole.resize(kBoxOwnersFileSize, '\0');
   BoxOwners owners;
-  const std::size_t whole = std::min<std::size_t>(bytes.size() / kBoxRecordSize, kBoxOwnerRecords);
-  for (int r = 0; r < kBoxOwnerRecords; ++r) {
-    BoxPlayerRecord& box = owners[r / kBoxes][r % kBoxes];
-    if (static_cast<std::size_t>(r) < whole) {
-      box = DecodeBoxRecord(bytes.data() + static_cast<std::size_t>(r) * kBoxRecordSize);
-    } else {
-      // The part of a cut record that is there, the rest as zero bytes.
-      char record[kBoxRecordSize] = {};
-      const std::size_t at = static_cast<std::size_t>(r) * kBoxRecordSize;
-      if (at < bytes.size())
-        std::memcpy(record, bytes.data() + at,
-                    std::min<std::size_t>(kBoxRecordSize, bytes.size() - at));
-      box = DecodeBoxRecord(record);
-    }
-  }
+  for (int r = 0; r < kBoxOwnerRecords; ++r)
+    owners[r / kBoxes][r % kBoxes] =
+        DecodeBoxRecord(whole.data() + static_cast<std::size_t>(r) * kBoxRecordSize);
   return owners;
 }
 

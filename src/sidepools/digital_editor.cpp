@@ -30,11 +30,8 @@ DigitalEditor::DigitalEditor(const std::vector<DigitalPlayerRecord>& players,
                              const TeamTable& locations)
     : locations_(locations) {
   // A stored name keeps its 18 bytes and two blanks as its 20 columns.
-  for (const DigitalPlayerRecord& player : players) {
-    std::string name = player.Name.substr(0, kDigitalNameLength);
-    name.resize(kDigitalNameLength, ' ');
-    Insert(EntryText(name + "  ", player.Team), player.Team);
-  }
+  for (const DigitalPlayerRecord& player : players)
+    Insert(EntryText(LeftAlign(player.Name, kDigitalNameLength) + "  ", player.Team), player.Team);
 }
 
 std::string DigitalEditor::EntryText(const std::string& nameColumns, int team) const {
@@ -81,8 +78,8 @@ std::vector<DigitalPlayerRecord> DigitalEditor::Records() const {
   players.reserve(entries_.size());
   for (const DigitalEntry& entry : entries_) {
     DigitalPlayerRecord player;
-    player.Name = TrimBlanks(std::string_view(entry.Text).substr(0, kDigitalStoredName));
-    player.Name.resize(kDigitalNameLength, ' ');
+    player.Name = LeftAlign(TrimBlanks(std::string_view(entry.Text).substr(0, kDigitalStoredName)),
+                            kDigitalNameLength);
     player.Team = static_cast<std::uint8_t>(entry.Team);
     players.push_back(std::move(player));
   }

@@ -24,9 +24,7 @@ std::string EncodeDigitalPlayers(const std::vector<DigitalPlayerRecord>& players
   std::string bytes;
   bytes.reserve(players.size() * kDigitalRecordSize);
   for (const DigitalPlayerRecord& player : players) {
-    std::string name = player.Name.substr(0, kDigitalNameLength);
-    name.resize(kDigitalNameLength, ' ');
-    bytes += name;
+    AppendLeftAligned(bytes, player.Name, kDigitalNameLength);
     bytes += static_cast<char>(player.Team);
     bytes += '\0';
   }

@@ -11,7 +11,6 @@ int DigitLabelValue(const std::string& label) {
 
 SportsBox::SportsBox(const SeasonGames& games, const TeamTable& locations)
     : games_(games), locations_(locations) {
-  owners_.fill({});
   for (BoxWeek& week : owners_) week.fill(UnwrittenBoxRecord());
 }
 

@@ -8,21 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "digital_records.h"
 #include "sidepools/digital_file.h"
 
 namespace quarvell::test {
 namespace {
-
-DigitalPlayerRecord Player(const std::string& name, int team) {
-  DigitalPlayerRecord p;
-  p.Name = name;
-  p.Name.resize(kDigitalNameLength, ' ');
-  p.Team = static_cast<std::uint8_t>(team);
-  return p;
-}
 
 void Write(const std::filesystem::path& file, const std::vector<DigitalPlayerRecord>& players) {
   const std::string bytes = EncodeDigitalPlayers(players);
@@ -34,9 +28,11 @@ void Write(const std::filesystem::path& file, const std::vector<DigitalPlayerRec
 // File order on purpose not name order: a small letter, two players on one team, a name of
 // 17 characters.
 std::vector<DigitalPlayerRecord> ShortPool() {
-  return {Player("Walt Kessler", 8),      Player("ann Boyd", 21),   Player("Carla Mendez", 4),
-          Player("Bill Ortega", 8),       Player("Dana Price", 13), Player("Eli Fontaine", 27),
-          Player("Abernathy-Sloane", 15), Player("Gus Tran", 2),    Player("Hal Lindqvist", 30)};
+  return {DigitalPlayer("Walt Kessler", 8),      DigitalPlayer("ann Boyd", 21),
+          DigitalPlayer("Carla Mendez", 4),      DigitalPlayer("Bill Ortega", 8),
+          DigitalPlayer("Dana Price", 13),       DigitalPlayer("Eli Fontaine", 27),
+          DigitalPlayer("Abernathy-Sloane", 15), DigitalPlayer("Gus Tran", 2),
+          DigitalPlayer("Hal Lindqvist", 30)};
 }
 
 std::vector<DigitalPlayerRecord> LongPool() {
@@ -45,7 +41,8 @@ std::vector<DigitalPlayerRecord> LongPool() {
                         "Ford",  "Grant",  "Hale", "Ives", "Jude"};
   std::vector<DigitalPlayerRecord> players;
   for (int i = 0; i < 60; ++i)
-    players.push_back(Player(std::string(first[i % 6]) + " " + last[i / 6], 1 + (i * 7) % 30));
+    players.push_back(
+        DigitalPlayer(std::string(first[i % 6]) + " " + last[i / 6], 1 + (i * 7) % 30));
   return players;
 }
 

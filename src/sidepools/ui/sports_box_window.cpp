@@ -17,7 +17,6 @@
 #include "core/ui/form_builder.h"
 #include "core/ui/load_problem_boxes.h"
 #include "core/ui/window_helpers.h"
-#include "core/week_step.h"
 #include "core/window_names.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
@@ -295,14 +294,12 @@ void frmOffBar::RunDigitShuffle() {
 }
 
 void frmOffBar::SpinButton1_Spin(int delta) {
-  const int week = box_.Week() + delta;
-  if (week < 1 || week > kBoxWeeks) {
+  if (!box_.StepWeek(delta)) {
     Beep();
     return;
   }
   TurnOffOptions(true);
-  state_.CurrentWeek = week;
-  box_.StepWeek(delta);
+  state_.CurrentWeek = box_.Week();
   ShowBox();
 }
 
