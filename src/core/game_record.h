@@ -13,6 +13,9 @@ constexpr int kMondaySlot = 14;          // slot 15 is the Monday-night game
 constexpr int kTeams = 30;               // team numbers 1..30
 constexpr std::uint8_t kNotPlayed = 55;  // spread result code of an unplayed game
 
+// Whether a week index (0..20) lies within the season.
+constexpr bool InSeason(int week) { return week >= 0 && week < kWeeks; }
+
 struct GameRecord {
   std::uint8_t HomeTeam = 0;
   std::uint8_t AwayTeam = 0;

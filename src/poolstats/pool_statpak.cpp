@@ -10,8 +10,6 @@
 namespace quarvell {
 namespace {
 
-bool InSeason(int week) { return week >= 0 && week < kWeeks; }
-
 // A quotient per player who played, 0 when nobody did.
 float PerPlayer(double total, int players) {
   return players > 0 ? static_cast<float>(total) / static_cast<float>(players) : 0.0f;

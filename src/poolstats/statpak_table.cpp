@@ -8,8 +8,6 @@
 namespace quarvell {
 namespace {
 
-bool InSeason(int week) { return week >= 0 && week < kWeeks; }
-
 // A player's place in one ranking: the key ranked on and the rank it gets.
 struct RankEntry {
   float Key = 0;

@@ -33,8 +33,6 @@ void AddWeek(StandingsRow& row, Tally week, std::uint8_t guess, int actual) {
   if (row.PlayedWeek) row.TB = GetTiebreakDiff(guess, actual);
 }
 
-bool InSeason(int week) { return week >= 0 && week < kWeeks; }
-
 int ActualFigure(const SeasonGames& games, int week, const std::string& mondayPts) {
   return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], mondayPts);
 }

@@ -11,8 +11,6 @@ constexpr const char* kHalf = "\xBD";  // ½ in the Windows Western code page
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-bool InSeason(int week) { return week >= 0 && week < kWeeks; }
-
 // A team's abbreviation; a byte that names no team shows blank.
 const std::string& Abbreviation(const TeamTable& cityAbr, int team) {
   return TeamEntry(cityAbr, team);

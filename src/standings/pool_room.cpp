@@ -178,7 +178,7 @@ void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 }
 
 void GetWinPct(std::vector<RoomRow>& rows, int week) {
-  const bool inSeason = week >= 0 && week < kWeeks;
+  const bool inSeason = InSeason(week);
   for (RoomRow& row : rows) {
     if (inSeason) {
       RoomWeek& w = row.Weeks[Index(week)];
