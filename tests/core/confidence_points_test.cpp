@@ -125,7 +125,9 @@ TEST(ConfidencePoints, TwoDigitKeyRule) {
     const ConfKeyOutcome outcome = ConfidenceKey(c.Text, c.Selected, c.Armed, c.Key);
     const std::string name = std::string(c.Text) + " + " + c.Key;
     EXPECT_EQ(outcome.Action, c.Action) << name;
-    if (c.Action == ConfKeyOutcome::Replace) EXPECT_EQ(outcome.Text, c.NewText) << name;
+    if (c.Action == ConfKeyOutcome::Replace) {
+      EXPECT_EQ(outcome.Text, c.NewText) << name;
+    }
     EXPECT_EQ(outcome.Armed, c.ArmedAfter) << name;
   }
 }

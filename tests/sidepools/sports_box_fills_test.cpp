@@ -21,7 +21,7 @@ UnitRandom Seeded(unsigned seed) {
 std::vector<BoxPlayerRecord> Players(int n) {
   std::vector<BoxPlayerRecord> players;
   for (int i = 1; i <= n; ++i) {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "P%04d", i);
     players.push_back({BoxName(name), static_cast<std::int16_t>(i)});
   }
@@ -102,10 +102,14 @@ TEST_F(FillsTest, EachFillGivesItsBoxesPerPlayer) {
     const Tally t = Count(box);
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.Fill) << " with " << c.Players);
     EXPECT_EQ(t.Empty, c.Empty);
-    if (c.Owners >= 0) EXPECT_EQ(static_cast<int>(t.PerPlayer.size()), c.Owners);
+    if (c.Owners >= 0) {
+      EXPECT_EQ(static_cast<int>(t.PerPlayer.size()), c.Owners);
+    }
     for (const auto& [id, boxes] : t.PerPlayer) {
       EXPECT_GE(boxes, c.MinEach);
-      if (c.MaxEach > 0) EXPECT_LE(boxes, c.MaxEach);
+      if (c.MaxEach > 0) {
+        EXPECT_LE(boxes, c.MaxEach);
+      }
     }
     EXPECT_TRUE(box.BoxesChanged());
     // The winner follows the new boxes (41-13 with digits in order: box 31).
