@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include "analysts/pool_analyst_report.h"
-#include "core/name_order.h"
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/report_writers.h"
@@ -44,11 +43,7 @@ frmOddEnd::frmOddEnd(ProgramState& state, QWidget* parent)
   SetUpFixedDialog(this, windows::frmOddEnd, QStringLiteral("The Pool Analyst"), 9015, 5850);
   CreateControls();
 
-  std::vector<std::string> locations;
-  for (int team = 1; team <= kTeams; ++team)
-    locations.push_back(TeamEntry(state_.TeamLocation, team));
-  for (int i : OrderByName(locations))
-    cboTeam->addItem(ToQString(locations[static_cast<std::size_t>(i)]), i + 1);
+  AddTeamLocations(cboTeam, state_.TeamLocation);
   cboTeam->setCurrentIndex(0);
   cboTeam_Click();  // computes nothing while loading
   lblWeek->setText(QString::number(state_.CurrentWeek));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/name_order.h"
 #include "core/program_state.h"
 #include "core/ui/window_openers.h"
 #include "platform/qt/help.h"
@@ -136,6 +138,13 @@ void ShowCommandError(const CommandError& error) {
 void ShowWriteFailure(const FileResult& result) {
   ShowMessage(ToQString(result.Error), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
               MsgButtons::OK);
+}
+
+void AddTeamLocations(QComboBox* list, const TeamTable& locations) {
+  std::vector<std::string> names;
+  for (int team = 1; team <= kTeams; ++team) names.push_back(TeamEntry(locations, team));
+  for (int i : OrderByName(names))
+    list->addItem(ToQString(names[static_cast<std::size_t>(i)]), i + 1);
 }
 
 }  // namespace quarvell

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/menu_rules.h"
+#include "core/team_tables.h"
 #include "core/week_step.h"
 #include "platform/safe_file.h"
 
 class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -35,6 +37,10 @@ void SelectAllTextOnFocus(QLineEdit* box);
 
 // Checks the group's button of id `id`; a negative id leaves every button of the group off.
 void ShowGroupChoice(QButtonGroup* group, int id);
+
+// Adds the 30 teams' locations to a drop-down list in name order, each with its team number
+// as the item's data.
+void AddTeamLocations(QComboBox* list, const TeamTable& locations);
 
 // How a window's week spinner behaves at its limits and writes its week.
 struct WeekStepOptions {

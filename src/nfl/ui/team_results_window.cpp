@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/name_order.h"
 #include "core/program_state.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/report_writers.h"
@@ -48,11 +47,7 @@ frmTResults::frmTResults(ProgramState& state, QWidget* parent) : QDialog(parent)
       TwipsToPixelsX(frameRight + (kFormWidth - frameRight - kPictureWidth - 75) / 2, this),
       Image2->y());
 
-  std::vector<std::string> locations;
-  for (int team = 1; team <= kTeams; ++team)
-    locations.push_back(TeamEntry(state_.TeamLocation, team));
-  for (int i : OrderByName(locations))
-    Combo1->addItem(ToQString(locations[static_cast<std::size_t>(i)]), i + 1);
+  AddTeamLocations(Combo1, state_.TeamLocation);
   // A handed-over number that names no team opens on the first team of the list.
   const int chosen = std::max(0, Combo1->findData(state_.SelectedTeam + 1));
   Combo1->setCurrentIndex(chosen);

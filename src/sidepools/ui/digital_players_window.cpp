@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/name_order.h"
 #include "core/program_state.h"
 #include "core/ui/background_painter.h"
 #include "core/ui/fast_line_list.h"
@@ -44,11 +43,7 @@ frmDPlayer::frmDPlayer(ProgramState& state, QWidget* parent)
   CenterForm(this, 100);
   state_.PlayersChanged = false;
 
-  std::vector<std::string> locations;
-  for (int team = 1; team <= kTeams; ++team)
-    locations.push_back(TeamEntry(state_.TeamLocation, team));
-  for (int i : OrderByName(locations))
-    Combo1->addItem(ToQString(locations[static_cast<std::size_t>(i)]), i + 1);
+  AddTeamLocations(Combo1, state_.TeamLocation);
   Combo1->setCurrentIndex(0);
 
   TxtAddPl->setEnabled(false);
