@@ -143,17 +143,16 @@ void TopTenSheet::PrintGame(Printer& printer, const SheetGame& game) const {
     printer.Font.Underline = false;
   }
   PrintAt(printer, u, "_____________");
-  PrintAt(printer, 4.5 * u, FirstName(game, names));
-  printer.Font.Size = kRecordSize;
-  printer.PrintNoBreak(RecordText(game.FirstTeam, "  "));
-  printer.Font.Size = kBodySize;
+  const double middleLeft = w / 2 - printer.TextWidth(sheet_.FavUnd ? game.PointsWhole : "vs.");
+  PrintTeamAndRecord(printer, 4.5 * u, FirstName(game, names), RecordText(game.FirstTeam, "  "),
+                     kBodySize, kRecordSize, middleLeft - ClearGap(printer), 0);
   if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, w / 2, game.PointsWhole, game.Points);
   else
     PrintRightAt(printer, w / 2, "vs.");
-  PrintAt(printer, 12 * u, SecondName(game, names));
+  PrintTeamAndRecord(printer, 12 * u, SecondName(game, names), RecordText(game.SecondTeam, "  "),
+                     kBodySize, kRecordSize, w, 0);
   printer.Font.Size = kRecordSize;
-  printer.PrintNoBreak(RecordText(game.SecondTeam, "  "));
   printer.Print();
   printer.Font.Size = kBodySize;
 }
