@@ -45,6 +45,7 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
 double ClearGap(const Printer& printer) { return printer.Font.Size * 20 / 4; }
 
 double FittingSize(const Printer& printer, std::string_view text, double room) {
+  text = text.substr(0, text.find_last_not_of(' ') + 1);  // trailing blanks leave no ink
   PrinterFont font = printer.Font;
   while (font.Size > kLeastSize && printer.TextWidth(font, text) > room) font.Size -= kSizeStep;
   return font.Size;

@@ -33,7 +33,8 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
 // places stay. The room ends a clear gap (a quarter of an em of the font in force) before the
 // next text.
 double ClearGap(const Printer& printer);
-// The size, at most the font's, half a point at a time, in which `text` ends within `room`.
+// The size, at most the font's, half a point at a time, in which `text` (less its trailing
+// blanks) ends within `room`.
 double FittingSize(const Printer& printer, std::string_view text, double room);
 // Prints `text` at x, smaller where it would run past `end`; the size comes back after it.
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);

@@ -221,14 +221,19 @@ void TopTenSheet::PrintLeaders(Printer& printer) const {
     const WeekLeaderRow& r = leaders_.LastWeekLeaders.at(static_cast<std::size_t>(k));
     const SeasonLeaderRow& s = leaders_.SeasonLeaders.at(static_cast<std::size_t>(k));
     printer.CurrentY += kLeaderGap;
-    PrintAt(printer, 0.2 * u, NameOf(state_, r.PlayerIndex));
-    PrintRightAt(printer, 4.5 * u, std::to_string(r.Wins));
+    // A long name is drawn smaller where it would run into the wins beside it.
+    const std::string wins = std::to_string(r.Wins);
+    PrintFittedAt(printer, 0.2 * u, NameOf(state_, r.PlayerIndex),
+                  4.5 * u - printer.TextWidth(wins) - ClearGap(printer));
+    PrintRightAt(printer, 4.5 * u, wins);
     PrintRightAt(printer, 5.5 * u, std::to_string(r.Losses));
     PrintRightAt(printer, 6.5 * u, std::to_string(r.Ties));
     PrintRightAt(printer, 7.5 * u, monday ? std::to_string(r.TiebreakDiff) : std::string("NA"));
     PrintValueAt(printer, 8.5 * u, ShownValue(r, state_));
-    PrintAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex));
-    PrintRightAt(printer, 15 * u, std::to_string(s.Wins));
+    const std::string seasonWins = std::to_string(s.Wins);
+    PrintFittedAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex),
+                  15 * u - printer.TextWidth(seasonWins) - ClearGap(printer));
+    PrintRightAt(printer, 15 * u, seasonWins);
     PrintRightAt(printer, 16 * u, std::to_string(s.Losses));
     PrintRightAt(printer, 17 * u, std::to_string(s.Ties));
     PrintValueAt(printer, 18.5 * u, ShownValue(s, state_));

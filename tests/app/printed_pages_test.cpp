@@ -47,6 +47,17 @@ std::string FixtureFile(const std::string& name) {
   return bytes.str();
 }
 
+// Half-point spreads from 0.5 to 18, for the home team or the visitor.
+void AddSpreads(SeasonGames& season) {
+  for (std::size_t week = 0; week < season.size(); ++week)
+    for (std::size_t slot = 0; slot < season[week].size(); ++slot) {
+      GameRecord& game = season[week][slot];
+      if (!game.IsGame()) continue;
+      const float spread = 0.5f * static_cast<float>((week * 7 + slot * 11) % 36) + 0.5f;
+      ((week + slot) % 2 ? game.AwaySpread : game.HomeSpread) = spread;
+    }
+}
+
 const char* PaperName(Paper paper) { return paper == Paper::A4 ? "A4" : "Letter"; }
 
 class PrintedPages : public ::testing::Test {
@@ -59,15 +70,21 @@ class PrintedPages : public ::testing::Test {
   }
   void TearDown() override { SetMessageHandler(previousHandler_); }
 
-  // A program folder with the season of `year` as the current season, the pool and settings
-  // of the full-season fixture, and a player of the longest name.
-  ProgramState SeasonState(int year) {
+  // A program folder with the season as the current season (a shipped season file, or
+  // "played": the full-season fixture's scored season with spreads of up to 18 points, so that
+  // two-digit records stand beside two-digit spreads), the pool and settings of the
+  // full-season fixture, and a player of the longest name.
+  ProgramState SeasonState(const std::string& season) {
     folder_ = std::make_unique<test::TempFolder>();
-    folder_->Write("1997.NFL", test::ShippedFile(std::to_string(year) + ".NFL"));
+    const bool played = season == "played";
+    folder_->Write("1997.NFL",
+                   played ? FixtureFile("1997.NFL") : test::ShippedFile(season + ".NFL"));
     for (const char* name : {"Pool97.dat", "Vorn97.ini"}) folder_->Write(name, FixtureFile(name));
     ProgramState state;
     LoadDataFiles(state, folder_->path());
     LoadStartupValues(state, 16777216);
+    if (played) AddSpreads(state.SeasonGames);
+    state.PoolPlayers.at(0).Name = "MAXIMILIAN WOLFRAM";
     state.SecondaryTB = "Monday";  // the tiebreaker blank prints too
     state.Printer.SetDevice(device_);
     return state;
@@ -135,22 +152,24 @@ TEST_F(PrintedPages, EveryPickSheetIsClean) {
       {"no excuse", [](ProgramState& s, bool n) { return PickSheetPrinter<frmNoExcuse>(s, n, 2); },
        false},
   };
-  for (int year : {1995, 1996, 1997}) {
+  for (const std::string year : {"1995", "1996", "1997", "played"}) {
     ProgramState state = SeasonState(year);
     for (const Sheet& sheet : sheets)
       for (int week = 1; week <= 21; ++week)
         for (const char* group : {"FavUnd", "HomeAway"})
           for (const char* team : {"City", "Name"}) {
             if (!sheet.teamChoice && std::string(team) == "Name") continue;
-            // One Per Player puts the players' names on the sheet: once a week is enough.
+            // One Per Player puts the players' names on the sheet, a page each: once a week of
+            // the played season is enough.
             for (bool namesOn : {false, true}) {
-              if (namesOn && (std::string(group) != "FavUnd" || std::string(team) != "City"))
+              if (namesOn && (year != "played" || std::string(group) != "FavUnd" ||
+                              std::string(team) != "City"))
                 continue;
               state.CurrentWeek = week;
               state.PicksheetGroupBy = group;
               state.PicksheetTeam = team;
               state.PicksheetComment = kLongComment;
-              ExpectClean(std::string(sheet.name) + " sheet " + std::to_string(year) + " week " +
+              ExpectClean(std::string(sheet.name) + " sheet " + year + " week " +
                               std::to_string(week) + " " + group + " " + team +
                               (namesOn ? " names" : ""),
                           sheet.open(state, namesOn));
@@ -161,12 +180,12 @@ TEST_F(PrintedPages, EveryPickSheetIsClean) {
 }
 
 TEST_F(PrintedPages, TheEzSheetAndTheAllPicksReportAreClean) {
-  for (int year : {1995, 1996, 1997}) {
+  for (const std::string year : {"1995", "1996", "1997", "played"}) {
     ProgramState state = SeasonState(year);
     for (int week = kEzFirstWeekLow; week <= kEzFirstWeekHigh; ++week) {
       state.CurrentWeek = week;
       frmEzEntry window(state);
-      ExpectClean("EZ sheet " + std::to_string(year) + " weeks " + std::to_string(week),
+      ExpectClean("EZ sheet " + year + " weeks " + std::to_string(week),
                   [&] { window.cmdPrint->click(); });
     }
     for (int week = 1; week <= 21; ++week)
@@ -177,7 +196,7 @@ TEST_F(PrintedPages, TheEzSheetAndTheAllPicksReportAreClean) {
         window.OpEntire->click();
         if (nameAbbrs) window.OpName->click();
         window.hsbNumCopies->setValue(1);
-        ExpectClean("all picks " + std::to_string(year) + " week " + std::to_string(week) +
+        ExpectClean("all picks " + year + " week " + std::to_string(week) +
                         (nameAbbrs ? " nicknames" : " cities"),
                     [&] { window.cmdOK->click(); });
       }
