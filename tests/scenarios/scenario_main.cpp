@@ -1,5 +1,5 @@
 // quarvell-scenario [--keep DIR] [--pdf DIR] [--check-pages] [--paper Letter|A4]
-//                   SCENARIO_FILE [FIXTURE_FOLDER]
+//                   [--actual DIR] SCENARIO_FILE [FIXTURE_FOLDER]
 //
 // Copies the fixture's files (the shipped season files when no fixture is named) into a
 // fresh program folder, starts the real main window offscreen on the scenario's "start",
@@ -7,7 +7,8 @@
 // prints the failing line and what differed and exits 1. --keep DIR leaves the program
 // folder's final contents in DIR. --check-pages has every expect-print check the printed pages
 // with the page checker too; --paper A4 prints on an A4 page, and expect-print then only checks
-// the pages (the expected logs hold Letter pages).
+// the pages (the expected logs hold Letter pages). --actual DIR writes the log an expect-print
+// saw into DIR, under the expected file's name, when it differs.
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -38,7 +39,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: quarvell-scenario [--keep DIR] [--pdf DIR] [--check-pages] "
-               "[--paper Letter|A4] SCENARIO_FILE [FIXTURE_FOLDER]\n";
+               "[--paper Letter|A4] [--actual DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
   return 2;
 }
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   std::optional<fs::path> keep;
   std::optional<fs::path> pdfFolder;
   bool checkPages = false;
+  fs::path actualFolder;
   Paper paper = Paper::Letter;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--pdf") {
       if (++i >= argc) return Usage();
       pdfFolder = fs::absolute(argv[i]);
+    } else if (arg == "--actual") {
+      if (++i >= argc) return Usage();
+      actualFolder = fs::absolute(argv[i]);
     } else if (arg == "--check-pages") {
       checkPages = true;
     } else if (arg == "--paper") {
@@ -160,6 +165,7 @@ int main(int argc, char** argv) {
                                 programFolder, programsFolder};
   context.CheckPages = checkPages || paper != Paper::Letter;
   context.ComparePrints = paper == Paper::Letter;
+  context.ActualPrintsFolder = actualFolder;
 
   const test::ScenarioOutcome outcome =
       test::RunScenario(context, lines, test::AllScenarioCommands());

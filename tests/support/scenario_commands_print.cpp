@@ -1,6 +1,7 @@
 // Commands about the printer: the runner's printer is a recording one, and its log is
 // compared with expected files or checked with the page checker.
 #include "platform/recording_printer.h"
+#include "platform/safe_file.h"
 #include "support/page_checker.h"
 #include "support/scenario_commands.h"
 
@@ -45,6 +46,12 @@ void AddPrintCommands(CommandTable& table) {
             return StepResult::Failed(
                 Utf8("cannot read the expected file " + c.Expected(name).string()));
           const std::string difference = DescribeDifference(printer->Text(), *expected);
+          if (!difference.empty() && !c.ActualPrintsFolder.empty()) {
+            const std::filesystem::path actual = c.ActualPrintsFolder / name;
+            std::error_code ec;
+            std::filesystem::create_directories(actual.parent_path(), ec);
+            WriteWholeFile(actual, printer->Text());  // a failure shows as a missing file
+          }
           if (!difference.empty())
             return StepResult::Failed(
                 Utf8("the printer log differs from " + name + ": " + difference));
@@ -52,15 +59,16 @@ void AddPrintCommands(CommandTable& table) {
           return StepResult::Ok();
         };
       }};
-  table["expect-clean-print"] = {
-      0, 0, "expect-clean-print", [](ScenarioContext& c, const auto&, std::string*) -> Step {
-        return [&c]() -> StepResult {
-          auto* printer = RecordingPrinter(c);
-          if (!printer) return StepResult::Failed(kNotRecording);
-          if (printer->Lines().empty()) return StepResult::Failed("nothing was printed");
-          return CleanPages(*printer);
-        };
-      }};
+  table["expect-clean-print"] = {0, 0, "expect-clean-print",
+                                 [](ScenarioContext& c, const auto&, std::string*) -> Step {
+                                   return [&c]() -> StepResult {
+                                     auto* printer = RecordingPrinter(c);
+                                     if (!printer) return StepResult::Failed(kNotRecording);
+                                     if (printer->Lines().empty())
+                                       return StepResult::Failed("nothing was printed");
+                                     return CleanPages(*printer);
+                                   };
+                                 }};
   table["paper"] = {1, 1, "paper Letter|A4",
                     [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
                       const std::string name = a[0].Text;

@@ -30,6 +30,9 @@ struct ScenarioContext {
   // false it only checks them (the expected logs hold Letter pages, other papers differ).
   bool CheckPages = false;
   bool ComparePrints = true;
+  // When set, an expect-print that differs writes the log it saw here, under the expected
+  // file's name (for updating expected logs after a deliberate change of a layout).
+  std::filesystem::path ActualPrintsFolder{};
 
   std::filesystem::path Expected(const std::string& name) const { return ScenarioFolder / name; }
   std::filesystem::path InProgramFolder(const std::string& name) const {
