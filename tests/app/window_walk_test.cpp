@@ -1,6 +1,8 @@
 // Every registered window opened on a pool that fills it, in its main states: the caption of
 // every visible label, button, check box, option, frame and drop-down list fits its control
-// at the font it is drawn in. A failure names the window, the state and the control.
+// at the font it is drawn in, and a window without a caption shows no title. A failure names
+// the window, the state and the control. Then the looks that a walk cannot see: column heads
+// over their columns and the pool room's frame lines clear of its headings.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
