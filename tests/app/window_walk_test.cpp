@@ -252,32 +252,36 @@ TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
 // through them: the first row of the frame's picture that is one line across lies above each.
 TEST_F(WindowWalk, PoolRoomHeadingsStandClearOfTheFrameLine) {
   Load("full_season");
-  const auto result = driver.Run(
-      {driver.Act([this] { context.Open(windows::frmPoolRoom, nullptr, false); }),
-       WindowDriver::Do([&] {
-         QWidget* window = driver.ActiveWindow();
-         for (int i = 0; i < 3; ++i) {
-           const QString name = QStringLiteral("Label1(%1)").arg(i);
-           const auto* heading = window->findChild<QLabel*>(name);
-           ASSERT_NE(heading, nullptr);
-           auto* frame = qobject_cast<QGroupBox*>(heading->parentWidget());
-           const QImage picture = frame->grab().toImage();
-           // The background: inside the frame's lower right corner, clear of every control.
-           const QColor background = picture.pixelColor(frame->width() - 8, frame->height() - 8);
-           // The frame's top line: the first row that differs from the background across the
-           // frame's right quarter, where nothing else is drawn near the top.
-           int line = -1;
-           for (int y = 0; y < picture.height() && line < 0; ++y) {
-             int drawn = 0;
-             const int from = frame->width() * 3 / 4, to = frame->width() - 6;
-             for (int x = from; x < to; ++x) drawn += picture.pixelColor(x, y) != background;
-             if (drawn > (to - from) * 9 / 10) line = y;
-           }
-           EXPECT_GE(line, 0) << name.toStdString();
-           EXPECT_LT(line, heading->y()) << name.toStdString() << ": the line runs through it";
-         }
-       }),
-       driver.Close()});
+  const auto result =
+      driver.Run({driver.Act([this] { context.Open(windows::frmPoolRoom, nullptr, false); }),
+                  WindowDriver::Do([&] {
+                    QWidget* window = driver.ActiveWindow();
+                    for (int i = 0; i < 3; ++i) {
+                      const QString name = QStringLiteral("Label1(%1)").arg(i);
+                      const auto* heading = window->findChild<QLabel*>(name);
+                      ASSERT_NE(heading, nullptr);
+                      auto* frame = qobject_cast<QGroupBox*>(heading->parentWidget());
+                      const QImage picture = frame->grab().toImage();
+                      // The frame's top line: the first row drawn darker than the window across the
+                      // frame's right quarter, where nothing else is drawn near the top.
+                      const int window = frame->palette().color(QPalette::Window).lightness();
+                      const auto dark = [&](int x, int y) {
+                        const QColor c = picture.pixelColor(x, y);
+                        return c.alpha() > 128 && c.lightness() < window - 15;
+                      };
+                      int line = -1;
+                      for (int y = 0; y < picture.height() && line < 0; ++y) {
+                        int drawn = 0;
+                        const int from = frame->width() * 3 / 4, to = frame->width() - 6;
+                        for (int x = from; x < to; ++x) drawn += dark(x, y);
+                        if (drawn > (to - from) * 9 / 10) line = y;
+                      }
+                      EXPECT_GE(line, 0) << name.toStdString();
+                      EXPECT_LT(line, heading->y())
+                          << name.toStdString() << ": the line runs through it";
+                    }
+                  }),
+                  driver.Close()});
   EXPECT_TRUE(result.Ok) << result.Message.toStdString();
 }
 
