@@ -3,11 +3,15 @@
 
 #include <QApplication>
 
+#include "core/ui/keyboard_conventions.h"
+
 int main(int argc, char** argv) {
   // Window tests need no display: the offscreen platform unless another is asked for.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The windows' keyboard conventions, as the program installs them at its start.
+  quarvell::InstallKeyboardConventions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
