@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/marquee/ui/marqo_electronic_display.h"
@@ -333,6 +334,32 @@ TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
   EXPECT_EQ(device->Lines().back(), "end");
   ASSERT_FALSE(driver.HelpRequests().empty());
   EXPECT_EQ(driver.HelpRequests().back().Context, 9);
+}
+
+TEST_F(AnalyzerWindow, ANegativeChangeThatRoundsToZeroKeepsItsSign) {
+  // 1997, weeks 1 to 17, against the spread at home as underdogs with the league benchmark:
+  // the AFC East's change is a little below zero.
+  fs::create_directory(folder / "TxtFiles");
+  state.SeasonGames = DecodeSeason(ShippedFile("1997.NFL"));
+  frmAnalyze window(state);
+  window.show();
+  WindowDriver driver;
+  std::vector<Step> steps = {driver.Check("ckPSpread", true), driver.Click("OpHA(1)"),
+                             driver.Click("OpFu(2)"), driver.Click("OpBM(2)")};
+  for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
+  steps.push_back(driver.Answer(MsgResult::OK));
+  const auto run = driver.Run(steps);
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
+  const QStringList lines = ListLines(window.lstTeam);
+  const auto afc = std::find_if(lines.begin(), lines.end(),
+                                [](const QString& line) { return line.startsWith("AFC "); });
+  ASSERT_NE(afc, lines.end());
+  const auto east =
+      std::find_if(afc, lines.end(), [](const QString& line) { return line.startsWith(" East "); });
+  ASSERT_NE(east, lines.end());
+  EXPECT_TRUE(east->endsWith("   -0.0")) << east->toStdString();
+  EXPECT_NE(folder.Read("TxtFiles/Analyze.txt").find(FromQString(*east) + "\r\n"),
+            std::string::npos);
 }
 
 TEST_F(AnalyzerWindow, PrinterFailingOnTheSecondCopyAbandonsThePrintout) {
