@@ -337,28 +337,22 @@ TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
 }
 
 TEST_F(AnalyzerWindow, ANegativeChangeThatRoundsToZeroKeepsItsSign) {
-  // 1997, weeks 1 to 17, against the spread at home as underdogs with the league benchmark:
-  // the AFC East's change is a little below zero.
+  // 1996, weeks 1 to 17, against the spread as underdogs with the league benchmark: the NFC's
+  // change is a little below zero.
   fs::create_directory(folder / "TxtFiles");
-  state.SeasonGames = DecodeSeason(ShippedFile("1997.NFL"));
   frmAnalyze window(state);
   window.show();
   WindowDriver driver;
-  std::vector<Step> steps = {driver.Check("ckPSpread", true), driver.Click("OpHA(1)"),
-                             driver.Click("OpFu(2)"), driver.Click("OpBM(2)")};
+  std::vector<Step> steps = {driver.Check("ckPSpread", true), driver.Click("OpFu(2)"),
+                             driver.Click("OpBM(2)")};
   for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
   steps.push_back(driver.Answer(MsgResult::OK));
+  steps.push_back(driver.Click("cmdOK"));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  const QStringList lines = ListLines(window.lstTeam);
-  const auto afc = std::find_if(lines.begin(), lines.end(),
-                                [](const QString& line) { return line.startsWith("AFC "); });
-  ASSERT_NE(afc, lines.end());
-  const auto east =
-      std::find_if(afc, lines.end(), [](const QString& line) { return line.startsWith(" East "); });
-  ASSERT_NE(east, lines.end());
-  EXPECT_TRUE(east->endsWith("   -0.0")) << east->toStdString();
-  EXPECT_NE(folder.Read("TxtFiles/Analyze.txt").find(FromQString(*east) + "\r\n"),
+  const QString nfc = window.lstTeam->item(0)->text();
+  EXPECT_EQ(nfc, "NFC             63  56 1  52.9  2078 2711   49.2   -0.0");
+  EXPECT_NE(folder.Read("TxtFiles/Analyze.txt").find("\r\n" + FromQString(nfc) + "\r\n"),
             std::string::npos);
 }
 

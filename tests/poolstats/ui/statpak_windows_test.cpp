@@ -279,8 +279,11 @@ TEST_F(StatPakWindows, PoolStatPakHelpPageDescribesWhatTheWindowShows) {
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const char* header : {kPoolStatPointsHeader, kPoolStatPctHeader}) {
     std::istringstream columns(header);
-    for (std::string column; columns >> column;)
+    for (std::string column; columns >> column;) {
+      // "Week" stands in a sentence; the other headings as the window writes them.
+      if (column == "Week") column = "week";
       EXPECT_NE(page->find(column), std::string::npos) << column;
+    }
   }
   for (const char* shown : {"week ending", "averages", "avg. tb", "running totals"})
     EXPECT_NE(lower.find(shown), std::string::npos) << shown;
