@@ -351,7 +351,7 @@ TEST_F(AnalyzerWindow, ANegativeChangeThatRoundsToZeroKeepsItsSign) {
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   const QString nfc = window.lstTeam->item(0)->text();
-  EXPECT_EQ(nfc, "NFC             63  56 1  52.9  2078 2711   49.2   -0.0");
+  EXPECT_EQ(nfc.toStdString(), "NFC             63  56 1  52.9  2078 2711   49.2   -0.0");
   EXPECT_NE(folder.Read("TxtFiles/Analyze.txt").find("\r\n" + FromQString(nfc) + "\r\n"),
             std::string::npos);
 }
