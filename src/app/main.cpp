@@ -12,10 +12,12 @@
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_printer_device.h"
+#include "platform/qt/window_faces.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   QApplication app(argc, argv);
+  quarvell::UseWindowFaces();
   QApplication::setApplicationName(QStringLiteral("Quarvell"));
   QApplication::setWindowIcon(quarvell::ProgramIcon());
 
