@@ -6,6 +6,7 @@
 
 #include "app/registered_windows.h"
 #include "core/program_state.h"
+#include "core/ui/keyboard_conventions.h"
 #include "core/ui/program_icon.h"
 #include "core/ui/program_start.h"
 #include "core/ui/window_openers.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   quarvell::UseWindowFaces();
   QApplication::setApplicationName(QStringLiteral("Quarvell"));
   QApplication::setWindowIcon(quarvell::ProgramIcon());
+  quarvell::InstallKeyboardConventions();
 
   const fs::path executableFolder = fs::canonical("/proc/self/exe").parent_path();
   const fs::path folder = argc > 1 ? fs::absolute(argv[1]).lexically_normal() : executableFolder;

@@ -20,6 +20,7 @@
 #endif
 
 #include "app/registered_windows.h"
+#include "core/ui/keyboard_conventions.h"
 #include "platform/qt/help.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/qt_printer_device.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quarvell::UseWindowFaces();
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallKeyboardConventions();  // as the program does at its start
 
   std::vector<std::string> positional;
   std::optional<fs::path> keep;

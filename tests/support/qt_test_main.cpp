@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "core/ui/keyboard_conventions.h"
 #include "platform/qt/window_faces.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quarvell::UseWindowFaces();
   QApplication::setQuitOnLastWindowClosed(false);
+  // The windows' keyboard conventions, as the program installs them at its start.
+  quarvell::InstallKeyboardConventions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
