@@ -124,7 +124,10 @@ void RankAnalyzerTeams(AnalyzerTeams& teams) {
 
 std::string FormatChange(float change) {
   std::string text = FormatNumber(change, "#0.0");
-  return change > 0 ? "+" + text : text;
+  if (change > 0) return "+" + text;
+  // A negative change that rounds to zero keeps its sign, as a positive one does.
+  if (change < 0 && text.front() != '-') return "-" + text;
+  return text;
 }
 
 std::string FormatAnalyzerTeamRow(const AnalyzerTeamRecord& record, float regularSeasonPct,

@@ -63,7 +63,8 @@ void RankAnalyzerTeams(AnalyzerTeams& teams);
 std::string FormatAnalyzerTeamRow(const AnalyzerTeamRecord& record, float regularSeasonPct,
                                   const TeamTable& locations);
 
-// "+#0.0" when above 0, "#0.0" otherwise (a tiny positive change reads "+0.0").
+// "+#0.0" when above 0, "#0.0" otherwise; a change that rounds to zero keeps its sign ("+0.0",
+// "-0.0"), and only 0 itself reads "0.0".
 std::string FormatChange(float change);
 
 }  // namespace quarvell

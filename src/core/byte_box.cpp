@@ -54,6 +54,11 @@ std::optional<BoxText> ChangeBoxText(const ByteBoxRule& rule, std::string_view n
   return settled;
 }
 
+std::string ShownBoxText(const ByteBoxRule& rule, const std::string& text) {
+  const std::optional<BoxText> changed = ChangeBoxText(rule, text, static_cast<int>(text.size()));
+  return changed ? changed->Text : text;
+}
+
 ByteBoxRule ScoreBoxRule() { return {2, 99, false, &CutToTwoCharacters}; }
 
 int ScoreOfText(std::string_view text) {

@@ -48,6 +48,10 @@ BoxText SettleBoxText(const ByteBoxRule& rule, std::string text, int caret);
 // box keeps its text), else the rewritten text.
 std::optional<BoxText> ChangeBoxText(const ByteBoxRule& rule, std::string_view newText, int caret);
 
+// The text a box shows when the program puts `text` into it: what the rule leaves of it when
+// the rule takes it, else the text as it is (the box's filter keeps a text it cannot give).
+std::string ShownBoxText(const ByteBoxRule& rule, const std::string& text);
+
 // Score boxes: digits only; a text longer than two characters is cut to its first two, the
 // caret after them. Scores are 0..99.
 ByteBoxRule ScoreBoxRule();

@@ -7,17 +7,21 @@
 
 namespace quarvell {
 
+int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
+  int base = std::max(boxPlayers, 0);
+  for (const PlayerRecord& p : pool) base = std::max<int>(base, p.Id);
+  return base;
+}
+
 PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers)
     : pool_(pool),
       savedPoolSize_(static_cast<int>(pool.size())),
       boxPlayers_(boxPlayers),
+      identifierBase_(IssuedIdentifierBase(boxPlayers, pool)),
       nextItem_(static_cast<int>(pool.size())) {
   std::vector<std::string> names;
   names.reserve(pool.size());
-  for (const PlayerRecord& p : pool) {
-    names.push_back(p.Name);
-    largestId_ = std::max<int>(largestId_, p.Id);
-  }
+  for (const PlayerRecord& p : pool) names.push_back(p.Name);
   rows_.reserve(pool.size());
   for (int i : OrderByName(names)) {
     rows_.push_back({std::move(names[static_cast<std::size_t>(i)]), i});
@@ -28,8 +32,6 @@ PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers
 std::string PlayerEditor::LineAt(int row) const { return LeftAlign(Row(row).Text, longest_); }
 
 std::string PlayerEditor::TrimmedName(int row) const { return TrimBlanks(Row(row).Text); }
-
-int PlayerEditor::IdentifierBase() const { return std::max({boxPlayers_, largestId_, 0}); }
 
 int PlayerEditor::NewRowCount() const {
   return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [this](const PlayerRow& r) {

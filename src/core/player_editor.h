@@ -18,6 +18,11 @@ namespace quarvell {
 // The highest player identifier (a signed 16-bit number).
 inline constexpr int kLastPlayerId = 32767;
 
+// The identifier before the first new one: the larger of the counter of identifiers issued
+// (`BoxPlayers`) and every identifier in the pool, so that a lost or reset counter never hands
+// out an identifier a player holds.
+int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool);
+
 struct PlayerRow {
   std::string Text;  // the name as stored (18 bytes with their blanks) or as typed
   int ItemNumber = 0;
@@ -63,9 +68,8 @@ class PlayerEditor {
   PoolRebuild Rebuild() const;
 
  private:
-  // The identifier before the first new one: above every identifier the counter has issued
-  // and every identifier in the pool.
-  int IdentifierBase() const;
+  // The identifier before the first new one (IssuedIdentifierBase).
+  int IdentifierBase() const { return identifierBase_; }
   int NewRowCount() const;
   int InsertRow(PlayerRow row);
   void EraseRow(int row);
@@ -73,7 +77,7 @@ class PlayerEditor {
   const std::vector<PlayerRecord>& pool_;
   int savedPoolSize_;
   int boxPlayers_;
-  int largestId_ = 0;
+  int identifierBase_;
   int nextItem_;
   std::vector<PlayerRow> rows_;
   std::size_t longest_ = kNameLength;

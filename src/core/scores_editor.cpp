@@ -15,14 +15,27 @@ void CopyScoreFields(const GameRecord& from, GameRecord& to) {
   to.Loser = from.Loser;
 }
 
+// The text a box shows for a stored score (a score above 99 as far as the box takes it).
+std::string ShownScore(int score) { return ShownBoxText(ScoreBoxRule(), std::to_string(score)); }
+
+// Whether a box changes its stored score: only once the user has changed what it shows.
+bool BoxChanges(const std::string& text, int stored) {
+  return text != ShownScore(stored) && ScoreOfText(text) != stored;
+}
+
+// A box's score: the stored one while the box still shows it.
+int BoxValue(const std::string& text, int stored) {
+  return text == ShownScore(stored) ? stored : ScoreOfText(text);
+}
+
 }  // namespace
 
 ScoresEditor::ScoresEditor(const SeasonGames& games) : SeasonEditor(games, &CopyScoreFields) {}
 
 EditorWeek ScoresEditor::ShowWeek(int week, const TeamTable& location) const {
   return GameRows(week, location, [](const GameRecord& game, EditorRow& row) {
-    row.AwayText = std::to_string(game.AwayScore);
-    row.HomeText = std::to_string(game.HomeScore);
+    row.AwayText = ShownScore(game.AwayScore);
+    row.HomeText = ShownScore(game.HomeScore);
   });
 }
 
@@ -31,7 +44,7 @@ bool ScoresEditor::Differs(int week, const WeekBoxes& boxes) const {
     const GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    if (ScoreOfText(texts.Home) != game.HomeScore || ScoreOfText(texts.Away) != game.AwayScore)
+    if (BoxChanges(texts.Home, game.HomeScore) || BoxChanges(texts.Away, game.AwayScore))
       return true;
   }
   return false;
@@ -43,7 +56,10 @@ void ScoresEditor::TakeWeek(int week, const WeekBoxes& boxes) {
     GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    EnterScore(game, ScoreOfText(texts.Home), ScoreOfText(texts.Away));
+    // A game whose boxes still show what it holds keeps every byte of its result.
+    if (!BoxChanges(texts.Home, game.HomeScore) && !BoxChanges(texts.Away, game.AwayScore))
+      continue;
+    EnterScore(game, BoxValue(texts.Home, game.HomeScore), BoxValue(texts.Away, game.AwayScore));
   }
 }
 

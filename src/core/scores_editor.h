@@ -16,7 +16,8 @@ class ScoresEditor : public SeasonEditor {
   EditorWeek ShowWeek(int week, const TeamTable& location) const;
   // Stores the scores of the week's games (an empty box reads 0) and derives the winner, the
   // loser and their scores (a tie, and 0 to 0, without winner or loser), raising the changed
-  // flag when a score differs.
+  // flag when a score differs. A game whose boxes still show its stored scores (also a score
+  // above 99, shown cut to two digits) keeps its result byte for byte.
   void TakeWeek(int week, const WeekBoxes& boxes);
   void CheckWeek(int week, const WeekBoxes& boxes);
 

@@ -12,8 +12,18 @@ void CopySpreadFields(const GameRecord& from, GameRecord& to) {
 
 bool BesideUnderdog(const std::string& psEntrys) { return psEntrys == "Underdog"; }
 
-SpreadBoxValues ValuesOfBoxes(const BoxTexts& texts) {
-  return {SpreadOfText(texts.Away), SpreadOfText(texts.Home)};
+// The text a box shows for a stored spread (a value the box cannot give, such as 3.25, is
+// shown as far as the box takes it).
+std::string ShownSpread(float value) { return ShownBoxText(SpreadBoxRule(), SpreadText(value)); }
+
+// Whether a box changes its stored spread: only once the user has changed what it shows.
+bool BoxChanges(const std::string& text, float stored) {
+  return text != ShownSpread(stored) && SpreadOfText(text) != stored;
+}
+
+// A box's spread: the stored one, byte for byte, while the box still shows it.
+float BoxValue(const std::string& text, float stored) {
+  return text == ShownSpread(stored) ? stored : SpreadOfText(text);
 }
 
 }  // namespace
@@ -44,8 +54,8 @@ SpreadsEditor::SpreadsEditor(const SeasonGames& games, std::string psEntrys)
 EditorWeek SpreadsEditor::ShowWeek(int week, const TeamTable& location) const {
   return GameRows(week, location, [this](const GameRecord& game, EditorRow& row) {
     const SpreadBoxValues values = BoxValuesOfGame(game, psEntrys_);
-    row.AwayText = SpreadText(values.Away);
-    row.HomeText = SpreadText(values.Home);
+    row.AwayText = ShownSpread(values.Away);
+    row.HomeText = ShownSpread(values.Home);
   });
 }
 
@@ -53,9 +63,9 @@ bool SpreadsEditor::Differs(int week, const WeekBoxes& boxes) const {
   for (int s = 0; s < kSlots; ++s) {
     const GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
-    const SpreadBoxValues shown = ValuesOfBoxes(boxes[static_cast<std::size_t>(s)]);
+    const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
     const SpreadBoxValues stored = BoxValuesOfGame(game, psEntrys_);
-    if (shown.Away != stored.Away || shown.Home != stored.Home) return true;
+    if (BoxChanges(texts.Away, stored.Away) || BoxChanges(texts.Home, stored.Home)) return true;
   }
   return false;
 }
@@ -64,8 +74,11 @@ void SpreadsEditor::TakeWeek(int week, const WeekBoxes& boxes) {
   if (Differs(week, boxes)) MarkChanged();
   for (int s = 0; s < kSlots; ++s) {
     GameRecord& game = Game(week, s);
-    if (game.IsGame())
-      StoreBoxValues(game, ValuesOfBoxes(boxes[static_cast<std::size_t>(s)]), psEntrys_);
+    if (!game.IsGame()) continue;
+    const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
+    const SpreadBoxValues stored = BoxValuesOfGame(game, psEntrys_);
+    StoreBoxValues(game, {BoxValue(texts.Away, stored.Away), BoxValue(texts.Home, stored.Home)},
+                   psEntrys_);
   }
 }
 

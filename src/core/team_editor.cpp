@@ -103,6 +103,13 @@ std::vector<SettingEntry> TeamEditor::Changes(const TeamTables& live) const {
   return changes;
 }
 
+std::optional<MenuBox> PastSeasonTeamBox(const ProgramState& state, int team) {
+  if (state.CurrentSeasonOpen || (team != 3 && team != 12)) return std::nullopt;
+  return MenuBox{"Edit NFL Team", "The name of this team belongs to the " + state.SeasonYear +
+                                      " NFL season that is open.\r\n"
+                                      "It can be changed with the current NFL season open."};
+}
+
 const std::vector<std::string>& TeamSections() {
   static const std::vector<std::string> sections = {kTeamNamesSection, kTeamLocationSection,
                                                     kTeamCityAbrSection, kTeamNameAbrSection};

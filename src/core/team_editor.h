@@ -3,9 +3,11 @@
 // teams with one line each, an edit of one team, and what OK writes to the settings file.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/menu_rules.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
 
@@ -64,6 +66,11 @@ class TeamEditor {
   std::vector<TeamListEntry> lines_;
   bool teamsChanged_ = false;
 };
+
+// The information box shown in place of the edit box: with a past season open, teams 3 and 12
+// show that season's own names, which are stored nowhere, and an edit would rename the
+// current season's team. Nothing for every other team, and with the current season open.
+std::optional<MenuBox> PastSeasonTeamBox(const ProgramState& state, int team);
 
 // The four sections that Reset deletes, in its order.
 const std::vector<std::string>& TeamSections();

@@ -130,6 +130,22 @@ FileResult WriteLocked(const SaveLock& lock, const fs::path& path, const std::st
   return FileResult::Success();
 }
 
+// The file a save replaces: a symbolic link is followed, through every link of a chain, to
+// the file it names, so that the link stays a link and its target takes the new bytes (a
+// link to nothing yet makes its target). Nothing when the links go round in a loop.
+std::optional<fs::path> SaveTarget(const fs::path& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in one path
+  fs::path target = path;
+  for (int i = 0; i < kMostLinks; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(target, ec)) return target;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) return target;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 FileResult LockFailure(const fs::path& path, const SaveLock& lock) {
   if (lock.Error() == EWOULDBLOCK)
     return FileResult::Failure("Cannot write \"" + path.filename().string() +
@@ -214,19 +230,23 @@ void SetReadFault(const std::string& fileName, std::size_t after, int error) {
 
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
                           const std::string& tempName) {
-  const SaveLock lock(FolderOf(path));
-  if (!lock.Held()) return LockFailure(path, lock);
-  return WriteLocked(lock, path, bytes, tempName);
+  const std::optional<fs::path> target = SaveTarget(path);
+  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
+  const SaveLock lock(FolderOf(*target));
+  if (!lock.Held()) return LockFailure(*target, lock);
+  return WriteLocked(lock, *target, bytes, tempName);
 }
 
 FileResult UpdateWholeFile(const fs::path& path,
                            const std::function<FileUpdate(const ReadResult&)>& change,
                            const std::string& tempName) {
-  const SaveLock lock(FolderOf(path));
-  if (!lock.Held()) return LockFailure(path, lock);
-  FileUpdate update = change(ReadFileBytes(path));
+  const std::optional<fs::path> target = SaveTarget(path);
+  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
+  const SaveLock lock(FolderOf(*target));
+  if (!lock.Held()) return LockFailure(*target, lock);
+  FileUpdate update = change(ReadFileBytes(*target));
   if (!update.Bytes) return update.Result;
-  return WriteLocked(lock, path, *update.Bytes, tempName);
+  return WriteLocked(lock, *target, *update.Bytes, tempName);
 }
 
 bool IsOwnTempFileName(const std::string& name) {

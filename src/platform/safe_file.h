@@ -4,7 +4,9 @@
 // A rewrite goes to a temporary file in the target's folder and is renamed over the target
 // only once every byte is on disk; the folder is then synced, so that the new name is on disk
 // too when the save reports success. A failure leaves the old file whole. Every rewrite holds
-// the folder's save lock (save_lock.h) from its read of the old file to its rename.
+// the folder's save lock (save_lock.h) from its read of the old file to its rename. A file
+// reached through a symbolic link stays a link: the rewrite goes to the file the link names,
+// its temporary file beside that file and its lock on that file's folder.
 
 #include <filesystem>
 #include <functional>

@@ -13,6 +13,8 @@ std::string CommentForStorage(const std::string& typed) {
       stored += ' ';
     } else if (c == '\n') {
       stored += ' ';
+    } else if (static_cast<unsigned char>(c) < 32) {
+      continue;  // a tab or another control character is never stored
     } else {
       stored += c;
     }

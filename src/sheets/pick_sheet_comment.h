@@ -11,7 +11,8 @@ namespace quarvell {
 constexpr int kCommentLimit = 148;
 
 // The comment as it is stored, split and printed: every line break (CR LF, CR or LF) becomes
-// one blank, and the text is cut to kCommentLimit characters.
+// one blank, any other control character (a tab) is left out, and the text is cut to
+// kCommentLimit characters.
 std::string CommentForStorage(const std::string& typed);
 
 struct CommentSplit {

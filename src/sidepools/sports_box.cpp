@@ -1,5 +1,8 @@
 #include "sidepools/sports_box.h"
 
+#include <algorithm>
+
+#include "core/player_editor.h"
 #include "core/text.h"
 
 namespace quarvell {
@@ -169,11 +172,14 @@ void SportsBox::Reset() {
   ShowWinner();
 }
 
-AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers) {
+AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers,
+                          const std::vector<PlayerRecord>& pool) {
   const std::string name = BoxName(typedName);
   if (TrimBlanks(name).empty()) return AddOutcome::Blank;
-  if (boxPlayers >= kLastIdentifier) return AddOutcome::Refused;
-  ++boxPlayers;
+  int base = IssuedIdentifierBase(boxPlayers, pool);
+  for (int i = 0; i < list_.Count(); ++i) base = std::max<int>(base, list_.Item(i).Id);
+  if (base >= kLastIdentifier) return AddOutcome::Refused;
+  boxPlayers = base + 1;
   list_.Add(name, static_cast<std::int16_t>(boxPlayers));
   return AddOutcome::Added;
 }

@@ -99,8 +99,11 @@ class SportsBox {
   void Clear();
   // Reset: the boxes emptied and the digits 0 to 9 in order.
   void Reset();
-  // Add: the typed name (Windows-1252) as a new player with the next identifier.
-  AddOutcome Add(const std::string& typedName, int& boxPlayers);
+  // Add: the typed name (Windows-1252) as a new player with the next identifier, above the
+  // counter `boxPlayers` and every identifier of the list and of the pool (as the player
+  // editor issues them); the counter takes the new identifier.
+  AddOutcome Add(const std::string& typedName, int& boxPlayers,
+                 const std::vector<PlayerRecord>& pool);
   // OK and Yes: the digits shown stored; the settings to write.
   const BoxSettings& SettingsForSave() {
     StoreWeekDigits();

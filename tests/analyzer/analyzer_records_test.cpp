@@ -214,6 +214,11 @@ TEST(FormatAnalyzerTeamRow, ColumnsAndChanges) {
   EXPECT_EQ(FormatAnalyzerTeamRow(r, 75, where).substr(48), "    0.0");
   EXPECT_EQ(FormatAnalyzerTeamRow(r, 75, where).size(), 55u);
   EXPECT_EQ(FormatChange(100), "+100.0");
+  // A change that rounds to zero keeps its sign; only zero itself has none.
+  EXPECT_EQ(FormatChange(0.04f), "+0.0");
+  EXPECT_EQ(FormatChange(-0.04f), "-0.0");
+  EXPECT_EQ(FormatChange(-12.5f), "-12.5");
+  EXPECT_EQ(FormatChange(0), "0.0");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The sports box's keys of the settings file from arbitrary text: every digits value is at
 // most 13 characters and every game number at most 8, each game number names a game 1 to 15,
 // and the keys written back into the same text read back as they were read (values that the
-// reader changes, a pair of quotes or blanks around them, aside), every other line kept.
+// reader changes, a pair of quotes or blanks around them, aside), every other line kept; a
+// second write of what the first one reads back leaves the text as the first write left it.
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
@@ -45,9 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(back.TopDigits == read.TopDigits);
     FUZZ_CHECK(back.LeftDigits == read.LeftDigits);
     FUZZ_CHECK(back.GameNumbers == read.GameNumbers);
+    // Written again with what it reads back, the text stays as the first write left it.
+    FUZZ_CHECK(SetBoxSettings(written, back, boxPlayers) == written);
   }
-  // Written twice, the text stays as it was after the first write.
-  FUZZ_CHECK(SetBoxSettings(written, back, boxPlayers) ==
-             SetBoxSettings(written, back, boxPlayers));
   return 0;
 }

@@ -33,6 +33,38 @@ TEST(SafeFile, ReplacesTheWholeFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 2);
 }
 
+TEST(SafeFile, LinksStayLinksAndTheirTargetsTakeTheBytes) {
+  test::TempFolder folder;
+  fs::create_directory(folder / "shared");
+  folder.Write("shared/a.dat", "old");
+  fs::create_symlink("shared/a.dat", folder / "relative.dat");
+  fs::create_symlink(folder / "relative.dat", folder / "chain.dat");  // a link to a link
+  fs::create_symlink("shared/new.dat", folder / "dangling.dat");
+  ASSERT_TRUE(WriteWholeFile(folder / "relative.dat", "first"));
+  EXPECT_EQ(folder.Read("shared/a.dat"), "first");
+  ASSERT_TRUE(WriteWholeFile(folder / "chain.dat", "second", "Temp.dat"));
+  EXPECT_EQ(folder.Read("shared/a.dat"), "second");
+  ASSERT_TRUE(UpdateWholeFile(folder / "chain.dat", [](const ReadResult& old) {
+    return FileUpdate::Write(old.Bytes + " and third");
+  }));
+  EXPECT_EQ(folder.Read("shared/a.dat"), "second and third");
+  ASSERT_TRUE(WriteWholeFile(folder / "dangling.dat", "made"));
+  EXPECT_EQ(folder.Read("shared/new.dat"), "made");
+  for (const char* link : {"relative.dat", "chain.dat", "dangling.dat"})
+    EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+  // The temporary files went beside the target and are gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), fs::directory_iterator{}), 2);
+
+  // Links that go round in a loop are not replaced.
+  fs::create_symlink("loop2.dat", folder / "loop1.dat");
+  fs::create_symlink("loop1.dat", folder / "loop2.dat");
+  const FileResult loop = WriteWholeFile(folder / "loop1.dat", "lost");
+  EXPECT_FALSE(loop);
+  EXPECT_EQ(loop.Code, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(folder / "loop1.dat"));
+}
+
 TEST(SafeFile, ReadOnlyFileOrFolderKeepsTheOldFile) {
   test::TempFolder folder;
   folder.Write("ro.dat", "keep me");

@@ -66,6 +66,8 @@ TEST(CommentForStorage, LineBreaksBecomeBlanksAndTheLimitHolds) {
             "Due Friday at noon sharp please");
   EXPECT_EQ(CommentForStorage(std::string(150, 'x')), std::string(148, 'x'));
   EXPECT_EQ(CommentForStorage(""), "");
+  // Other control characters are never stored.
+  EXPECT_EQ(CommentForStorage("\tDue\tFriday\x01\r\nsharp"), "DueFriday sharp");
 }
 
 }  // namespace

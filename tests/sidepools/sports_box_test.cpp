@@ -159,14 +159,40 @@ TEST_F(SportsBoxTest, ClearKeepsDigitsAndResetRestoresThem) {
 TEST_F(SportsBoxTest, AddTakesTheNextIdentifierAndRefusesAtTheLast) {
   LoadWeek5();
   int boxPlayers = 14;
-  EXPECT_EQ(box.Add("   ", boxPlayers), AddOutcome::Blank);
+  EXPECT_EQ(box.Add("   ", boxPlayers, {}), AddOutcome::Blank);
   EXPECT_EQ(boxPlayers, 14);
-  EXPECT_EQ(box.Add("A very long name typed in", boxPlayers), AddOutcome::Added);
+  EXPECT_EQ(box.Add("A very long name typed in", boxPlayers, {}), AddOutcome::Added);
   EXPECT_EQ(boxPlayers, 15);
   EXPECT_EQ(box.List().Item(1).Text, "A very long name t 15");
   boxPlayers = 32767;
-  EXPECT_EQ(box.Add("Late", boxPlayers), AddOutcome::Refused);
+  EXPECT_EQ(box.Add("Late", boxPlayers, {}), AddOutcome::Refused);
   EXPECT_EQ(box.List().Count(), 2);
+}
+
+TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
+  // The settings file was lost: the counter reads 0, the list and the pool hold identifiers.
+  PlayerRecord pooled;
+  pooled.Id = 120;
+  struct Case {
+    std::int16_t Listed;
+    std::int16_t Pooled;
+    int Expected;
+  };
+  for (const Case c : {Case{40, 120, 121}, Case{200, 120, 201}, Case{40, 32767, -1}}) {
+    SCOPED_TRACE(c.Listed);
+    LoadWeek5({{BoxName("Ann"), c.Listed}});
+    pooled.Id = c.Pooled;
+    int boxPlayers = 0;
+    const AddOutcome added = box.Add("Bo", boxPlayers, {pooled});
+    if (c.Expected < 0) {
+      EXPECT_EQ(added, AddOutcome::Refused);
+      EXPECT_EQ(boxPlayers, 0);
+      continue;
+    }
+    EXPECT_EQ(added, AddOutcome::Added);
+    EXPECT_EQ(boxPlayers, c.Expected);
+    EXPECT_EQ(box.List().Item(box.List().Count() - 1).Id, c.Expected);
+  }
 }
 
 }  // namespace

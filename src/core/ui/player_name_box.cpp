@@ -8,6 +8,7 @@
 #include "core/ui/form_builder.h"
 #include "core/ui/player_editor_window.h"
 #include "core/ui/window_helpers.h"
+#include "platform/qt/control_characters.h"
 
 namespace quarvell {
 
@@ -22,6 +23,7 @@ PlayerNameBox::PlayerNameBox(frmPlayer& list, bool hidesList, const PlayerNameBo
   Label1 = form.Label("Label1", look.Label, {120, 120, 4320, 315},
                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter, .Color = Qt::white});
   nameBox_ = form.TextBox(look.BoxName, {120, 480, 4320, 375}, {.Points = 9.75});
+  KeepOutControlCharacters(nameBox_);
   cmdOK = form.Button("cmdOK", look.OkCaption, {120, 1080, 1560, 420});
   cmdCancel = form.Button("cmdCancel", look.CloseCaption, {2880, 1080, 1560, 420});
   cmdOK->setEnabled(false);

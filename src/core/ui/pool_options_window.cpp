@@ -18,6 +18,7 @@
 #include "core/ui/pool_home_page_output.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
+#include "platform/qt/control_characters.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
 
@@ -129,6 +130,7 @@ void frmOptions::CreateControls() {
   backGroup_ = Group({OpWBack[0], OpWBack[1]});
 
   txtTitle->setValidator(new TypedLengthLimit(txtTitle, kTitleTypedLength));
+  KeepOutControlCharacters(txtTitle);
   SelectAllTextOnFocus(txtTitle);
 
   // Each choice runs the model's interlocks, then the controls show the result.

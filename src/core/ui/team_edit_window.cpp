@@ -7,6 +7,7 @@
 #include "core/ui/form_builder.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
+#include "platform/qt/control_characters.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 
@@ -49,6 +50,7 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
     txtInput[i] = form.TextBox(IndexedName("txtInput", i), {p.Left, p.Top + 270, kBoxWidth, 345},
                                {.Points = 9.75});
     SelectAllTextOnFocus(txtInput[i]);
+    KeepOutControlCharacters(txtInput[i]);
   }
   cmdCancel = form.Button("cmdCancel", "&Cancel", {1380, 1980, 1215, 420});
   cmdOK = form.Button("cmdOK", "&OK", {2925, 1980, 1215, 420});

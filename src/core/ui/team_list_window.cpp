@@ -93,8 +93,12 @@ void frmNFLCity::keyPressEvent(QKeyEvent* event) {
 void frmNFLCity::OpenEditBox(bool hourglass) {
   const QList<QListWidgetItem*> selected = lstTeam->selectedItems();
   if (selected.isEmpty()) return;
-  if (hourglass) SetHourglass(true);
   const int team = selected.first()->data(Qt::UserRole).toInt();
+  if (const auto box = PastSeasonTeamBox(state_, team)) {
+    ShowMessage(ToQString(box->Text), ToQString(box->Title), MsgIcon::Information);
+    return;
+  }
+  if (hourglass) SetHourglass(true);
   // The box is modal but does not block: the list hides while it is open, and closing it
   // shows the list again with the team's line in its place.
   auto* box = new frmEditCity(model_, team, parentWidget());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "platform/qt/control_characters.h"
 #include "platform/qt/message_box.h"
 
 namespace quarvell {
@@ -29,6 +30,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   auto* label = new QLabel(request.Prompt, &box);
   auto* text = new QLineEdit(defaultText, &box);
   text->setObjectName(QStringLiteral("txtInput"));
+  KeepOutControlCharacters(text);
   text->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
   layout->addWidget(label);

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "platform/qt/control_characters.h"
+
 namespace quarvell {
 
 CommentBox::CommentBox(int limit, bool swallowEnter, QWidget* parent)
@@ -37,7 +39,9 @@ void CommentBox::focusInEvent(QFocusEvent* event) {
 bool CommentBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
 void CommentBox::insertFromMimeData(const QMimeData* source) {
-  insertPlainText(source->text().left(Room()));
+  // Line breaks go in (the stored comment makes blanks of them); other control characters
+  // are left out.
+  insertPlainText(WithoutControlCharacters(source->text(), true).left(Room()));
 }
 
 void CommentBox::KeepWithinLimit() {

@@ -14,6 +14,7 @@
 #include "core/ui/load_problem_boxes.h"
 #include "core/ui/window_helpers.h"
 #include "core/window_names.h"
+#include "platform/qt/control_characters.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -76,6 +77,7 @@ void frmDPlayer::CreateControls() {
       form.Label(IndexedName("Label1", 2), "Add/Edit Player", {240, 3840, 2760, 270}, white);
   TxtAddPl = form.TextBox("TxtAddPl", {240, 4110, 2760, 345}, {.Points = 9.75});
   TxtAddPl->setMaxLength(kDigitalNameBoxLength);
+  KeepOutControlCharacters(TxtAddPl);
   Label1[1] =
       form.Label(IndexedName("Label1", 1), "Assign Team to Player", {3240, 3840, 2970, 270}, white);
   Combo1 = form.Combo("Combo1", {3240, 4110, 2970, 345}, {.Points = 9.75});

@@ -333,7 +333,7 @@ void frmOffBar::cmdImport_Click() {
 void frmOffBar::cmdAdd_Click() {
   const QString answer =
       InputBox(QString::fromLatin1(kAddInputPrompt), QString::fromLatin1(kAddInputTitle));
-  switch (box_.Add(FromQString(answer), state_.BoxPlayers)) {
+  switch (box_.Add(FromQString(answer), state_.BoxPlayers, state_.PoolPlayers)) {
     case AddOutcome::Added:
       ShowList();
       break;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/marquee/ui/marqo_electronic_display.h"
@@ -333,6 +334,26 @@ TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
   EXPECT_EQ(device->Lines().back(), "end");
   ASSERT_FALSE(driver.HelpRequests().empty());
   EXPECT_EQ(driver.HelpRequests().back().Context, 9);
+}
+
+TEST_F(AnalyzerWindow, ANegativeChangeThatRoundsToZeroKeepsItsSign) {
+  // 1996, weeks 1 to 17, against the spread as underdogs with the league benchmark: the NFC's
+  // change is a little below zero.
+  fs::create_directory(folder / "TxtFiles");
+  frmAnalyze window(state);
+  window.show();
+  WindowDriver driver;
+  std::vector<Step> steps = {driver.Check("ckPSpread", true), driver.Click("OpFu(2)"),
+                             driver.Click("OpBM(2)")};
+  for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
+  steps.push_back(driver.Answer(MsgResult::OK));
+  steps.push_back(driver.Click("cmdOK"));
+  const auto run = driver.Run(steps);
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
+  const QString nfc = window.lstTeam->item(0)->text();
+  EXPECT_EQ(nfc.toStdString(), "NFC             63  56 1  52.9  2078 2711   49.2   -0.0");
+  EXPECT_NE(folder.Read("TxtFiles/Analyze.txt").find("\r\n" + FromQString(nfc) + "\r\n"),
+            std::string::npos);
 }
 
 TEST_F(AnalyzerWindow, PrinterFailingOnTheSecondCopyAbandonsThePrintout) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <iterator>
 
 #include "core/about_script.h"
 #include "core/marquee/ui/marqo_electronic_display.h"
@@ -73,28 +74,69 @@ TEST_F(AboutTest, TheScriptRunsThroughItsStepsAndStartsOver) {
   EXPECT_EQ(about.Marquee()->DisplaySurface(), about.picDisplay);
   EXPECT_EQ(about.StepCounter(), 0);
 
+  // The script as the box's description gives it: each step's effect and text (none: a
+  // pause, the effect alone, which keeps the last text written).
+  struct Step {
+    int Effect;
+    const char* Text;
+  };
+  const Step script[] = {
+      {22, "PRESENTS"},
+      {3, "THE QUARVELL VERSION 2.2"},
+      {15, nullptr},
+      {31, nullptr},
+      {24, "THE 1997 QUARVELL V2.2"},
+      {33, nullptr},
+      {23, "THE MOST POWERFUL ZOVIRA RAZA"},
+      {32, nullptr},
+      {22, "ON THE MARKET"},
+      {30, nullptr},
+      {7, "NEW FOR 1997"},
+      {15, nullptr},
+      {7, "THE FIRST ZOVIRA RAZA"},
+      {18, "TO CONTAIN THESE FEATURES"},
+      {0,
+       "DAZZLING 256 COLOR 3D GRAPHS."
+       "                  "  // 18 blanks
+       "EASILY VIEW PLAYER AND NFL STATISTICS IN A WAY NEVER THOUGHT POSSIBLE."},
+      {29, nullptr},
+      {7, "THE POWERFUL PLAYER STATPAK"},
+      {28, nullptr},
+      {4, "THE POOL ROOM"},
+      {10, nullptr},
+      {24, "THE POPULAR VUZAZIVUZ"},
+      {30, nullptr},
+      {2, "THE NFL"},
+      {21, "AND PLAYER TICKER TAPES"},
+      {28, nullptr},
+      {18, "OVER 30 PRINTOUTS PROVIDED"},
+      {31, nullptr},
+      {7, "BRELLMONT ZOVIRA RAZAS"},
+      {14, nullptr},
+      {22, "PICKING UP"},
+      {30, nullptr},
+      {24, "WHERE OTHERS LEAVE OFF"},
+      {31, nullptr},
+      {22, "      "},
+  };
+  static_assert(std::size(script) == kAboutStepCount);
   const std::vector<Shown> shown = Run(about, 36);
   ASSERT_EQ(shown.size(), 36u);
+  std::string written = " ";
   for (int i = 0; i < 36; ++i) {
     SCOPED_TRACE(i);
     const int step = i % kAboutStepCount + 1;
-    const AboutStep& expected = AboutScriptStep(step);
+    const Step& expected = script[step - 1];
+    if (expected.Text) written = expected.Text;
     EXPECT_EQ(shown[i].Counter, step == kAboutStepCount ? 0 : step);
     EXPECT_EQ(shown[i].Effect, expected.Effect);
     EXPECT_EQ(shown[i].Mode, expected.Text ? 3 : 0);
-    if (expected.Text) {
-      EXPECT_EQ(shown[i].Text, *expected.Text);
-    }
+    EXPECT_EQ(shown[i].Text, written);
     // The scroll settings come with step 15 and stay from then on.
     const bool scrolled = i >= 14;
     EXPECT_EQ(shown[i].Rate, scrolled ? 125 : 100);
     EXPECT_EQ(shown[i].Option, scrolled ? 3 : 0);
   }
-  EXPECT_EQ(shown[0].Text, "PRESENTS");
-  EXPECT_EQ(shown[2].Text, "THE QUARVELL VERSION 2.2");  // a pause keeps the last text written
-  EXPECT_EQ(shown[33].Text, "      ");
-  EXPECT_EQ(shown[34].Text, "PRESENTS");
-  EXPECT_EQ(shown[35].Text, "THE QUARVELL VERSION 2.2");
   EXPECT_EQ(about.Marquee()->Panel().TickInterval(), 32);
 }
 

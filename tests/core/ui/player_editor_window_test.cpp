@@ -221,6 +221,15 @@ TEST_F(PlayerEditorWindow, NamesAreWindows1252) {
   EXPECT_EQ(state.PoolPlayers[0].TrimmedName(), "?ukasz Zo\xEB");
 }
 
+TEST_F(PlayerEditorWindow, PastedControlCharactersAreLeftOutOfTheName) {
+  Run({Open(), driver.Click("cmdAdd"), driver.Paste("TxtAddPl", "\tPat\r\nKing\t"),
+       driver.ExpectText("TxtAddPl", "PatKing"), driver.Click("cmdOK"), driver.Click("cmdCancel"),
+       driver.Click("cmdOK")});
+  ASSERT_EQ(state.PoolSize(), 4);
+  EXPECT_EQ(state.PoolPlayers[1].TrimmedName(), "PatKing");  // after Delta
+  EXPECT_EQ(folder.Read("Pool97.dat").find('\t'), std::string::npos);
+}
+
 TEST_F(PlayerEditorWindow, AtTheLastIdentifierAddIsRefused) {
   state.BoxPlayers = 32767;
   Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),

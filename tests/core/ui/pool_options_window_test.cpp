@@ -86,6 +86,13 @@ TEST_F(PoolOptionsWindow, TheTitleTakesThirtyTypedCharacters) {
   EXPECT_EQ(ReadSetting(state.IniFile, "Options", "PoolSort", "", 12), "Confidence");
 }
 
+TEST_F(PoolOptionsWindow, PastedControlCharactersAreLeftOutOfTheTitle) {
+  Run({Open(), driver.SetText("txtTitle", ""), driver.Paste("txtTitle", "\tFriday\tNight\r\n"),
+       driver.ExpectText("txtTitle", "FridayNight"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.WebTitle, "FridayNight");
+  EXPECT_EQ(ReadSetting(state.IniFile, "WebPage", "Title", "", 36), "FridayNight");
+}
+
 TEST_F(PoolOptionsWindow, APasteLongerThanTheTitleTakesItsFirstThirtyCharacters) {
   Run({Open(), driver.SetText("txtTitle", ""),
        driver.Paste("txtTitle", "The Friday Night Office Football Pool 97"),

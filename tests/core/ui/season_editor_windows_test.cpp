@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <filesystem>
+#include <limits>
+#include <memory>
 
 #include "core/program_state.h"
 #include "core/season_file.h"
@@ -254,6 +256,44 @@ TEST_F(SeasonEditorWindows, SpreadsKeepTheSeasonWhenTheFileCannotBeReadAgain) {
   EXPECT_EQ(state.SeasonGames, games);
   // The file that could not be read again is saved over no more in this run.
   EXPECT_TRUE(state.Protected.Contains(folder / kCurrentSeasonFile));
+}
+
+TEST_F(SeasonEditorWindows, StoredValuesTheBoxesCannotShowStayByteForByte) {
+  // A hand-edited season: spreads of 3.25 and NaN, a score of 120.
+  state.SeasonGames[2][0].AwaySpread = 3.25f;
+  state.SeasonGames[2][1].HomeSpread = std::numeric_limits<float>::quiet_NaN();
+  state.SeasonGames[2][1].AwaySpread = 7;
+  state.SeasonGames[2][0].HomeScore = 120;
+  const std::string bytes = EncodeSeason(state.SeasonGames);
+  folder.Write(kCurrentSeasonFile, bytes);
+  const auto opened = [&](bool spreads) -> std::unique_ptr<QDialog> {
+    if (spreads) return std::make_unique<frmSpreads>(state);
+    return std::make_unique<frmScores>(state);
+  };
+  for (const bool spreads : {true, false}) {
+    for (const char* button : {"cmdCancel", "cmdOK"}) {
+      SCOPED_TRACE(std::string(spreads ? "spreads " : "scores ") + button);
+      std::unique_ptr<QDialog> window = opened(spreads);
+      window->show();
+      test::WindowDriver driver;
+      Run(driver, {driver.Click(button)});
+      EXPECT_EQ(driver.PendingBox(), nullptr);  // nothing was changed: no question
+      EXPECT_FALSE(window->isVisible());
+      EXPECT_EQ(folder.Read(kCurrentSeasonFile), bytes);
+      EXPECT_EQ(EncodeSeason(state.SeasonGames), bytes);
+    }
+  }
+  // What the boxes show of them; a box the user edits takes its new value.
+  frmSpreads window(state);
+  EXPECT_EQ(window.txtAway[0]->text(), "3.");
+  EXPECT_EQ(window.txtHome[1]->text(), "nan");
+  window.show();
+  test::WindowDriver driver;
+  Run(driver, {driver.SetText("txtHome(1)", "2.5"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.SeasonGames[2][1].HomeSpread, 2.5f);
+  EXPECT_EQ(state.SeasonGames[2][0].AwaySpread, 3.25f);
+  frmScores scores(state);
+  EXPECT_EQ(scores.txtHome[0]->text(), "12");
 }
 
 TEST_F(SeasonEditorWindows, ScheduleListsEveryTeamWithItsNumber) {

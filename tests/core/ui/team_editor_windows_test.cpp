@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "core/menu_rules.h"
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
@@ -120,6 +121,31 @@ TEST_F(TeamEditorWindows, DoubleClickOpensTheBoxWithoutTheHourglass) {
   EXPECT_EQ(closedWith_, QDialog::Rejected);
 }
 
+TEST_F(TeamEditorWindows, PastSeasonTeamsThreeAndTwelveOnlyExplain) {
+  state.SeasonYear = "1995";
+  state.CurrentSeasonOpen = false;
+  ApplySeasonTeamNames(state, state.SeasonYear);
+  const std::string settings = folder.Read("Vorn97.ini");
+  const QString text =
+      "The name of this team belongs to the 1995 NFL season that is open.\n"
+      "It can be changed with the current NFL season open.";
+  test::WindowDriver driver;
+  RunInList(driver, {driver.DoubleClick("lstTeam", test::ItemRef{{},
+                                                                 "Cleveland       Cle     "
+                                                                 "Browns        Bro"}),
+                     driver.ExpectBox("Edit NFL Team", text), driver.Answer(MsgResult::OK),
+                     ListOpen(driver),
+                     driver.Select("lstTeam", test::ItemRef{{},
+                                                            "Houston         Hou     "
+                                                            "Oilers        Oil"}),
+                     driver.Click("CmdEdit"), driver.ExpectBox("Edit NFL Team", text),
+                     driver.Answer(MsgResult::OK), ListOpen(driver), driver.Click("CmdOK")});
+  EXPECT_EQ(closedWith_, QDialog::Accepted);
+  EXPECT_EQ(folder.Read("Vorn97.ini"), settings);
+  EXPECT_EQ(state.TeamNames[3], "Browns");
+  EXPECT_EQ(state.TeamNames[12], "Oilers");
+}
+
 TEST_F(TeamEditorWindows, NamesAreTrimmedCutAndStoredInTheCodePage) {
   test::WindowDriver driver;
   std::vector<test::Step> steps = Edit(driver, 0, 1, "Fifteen Letters");
@@ -140,6 +166,27 @@ TEST_F(TeamEditorWindows, NamesAreTrimmedCutAndStoredInTheCodePage) {
             "Z\xfcrich ?\xf3"
             "d?");
   EXPECT_EQ(state.TeamNameAbr[4], "Bil");
+}
+
+TEST_F(TeamEditorWindows, PastedControlCharactersAreLeftOut) {
+  test::WindowDriver driver;
+  std::vector<test::Step> steps = {driver.Select("lstTeam", test::ItemRef{0, {}}),
+                                   driver.Click("CmdEdit")};
+  for (int box = 0; box < 4; ++box) {
+    const QString name = QStringLiteral("txtInput(%1)").arg(box);
+    steps.push_back(driver.SetText(name, ""));
+    steps.push_back(driver.Paste(name, box < 2 ? "\tPhoe\tnix" : "\tP\r\nh"));
+  }
+  steps.push_back(driver.Click("cmdOK"));
+  steps.push_back(driver.Click("CmdOK"));
+  RunInList(driver, steps);
+  EXPECT_EQ(state.TeamLocation[1], "Phoenix");
+  EXPECT_EQ(state.TeamNames[1], "Phoenix");
+  EXPECT_EQ(state.TeamCityAbr[1], "Ph");
+  EXPECT_EQ(state.TeamNameAbr[1], "Ph");
+  const std::string settings = folder.Read("Vorn97.ini");
+  EXPECT_NE(settings.find("1=Phoenix\r\n"), std::string::npos);
+  EXPECT_EQ(settings.find('\t'), std::string::npos);
 }
 
 TEST_F(TeamEditorWindows, CancelAsksAfterAnEditAndTheCloseBoxDoesNot) {

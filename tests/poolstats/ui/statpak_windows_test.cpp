@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 
 #include "core/output_files.h"
 #include "core/program_state.h"
@@ -18,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/recording_printer.h"
+#include "platform/safe_file.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/statpak_hand_season.h"
 #include "poolstats/ui/player_statpak_window.h"
@@ -265,6 +268,26 @@ TEST_F(StatPakWindows, PoolStatPakWithoutPlayersAndItsOutputs) {
   EXPECT_TRUE(device->Lines().empty());
   EXPECT_TRUE(fs::exists(folder / "Webpages/poolstat.htm"));
   EXPECT_EQ(driver.HelpRequests().back().Context, 14);
+}
+
+TEST_F(StatPakWindows, PoolStatPakHelpPageDescribesWhatTheWindowShows) {
+  // Help topic 14 names each column of both headers, the averages and the week ending, and
+  // nothing the window does not show.
+  const auto page = ReadWholeFile(HelpFolder() / "context14.htm");
+  ASSERT_TRUE(page);
+  std::string lower = *page;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* header : {kPoolStatPointsHeader, kPoolStatPctHeader}) {
+    std::istringstream columns(header);
+    for (std::string column; columns >> column;) {
+      // "Week" stands in a sentence; the other headings as the window writes them.
+      if (column == "Week") column = "week";
+      EXPECT_NE(page->find(column), std::string::npos) << column;
+    }
+  }
+  for (const char* shown : {"week ending", "averages", "avg. tb", "running totals"})
+    EXPECT_NE(lower.find(shown), std::string::npos) << shown;
+  EXPECT_EQ(lower.find("best score"), std::string::npos);
 }
 
 }  // namespace

@@ -278,6 +278,16 @@ TEST_F(PickSheetWindow, EnterInTheComment) {
   EXPECT_EQ(ReadSetting(state.IniFile, "Picksheets", "Comment", "", 150), "Due Friday");
 }
 
+TEST_F(PickSheetWindow, APasteLeavesOutControlCharactersButLineBreaks) {
+  frmTearoff w(state);
+  Run(w, {driver.SetText("txtComment", ""), driver.Paste("txtComment", "\tDue\tFriday\nsharp"),
+          driver.ExpectText("txtComment", "DueFriday\nsharp"), driver.Click("OpOutput(2)"),
+          driver.Click("cmdOK"),
+          driver.ExpectBox("Clipboard", "Week 6 Picksheet has been sent to the Clipboard"),
+          driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(state.PicksheetComment, "DueFriday sharp");
+}
+
 TEST_F(PickSheetWindow, APasteKeeps148CharactersSavedAndReadBackWhole) {
   frmStandard w(state);
   Run(w,

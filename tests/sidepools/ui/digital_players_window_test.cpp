@@ -137,6 +137,17 @@ TEST_F(DigitalPlayersWindow, AddSeveralNames) {
   EXPECT_EQ(folder.Read("Digital.dat"), Record("Abcdefghijklmnopq", 1) + Record("Jo?", 1));
 }
 
+TEST_F(DigitalPlayersWindow, PastedControlCharactersAreLeftOutOfTheName) {
+  frmDPlayer window(state);
+  window.show();
+  WindowDriver driver;
+  const auto run = driver.Run({driver.Click("cmdAdd"), driver.Paste("TxtAddPl", "\tJo\tAnn\r\n"),
+                               driver.ExpectText("TxtAddPl", "JoAnn"), driver.Click("cmdUpdate"),
+                               driver.Click("cmdOK")});
+  ASSERT_TRUE(run.Ok) << run.Message.toStdString();
+  EXPECT_EQ(folder.Read("Digital.dat"), Record("JoAnn", 1));
+}
+
 TEST_F(DigitalPlayersWindow, DeleteAskedWithNoAsDefault) {
   folder.Write("Digital.dat", Record("Amy", 13) + Record("Bob", 12));
   frmDPlayer window(state);
