@@ -54,13 +54,32 @@ void PoolAnalyst::UseTeam(int team) {
   Compute();
 }
 
-void PoolAnalyst::WeekStepped() { Compute(); }
+void PoolAnalyst::WeekStepped() { Compute(true); }
 
-void PoolAnalyst::Compute() {
+void PoolAnalyst::Compute(bool weekStep) {
   const PoolTally tally =
       categoryMode_ ? CategoryTally(category_, which_) : TeamTally(team_, which_);
-  rows_ = TallyPool(state_.SeasonGames, state_.PoolPlayers, state_.CurrentWeek - 1,
-                    GradingModeFor(state_.PointSpreads), tally);
+  const GradingMode mode = GradingModeFor(state_.PointSpreads);
+  const int wkEnd = state_.CurrentWeek - 1;
+  // A week step adds or takes away only the weeks between: the sums come out as a fresh
+  // count gives them. Anything else counts anew.
+  const bool same = weekStep && tallied_.size() == state_.PoolPlayers.size() &&
+                    talliedMode_ == mode && talliedTally_.Teams == tally.Teams &&
+                    talliedTally_.SingleTeam == tally.SingleTeam &&
+                    talliedTally_.Team == tally.Team && talliedTally_.Which == tally.Which;
+  if (!same) {
+    tallied_ = TallyPool(state_.SeasonGames, state_.PoolPlayers, wkEnd, mode, tally);
+  } else if (wkEnd > talliedThrough_) {
+    AddPoolWeeks(tallied_, state_.SeasonGames, state_.PoolPlayers, talliedThrough_ + 1, wkEnd, mode,
+                 tally, 1);
+  } else if (wkEnd < talliedThrough_) {
+    AddPoolWeeks(tallied_, state_.SeasonGames, state_.PoolPlayers, wkEnd + 1, talliedThrough_, mode,
+                 tally, -1);
+  }
+  talliedThrough_ = wkEnd;
+  talliedMode_ = mode;
+  talliedTally_ = tally;
+  rows_ = tallied_;
   CalcPoolPercentages(rows_);
   SortPoolRows(rows_, state_.PoolSort);
   pointsShown_ = ShowsPoints(state_.PoolSort);

@@ -53,7 +53,7 @@ class PoolAnalyst {
   const ProgramState& State() const { return state_; }
 
  private:
-  void Compute();
+  void Compute(bool weekStep = false);
 
   ProgramState& state_;
   bool loading_ = true;
@@ -64,6 +64,12 @@ class PoolAnalyst {
   bool pointsShown_ = false;
   std::vector<PoolAnalystRow> rows_;
   int computations_ = 0;
+  // The counts of the last computation in player order, over week indexes 0..talliedThrough_,
+  // and what they counted: a week step starts from them.
+  std::vector<PoolAnalystRow> tallied_;
+  int talliedThrough_ = -1;
+  GradingMode talliedMode_ = GradingMode::StraightUp;
+  PoolTally talliedTally_;
 };
 
 // One list line: the name as stored (18 columns) and a blank; wins in 3 columns, losses in 5,

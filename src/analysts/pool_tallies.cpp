@@ -56,11 +56,18 @@ std::vector<PoolAnalystRow> TallyPool(const SeasonGames& games,
                                       const std::vector<PlayerRecord>& players, int wkEnd,
                                       GradingMode mode, const PoolTally& tally) {
   std::vector<PoolAnalystRow> rows(players.size());
-  for (std::size_t p = 0; p < players.size(); ++p) {
+  for (std::size_t p = 0; p < players.size(); ++p) rows[p].PlayerIndex = static_cast<int>(p);
+  AddPoolWeeks(rows, games, players, 0, wkEnd, mode, tally, 1);
+  return rows;
+}
+
+void AddPoolWeeks(std::vector<PoolAnalystRow>& rows, const SeasonGames& games,
+                  const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
+                  GradingMode mode, const PoolTally& tally, int sign) {
+  for (std::size_t p = 0; p < players.size() && p < rows.size(); ++p) {
     PoolAnalystRow& row = rows[p];
-    row.PlayerIndex = static_cast<int>(p);
-    ForEachCountedPick(games, players[p], 0, wkEnd, mode, [&](const CountedPick& pick) {
-      const int credits = Credits(tally, pick);
+    ForEachCountedPick(games, players[p], wkStart, wkEnd, mode, [&](const CountedPick& pick) {
+      const int credits = sign * Credits(tally, pick);
       if (credits == 0) return;
       switch (pick.Grade) {
         case PickGrade::Win:
@@ -76,7 +83,6 @@ std::vector<PoolAnalystRow> TallyPool(const SeasonGames& games,
       row.Points += static_cast<float>(credits) * pick.Points();
     });
   }
-  return rows;
 }
 
 void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows) {

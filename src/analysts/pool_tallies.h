@@ -61,6 +61,13 @@ std::vector<PoolAnalystRow> TallyPool(const SeasonGames& games,
                                       const std::vector<PlayerRecord>& players, int wkEnd,
                                       GradingMode mode, const PoolTally& tally);
 
+// Adds (sign 1) or takes away (sign -1) the credits of week indexes wkStart..wkEnd to row p
+// of player p. A credit's points are whole or half confidence points, so that adding a week
+// and taking it away again leaves the sums exactly as they were.
+void AddPoolWeeks(std::vector<PoolAnalystRow>& rows, const SeasonGames& games,
+                  const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
+                  GradingMode mode, const PoolTally& tally, int sign);
+
 // The percentage pass: Pct of every row with games.
 void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows);
 

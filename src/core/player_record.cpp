@@ -1,5 +1,7 @@
 #include "core/player_record.h"
 
+#include <algorithm>
+
 namespace quarvell {
 namespace {
 
@@ -8,11 +10,20 @@ constexpr std::size_t kConfAt = 370;
 constexpr std::size_t kIdAt = 722;
 constexpr std::size_t kTiebreakAt = 724;
 
-std::string EncodePlayers(const std::vector<PlayerRecord>& players) {
-  std::string bytes(players.size() * kPlayerRecordSize, '\0');
-  for (std::size_t i = 0; i < players.size(); ++i)
-    EncodePlayer(players[i], bytes.data() + i * kPlayerRecordSize);
-  return bytes;
+// The records of the players, a piece of at most about a megabyte at a time, then `after`:
+// a pool of tens of thousands of players is never encoded whole.
+ByteSource EncodedPlayers(const std::vector<PlayerRecord>& players, std::string after = {}) {
+  constexpr std::size_t kRecordsAPiece = 1400;
+  return [&players, after = std::move(after), next = std::size_t{0}](std::string& piece) mutable {
+    const std::size_t end = std::min(players.size(), next + kRecordsAPiece);
+    piece.resize((end - next) * kPlayerRecordSize);
+    for (std::size_t i = next; i < end; ++i)
+      EncodePlayer(players[i], piece.data() + (i - next) * kPlayerRecordSize);
+    next = end;
+    if (next < players.size()) return true;
+    piece += after;
+    return false;
+  };
 }
 
 }  // namespace
@@ -42,9 +53,9 @@ PlayerRecord DecodePlayer(const unsigned char* p) {
 }
 
 void EncodePlayer(const PlayerRecord& r, char* p) {
-  std::string name = r.Name.substr(0, kNameLength);
-  name.resize(kNameLength, ' ');
-  for (int i = 0; i < kNameLength; ++i) p[i] = name[i];
+  const std::size_t length = std::min(r.Name.size(), static_cast<std::size_t>(kNameLength));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kNameLength); ++i)
+    p[i] = i < length ? r.Name[i] : ' ';
   for (int g = 0; g < 16; ++g) {
     for (int w = 0; w < 22; ++w) {
       p[kPicksAt + 22 * g + w] = static_cast<char>(r.Picks[w][g]);
@@ -75,21 +86,21 @@ PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players) {
   const auto file = programFolder / kPoolFile;
+  const std::size_t written = players.size() * kPlayerRecordSize;
+  // Only what lies beyond the records written is read: the bytes kept after them.
   return UpdateWholeFile(
       file,
-      [&](const ReadResult& old) {
-        if (old.Status == ReadStatus::Unreadable)
-          return FileUpdate::Keep(CannotReadBeforeWriting(file, old));
-        std::string bytes = EncodePlayers(players);
-        if (old.Bytes.size() > bytes.size()) bytes += old.Bytes.substr(bytes.size());
-        return FileUpdate::Write(std::move(bytes));
+      [&](const ReadResult& beyond) {
+        if (beyond.Status == ReadStatus::Unreadable)
+          return FileUpdate::Keep(CannotReadBeforeWriting(file, beyond));
+        return FileUpdate::Stream(EncodedPlayers(players, beyond.Bytes));
       },
-      kTempFile);
+      kTempFile, written);
 }
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players) {
-  return WriteWholeFile(programFolder / kPoolFile, EncodePlayers(players), kTempFile);
+  return WriteWholeFile(programFolder / kPoolFile, EncodedPlayers(players), kTempFile);
 }
 
 }  // namespace quarvell

@@ -82,9 +82,21 @@ fs::path FolderOf(const fs::path& path) {
   return path.parent_path().empty() ? fs::path(".") : path.parent_path();
 }
 
-// The rewrite itself, while the folder's save lock is held.
-FileResult WriteLocked(const SaveLock& lock, const fs::path& path, const std::string& bytes,
-                       const std::string& tempName) {
+// Writes every piece of the source; false with errno set when a write fails.
+bool WriteSource(int fd, const ByteSource& source) {
+  std::string piece;
+  for (bool more = true; more;) {
+    piece.clear();
+    more = source(piece);
+    if (!WriteAll(fd, piece)) return false;
+  }
+  return true;
+}
+
+// The rewrite itself, while the folder's save lock is held: the file's content is what
+// `write` puts into the descriptor it is given (false with errno set when it fails).
+FileResult WriteLocked(const SaveLock& lock, const fs::path& path,
+                       const std::function<bool(int fd)>& write, const std::string& tempName) {
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) return FileResult::Failure(Describe(path, EISDIR), EISDIR);
@@ -111,7 +123,7 @@ FileResult WriteLocked(const SaveLock& lock, const fs::path& path, const std::st
   // Held while it is written, so that a removal of stale temporary files leaves it alone.
   ::flock(fd, LOCK_EX | LOCK_NB);
 
-  int err = WriteAll(fd, bytes) ? 0 : errno;
+  int err = write(fd) ? 0 : errno;
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   // Keep the permission bits of the file being replaced.
   if (err == 0 && exists) ::fchmod(fd, target.st_mode & 07777);
@@ -156,7 +168,7 @@ FileResult LockFailure(const fs::path& path, const SaveLock& lock) {
 
 }  // namespace
 
-ReadResult ReadFileBytes(const fs::path& path) {
+ReadResult ReadFileBytes(const fs::path& path, std::size_t from) {
   ReadResult result;
   const auto fail = [&result](int err, std::string reason = {}) {
     result.Status = ReadStatus::Unreadable;
@@ -186,19 +198,29 @@ ReadResult ReadFileBytes(const fs::path& path) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? fail(EISDIR, kFolderInTheWay) : fail(EINVAL, kNotAFile);
   }
-  result.Bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // Read straight into a string of the file's size; a file that grows meanwhile is read on
+  // to its end.
+  const auto size = static_cast<std::size_t>(st.st_size);
+  if (from > 0 && ::lseek(fd, static_cast<off_t>(std::min(from, size)), SEEK_SET) < 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail(err);
+  }
+  from = std::min(from, size);
+  result.Bytes.resize(size - from);
   const bool faulty = !gReadFault.FileName.empty() && path.filename() == gReadFault.FileName;
-  char buffer[64 * 1024];
+  std::size_t got = 0;
   for (;;) {
-    std::size_t want = sizeof buffer;
+    if (got == result.Bytes.size()) result.Bytes.resize(got + 64 * 1024);
+    std::size_t want = result.Bytes.size() - got;
     if (faulty) {
-      if (result.Bytes.size() >= gReadFault.After) {
+      if (from + got >= gReadFault.After) {
         ::close(fd);
         return fail(gReadFault.Error);
       }
-      want = std::min(want, gReadFault.After - result.Bytes.size());
+      want = std::min(want, gReadFault.After - from - got);
     }
-    const ssize_t n = ::read(fd, buffer, want);
+    const ssize_t n = ::read(fd, result.Bytes.data() + got, want);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -206,8 +228,9 @@ ReadResult ReadFileBytes(const fs::path& path) {
       ::close(fd);
       return fail(err);
     }
-    result.Bytes.append(buffer, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
+  result.Bytes.resize(got);
   ::close(fd);
   return result;
 }
@@ -234,19 +257,34 @@ FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
   if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
   const SaveLock lock(FolderOf(*target));
   if (!lock.Held()) return LockFailure(*target, lock);
-  return WriteLocked(lock, *target, bytes, tempName);
+  return WriteLocked(
+      lock, *target, [&](int fd) { return WriteAll(fd, bytes); }, tempName);
 }
 
-FileResult UpdateWholeFile(const fs::path& path,
-                           const std::function<FileUpdate(const ReadResult&)>& change,
-                           const std::string& tempName) {
+FileResult WriteWholeFile(const fs::path& path, const ByteSource& source,
+                          const std::string& tempName) {
   const std::optional<fs::path> target = SaveTarget(path);
   if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
   const SaveLock lock(FolderOf(*target));
   if (!lock.Held()) return LockFailure(*target, lock);
-  FileUpdate update = change(ReadFileBytes(*target));
-  if (!update.Bytes) return update.Result;
-  return WriteLocked(lock, *target, *update.Bytes, tempName);
+  return WriteLocked(
+      lock, *target, [&](int fd) { return WriteSource(fd, source); }, tempName);
+}
+
+FileResult UpdateWholeFile(const fs::path& path,
+                           const std::function<FileUpdate(const ReadResult&)>& change,
+                           const std::string& tempName, std::size_t readFrom) {
+  const std::optional<fs::path> target = SaveTarget(path);
+  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
+  const SaveLock lock(FolderOf(*target));
+  if (!lock.Held()) return LockFailure(*target, lock);
+  FileUpdate update = change(ReadFileBytes(*target, readFrom));
+  if (!update.Bytes && !update.Source) return update.Result;
+  if (update.Source)
+    return WriteLocked(
+        lock, *target, [&](int fd) { return WriteSource(fd, update.Source); }, tempName);
+  return WriteLocked(
+      lock, *target, [&](int fd) { return WriteAll(fd, *update.Bytes); }, tempName);
 }
 
 bool IsOwnTempFileName(const std::string& name) {

@@ -35,15 +35,16 @@ enum class ReadStatus {
 
 struct ReadResult {
   ReadStatus Status = ReadStatus::Read;
-  std::string Bytes;   // the whole file when read; empty otherwise
+  std::string Bytes;   // the whole file (from the offset asked for) when read; else empty
   std::string Reason;  // why it could not be read, for a message box; empty when read
   int Code = 0;        // the system's error number of the failure, when known
 };
 
 // Reads the whole file. A file without any read permission bit counts as unreadable even for
 // the superuser (as CanWrite treats one without write bits), and a read that fails part-way
-// is a failure, never an early end of the file.
-ReadResult ReadFileBytes(const std::filesystem::path& path);
+// is a failure, never an early end of the file. With `from`, only the bytes from that offset
+// on are read (none when the file is shorter).
+ReadResult ReadFileBytes(const std::filesystem::path& path, std::size_t from = 0);
 
 // The file's bytes, or nothing when it cannot be read (missing, a folder, no permission).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
@@ -54,22 +55,32 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& bytes,
                           const std::string& tempName = {});
 
-// What a change makes of a file's old content: its new bytes, or, to write nothing, the
-// save's outcome (a failure, or success when nothing is to change).
+// A file's content made piece by piece, so that a large file is never held whole: each call
+// appends the next piece to `piece` (empty at each call) and returns false with the last.
+using ByteSource = std::function<bool(std::string& piece)>;
+
+// WriteWholeFile with the content the source makes.
+FileResult WriteWholeFile(const std::filesystem::path& path, const ByteSource& source,
+                          const std::string& tempName = {});
+
+// What a change makes of a file's old content: its new bytes (whole, or made by a source),
+// or, to write nothing, the save's outcome (a failure, or success when nothing is to change).
 struct FileUpdate {
   std::optional<std::string> Bytes;
   FileResult Result;
+  ByteSource Source;
 
-  static FileUpdate Write(std::string newBytes) { return {std::move(newBytes), {}}; }
-  static FileUpdate Keep(FileResult outcome = {}) { return {std::nullopt, std::move(outcome)}; }
+  static FileUpdate Write(std::string newBytes) { return {std::move(newBytes), {}, {}}; }
+  static FileUpdate Stream(ByteSource source) { return {std::nullopt, {}, std::move(source)}; }
+  static FileUpdate Keep(FileResult outcome = {}) { return {std::nullopt, std::move(outcome), {}}; }
 };
 
 // Reads the file, lets `change` make its new content and writes it as WriteWholeFile does, all
 // under the folder's save lock, so that no other save into the folder comes between the read
-// and the write.
+// and the write. With `readFrom`, `change` is given only the old bytes from that offset on.
 FileResult UpdateWholeFile(const std::filesystem::path& path,
                            const std::function<FileUpdate(const ReadResult& old)>& change,
-                           const std::string& tempName = {});
+                           const std::string& tempName = {}, std::size_t readFrom = 0);
 
 // The failure of a save that must first read the file it replaces (to keep bytes beyond what
 // it writes) and could not.

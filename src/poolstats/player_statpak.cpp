@@ -133,8 +133,7 @@ void PlayerStatPak::ShowStatPak() {
   const int c = table_.ScoredThrough();
   lines_.reserve(static_cast<std::size_t>(c));
   for (int w = 0; w < c; ++w)
-    lines_.push_back(
-        StatPakLine(w + 1, row->Weeks[static_cast<std::size_t>(w)], confidence_, monday_));
+    lines_.push_back(StatPakLine(w + 1, table_.Entry(selected_, w), confidence_, monday_));
   labels_ = StatPakLabelsOf(table_.Averages(*row, c), monday_);
 }
 

@@ -2,25 +2,38 @@
 
 #include <algorithm>
 
-#include "standings/ordering.h"
 #include "standings/week_grades.h"
 
 namespace quarvell {
 namespace {
 
-// A player's place in one ranking: the key ranked on and the rank it gets.
-struct RankEntry {
-  float Key = 0;
-  int Row = 0;
-  int Rank = 0;
-};
-
 // The primary key of an entry: wins, percentage or points by PoolSort, of the week or of
 // the season through it.
-float PrimaryKey(const StatPakWeek& entry, const std::string& poolSort, bool season) {
-  if (poolSort == "Wins") return static_cast<float>(season ? entry.SeasonWins : entry.Wins);
-  if (poolSort == "WinPct") return season ? entry.SeasonPct : entry.Pct;
+enum class KeyOf { Wins, Pct, Points };
+
+KeyOf PrimaryKeyOf(const std::string& poolSort) {
+  if (poolSort == "Wins") return KeyOf::Wins;
+  if (poolSort == "WinPct") return KeyOf::Pct;
+  return KeyOf::Points;
+}
+
+float PrimaryKey(const StatPakWeek& entry, KeyOf key, bool season) {
+  switch (key) {
+    case KeyOf::Wins:
+      return static_cast<float>(season ? entry.SeasonWins : entry.Wins);
+    case KeyOf::Pct:
+      return season ? entry.SeasonPct : entry.Pct;
+    case KeyOf::Points:
+      break;
+  }
   return season ? entry.SeasonPoints : entry.Points;
+}
+
+// 1 plus the number of keys strictly greater than `key`.
+int RankAmong(const std::vector<float>& keys, float key) {
+  int greater = 0;
+  for (const float k : keys) greater += k > key ? 1 : 0;
+  return greater + 1;
 }
 
 }  // namespace
@@ -31,84 +44,64 @@ StatPakTable::StatPakTable(const SeasonGames& games, const std::vector<PlayerRec
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].PlayerIndex = static_cast<int>(i);
 }
 
-void StatPakTable::ComputeStatPakWeeks(int currentWeek) {
-  for (int w = std::max(ScoreFromWeek, 0); w < std::min(currentWeek, kWeeks); ++w) {
-    ScoreStatPakWeek(w);
-    CalcStatPakPct(w);
-    RankSeason(w);
-    RankWeek(w);
+void StatPakTable::ScoreWeeks(int first, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, kWeeks);
+  if (first >= last) return;
+  const PreparedWeeks prepared(games_, settings_.Mode, first, last - 1);
+  std::array<int, kWeeks> actual{};
+  for (int w = first; w < last; ++w) {
+    const auto i = static_cast<std::size_t>(w);
+    actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.MondayPts);
+    weeks_[i].resize(rows_.size());
+    weekKeys_[i].resize(rows_.size());
+    seasonKeys_[i].resize(rows_.size());
   }
-  scoredThrough_ = std::clamp(currentWeek, 0, kWeeks);
-}
-
-void StatPakTable::ScoreStatPakWeek(int week) {
-  if (!InSeason(week)) return;
-  const auto w = static_cast<std::size_t>(week);
-  const PreparedWeeks prepared(games_, settings_.Mode, week, week);
-  const int actual = GetMondayFigure(games_[w][kMondaySlot], settings_.MondayPts);
-  for (StatPakRow& row : rows_) {
+  const KeyOf key = PrimaryKeyOf(settings_.PoolSort);
+  // Row by row, so that each player's picks are read in one sweep; a row's weeks rise, as its
+  // running totals need.
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    StatPakRow& row = rows_[r];
     const PlayerRecord& player = players_[static_cast<std::size_t>(row.PlayerIndex)];
-    const Tally tally = GradeWeeks(prepared, player, week, week);
-    StatPakWeek& entry = row.Weeks[w];
-    entry.Played = tally.Played();
-    entry.Wins += tally.W();
-    entry.Losses += tally.L();
-    entry.Ties += tally.T();
-    entry.Points += tally.Pts();
-    row.RunningWins += tally.W();
-    row.RunningLosses += tally.L();
-    row.RunningTies += tally.T();
-    row.RunningPoints += tally.Pts();
-    if (entry.Played) {
-      ++row.WeeksPlayed;
-      entry.Tiebreak = GetTiebreakDiff(player.Tiebreaker[w], actual);
+    for (int w = first; w < last; ++w) {
+      const auto i = static_cast<std::size_t>(w);
+      const Tally tally = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
+      StatPakWeek& entry = weeks_[i][r];
+      entry.Played = tally.Played();
+      entry.Wins += tally.W();
+      entry.Losses += tally.L();
+      entry.Ties += tally.T();
+      entry.Points += tally.Pts();
+      row.RunningWins += tally.W();
+      row.RunningLosses += tally.L();
+      row.RunningTies += tally.T();
+      row.RunningPoints += tally.Pts();
+      if (entry.Played) {
+        ++row.WeeksPlayed;
+        entry.Tiebreak = GetTiebreakDiff(player.Tiebreaker[i], actual[i]);
+      }
+      // A week not played adds nothing to the tiebreak sum: its difference is 0.
+      entry.SeasonTiebreak = row.RunningTiebreak + entry.Tiebreak;
+      row.RunningTiebreak = entry.SeasonTiebreak;
+      entry.SeasonWins = row.RunningWins;
+      entry.SeasonLosses = row.RunningLosses;
+      entry.SeasonTies = row.RunningTies;
+      entry.SeasonPoints = row.RunningPoints;
+      entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties, entry.Pct);
+      entry.SeasonPct =
+          GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies, entry.SeasonPct);
+      weekKeys_[i][r] = PrimaryKey(entry, key, false);
+      seasonKeys_[i][r] = PrimaryKey(entry, key, true);
     }
-    // A week not played adds nothing to the tiebreak sum: its difference is 0.
-    entry.SeasonTiebreak = row.RunningTiebreak + entry.Tiebreak;
-    row.RunningTiebreak = entry.SeasonTiebreak;
-    entry.SeasonWins = row.RunningWins;
-    entry.SeasonLosses = row.RunningLosses;
-    entry.SeasonTies = row.RunningTies;
-    entry.SeasonPoints = row.RunningPoints;
   }
 }
 
-void StatPakTable::CalcStatPakPct(int week) {
-  if (!InSeason(week)) return;
-  for (StatPakRow& row : rows_) {
-    StatPakWeek& e = row.Weeks[static_cast<std::size_t>(week)];
-    e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties, e.Pct);
-    e.SeasonPct = GetWinPct(e.SeasonWins, e.SeasonLosses, e.SeasonTies, e.SeasonPct);
-  }
-}
-
-void StatPakTable::RankSeason(int week) { Rank(week, RankOf::Season); }
-void StatPakTable::RankWeek(int week) { Rank(week, RankOf::Week); }
-
-void StatPakTable::Rank(int week, RankOf which) {
+void StatPakTable::RemoveWeek(int week) {
   if (!InSeason(week)) return;
   const auto w = static_cast<std::size_t>(week);
-  const bool season = which == RankOf::Season;
-  // Kept from one ranking to the next: a large pool ranks twice for every week scored.
-  thread_local std::vector<RankEntry> entries;
-  entries.resize(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    entries[i] = {PrimaryKey(rows_[i].Weeks[w], settings_.PoolSort, season), static_cast<int>(i),
-                  0};
-  const auto key = [](const RankEntry& e) { return e.Key; };
-  SortRowsBy(entries, key, true);
-  RankRowsBy(entries, key, [](RankEntry& e) -> int& { return e.Rank; });
-  for (const RankEntry& e : entries) {
-    StatPakWeek& entry = rows_[static_cast<std::size_t>(e.Row)].Weeks[w];
-    (season ? entry.SRank : entry.WRank) = e.Rank;
-  }
-}
-
-void StatPakTable::RemoveStatPakWeek(int currentWeek) {
-  if (!InSeason(currentWeek)) return;
-  const auto w = static_cast<std::size_t>(currentWeek);
-  for (StatPakRow& row : rows_) {
-    StatPakWeek& e = row.Weeks[w];
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    StatPakRow& row = rows_[r];
+    StatPakWeek& e = weeks_[w][r];
     row.RunningWins -= e.Wins;
     row.RunningLosses -= e.Losses;
     row.RunningTies -= e.Ties;
@@ -122,26 +115,36 @@ void StatPakTable::RemoveStatPakWeek(int currentWeek) {
     e.SeasonTies = row.RunningTies;
     e.SeasonPoints = row.RunningPoints;
     e.SeasonTiebreak = row.RunningTiebreak;
-    // Played, the percentages and the ranks stay: the week is no longer shown, and scoring
-    // it again makes them afresh from the same picks.
+    // Played and the percentages stay: the week is no longer shown, and scoring it again
+    // makes them afresh from the same picks.
     if (e.Played) --row.WeeksPlayed;
   }
-  scoredThrough_ = std::min(scoredThrough_, currentWeek);
+  scoredThrough_ = std::min(scoredThrough_, week);
 }
 
 void StatPakTable::ScoreThrough(int week) {
   week = std::clamp(week, 0, kWeeks);
   if (week > scoredThrough_) {
-    ScoreFromWeek = scoredThrough_;
-    ComputeStatPakWeeks(week);
+    ScoreWeeks(scoredThrough_, week);
+    scoredThrough_ = week;
   }
-  while (scoredThrough_ > week) RemoveStatPakWeek(scoredThrough_ - 1);
+  while (scoredThrough_ > week) RemoveWeek(scoredThrough_ - 1);
+}
+
+StatPakWeek StatPakTable::Entry(int row, int week) const {
+  const auto w = static_cast<std::size_t>(week);
+  const auto r = static_cast<std::size_t>(row);
+  if (!InSeason(week) || r >= weeks_[w].size()) return {};
+  StatPakWeek entry = weeks_[w][r];
+  entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
+  entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);
+  return entry;
 }
 
 const StatPakRow* StatPakTable::RowOf(int playerIndex) const {
-  for (const StatPakRow& row : rows_)
-    if (row.PlayerIndex == playerIndex) return &row;
-  return nullptr;
+  // Row i holds player i.
+  if (playerIndex < 0 || static_cast<std::size_t>(playerIndex) >= rows_.size()) return nullptr;
+  return &rows_[static_cast<std::size_t>(playerIndex)];
 }
 
 StatPakAverages StatPakTable::Averages(const StatPakRow& row, int currentWeek) const {
@@ -155,11 +158,12 @@ StatPakAverages StatPakTable::Averages(const StatPakRow& row, int currentWeek) c
   }
   const int c = std::clamp(currentWeek, 0, kWeeks);
   if (c == 0) return a;
-  a.Pct = row.Weeks[static_cast<std::size_t>(c - 1)].SeasonPct;
+  a.Pct = Entry(row.PlayerIndex, c - 1).SeasonPct;
   int wRanks = 0, sRanks = 0;
   for (int w = 0; w < c; ++w) {
-    wRanks += row.Weeks[static_cast<std::size_t>(w)].WRank;
-    sRanks += row.Weeks[static_cast<std::size_t>(w)].SRank;
+    const StatPakWeek entry = Entry(row.PlayerIndex, w);
+    wRanks += entry.WRank;
+    sRanks += entry.SRank;
   }
   a.WRank = static_cast<float>(wRanks) / static_cast<float>(c);
   a.SRank = static_cast<float>(sRanks) / static_cast<float>(c);

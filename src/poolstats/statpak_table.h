@@ -1,8 +1,8 @@
 #pragma once
-// The player statpak's work table: one row per pool player with one entry per week, scored
-// week by week, with the player's rank among all players in each week and in the season
-// through each week. The table gains a week when the statpak's week moves up and loses one
-// when it moves down, so that a step scores or subtracts a single week.
+// The player statpak's work table: one row per pool player with one entry per week, with the
+// player's rank among all players in each week and in the season through each week. The
+// table gains a week when the statpak's week moves up and loses one when it moves down, so
+// that a step scores or subtracts a single week.
 
 #include <array>
 #include <string>
@@ -35,10 +35,11 @@ struct StatPakWeek {
   friend bool operator==(const StatPakWeek&, const StatPakWeek&) = default;
 };
 
+// A player's totals over the weeks scored so far; the weeks themselves are the table's
+// entries (StatPakTable::Entry).
 struct StatPakRow {
-  int PlayerIndex = 0;                      // the row's player in the pool
-  std::array<StatPakWeek, kWeeks> Weeks{};  // Weeks[w] is week w + 1
-  int RunningWins = 0;                      // over the weeks scored so far
+  int PlayerIndex = 0;  // the row's player in the pool
+  int RunningWins = 0;  // over the weeks scored so far
   int RunningLosses = 0;
   int RunningTies = 0;
   float RunningPoints = 0;
@@ -72,44 +73,43 @@ class StatPakTable {
   StatPakTable(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                StatPakSettings settings);
 
-  // Scores, orders and ranks weeks ScoreFromWeek..currentWeek - 1 (week indexes), rising.
-  void ComputeStatPakWeeks(int currentWeek);
-  // Adds week index `week` of every player to its entry and the running totals.
-  void ScoreStatPakWeek(int week);
-  // The week's and the season's winning percentages of week index `week`.
-  void CalcStatPakPct(int week);
-  // SRank and WRank of week index `week`: 1 plus the number of players whose primary key
-  // (by PoolSort) is strictly greater, over the season through the week and within the week.
-  // The tie-break passes of the pool's order decide only the order of players with equal
-  // keys, which the statpak never shows, so the ranks need only the primary key.
-  void RankSeason(int week);
-  void RankWeek(int week);
-  // Takes week index `currentWeek` (the week just left by a step down) out of every row.
-  void RemoveStatPakWeek(int currentWeek);
-
   // Makes weeks 1..week the scored weeks: the first call scores them all, a later one scores
   // only the weeks added or removes only the weeks taken away. `week` is clamped to 0..21.
   void ScoreThrough(int week);
   int ScoredThrough() const { return scoredThrough_; }
-
-  int ScoreFromWeek = 0;  // the week index the next ComputeStatPakWeeks starts at
 
   const std::vector<StatPakRow>& Rows() const { return rows_; }
   // The row of pool player `playerIndex`, or nullptr when the pool has no such player.
   const StatPakRow* RowOf(int playerIndex) const;
   const StatPakSettings& Settings() const { return settings_; }
 
+  // Week index `week` (a scored week) of row `row`, with its ranks: SRank and WRank are 1
+  // plus the number of players whose primary key (by PoolSort) is strictly greater, over the
+  // season through the week and within the week. The tie-break passes of the pool's order
+  // decide only the order of players with equal keys, which the statpak never shows, so the
+  // ranks need only the primary key; they are counted for the row asked for, as only one
+  // player is shown at a time.
+  StatPakWeek Entry(int row, int week) const;
+
   // The averages of a row over weeks 1..currentWeek.
   StatPakAverages Averages(const StatPakRow& row, int currentWeek) const;
 
  private:
-  enum class RankOf { Season, Week };
-  void Rank(int week, RankOf which);
+  // Scores week indexes first..last - 1 of every player, player by player, each week's
+  // entry with its percentages and primary keys.
+  void ScoreWeeks(int first, int last);
+  // Takes week index `week` (the week just left by a step down) out of every row.
+  void RemoveWeek(int week);
 
   const SeasonGames& games_;
   const std::vector<PlayerRecord>& players_;
   StatPakSettings settings_;
   std::vector<StatPakRow> rows_;
+  // Each week's entries together, row by row (made when the week is first scored), and the
+  // primary keys of the week and of the season through it, which the ranks count.
+  std::array<std::vector<StatPakWeek>, kWeeks> weeks_;
+  std::array<std::vector<float>, kWeeks> weekKeys_;
+  std::array<std::vector<float>, kWeeks> seasonKeys_;
   int scoredThrough_ = 0;
 };
 

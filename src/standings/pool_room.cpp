@@ -250,11 +250,100 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
   return rows;
 }
 
+namespace {
+
+// A member's place in one week's passes as three keys compared ascending, the most important
+// first: the primary key, the wins or percentage key and the Monday key, each turned so that
+// the better value is the smaller (a key without its pass is 0). Counts and differences are
+// small whole numbers, held exactly.
+using WeekKeys = std::array<float, 3>;
+
+struct KeyChoice {
+  enum Key { None, W, Pct, Pts };
+  Key Primary = Pts;
+  Key Tiebreak = None;
+  bool Monday = false;
+};
+
+KeyChoice KeyChoiceOf(const RoomSettings& settings) {
+  KeyChoice c;
+  c.Primary = settings.PoolSort == "Wins"     ? KeyChoice::W
+              : settings.PoolSort == "WinPct" ? KeyChoice::Pct
+                                              : KeyChoice::Pts;
+  c.Tiebreak = settings.TBMethod == "Wins"     ? KeyChoice::W
+               : settings.TBMethod == "WinPct" ? KeyChoice::Pct
+                                               : KeyChoice::None;
+  c.Monday = settings.SecondaryTB == "Monday";
+  return c;
+}
+
+float Descending(const RoomWeek& f, KeyChoice::Key key) {
+  switch (key) {
+    case KeyChoice::W:
+      return -static_cast<float>(f.W);
+    case KeyChoice::Pct:
+      return -f.Pct;
+    case KeyChoice::Pts:
+      return -f.Pts;
+    case KeyChoice::None:
+      break;
+  }
+  return 0;
+}
+
+WeekKeys KeysOf(const RoomWeek& f, const KeyChoice& c) {
+  return {Descending(f, c.Primary), Descending(f, c.Tiebreak),
+          c.Monday ? static_cast<float>(f.TBDiff) : 0.0f};
+}
+
+}  // namespace
+
 std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
                                            const std::vector<PlayerRecord>& players,
                                            const RoomSettings& settings, int currentWeek) {
-  const std::vector<RoomRow> rows = RankPoolWeeks(games, players, settings, currentWeek);
-  return FillFirstLast(rows, players, currentWeek - 1, settings);
+  // Each week's order is the week before's order passed on the week's keys (RankPoolWeeks),
+  // so member a comes before member b in week w when a's keys of week w are smaller, or equal
+  // and a came before b in week w - 1; before week 1 the members stand in member order. The
+  // panel shows only each week's first member and its last who played, so those are found
+  // by comparing members in that way, without ordering the whole pool week by week.
+  const int last = LastWeek(currentWeek - 1);
+  if (last < 0) return {};
+  const std::size_t n = players.size();
+  const auto weeks = Index(last + 1);
+  std::vector<RoomRow> rows = FreshRoomRows(n);
+  GradeRoomWeeks(rows, games, players, 0, last, GradingModeFor(settings.PointSpreads),
+                 settings.MondayPts);
+  const KeyChoice choice = KeyChoiceOf(settings);
+  std::vector<WeekKeys> keys(weeks * n);  // week w of member m at w * n + m
+  for (std::size_t m = 0; m < n; ++m) {
+    for (std::size_t w = 0; w < weeks; ++w) {
+      RoomWeek& f = rows[m].Weeks[w];
+      f.Pct = GetWinPct(f.W, f.L, f.T, f.Pct);
+      keys[w * n + m] = KeysOf(f, choice);
+    }
+  }
+  const auto before = [&](std::size_t a, std::size_t b, std::size_t week) {
+    for (std::size_t v = week + 1; v-- > 0;) {
+      const WeekKeys& ka = keys[v * n + a];
+      const WeekKeys& kb = keys[v * n + b];
+      if (ka != kb) return ka < kb;
+    }
+    return a < b;
+  };
+  std::vector<int> best(weeks, -1), worst(weeks, -1);
+  for (std::size_t w = 0; w < weeks; ++w) {
+    if (n == 0) continue;
+    std::size_t first = 0;
+    int lastPlayed = -1;
+    for (std::size_t m = 0; m < n; ++m) {
+      if (m > 0 && before(m, first, w)) first = m;
+      if (rows[m].Weeks[w].Played && (lastPlayed < 0 || before(Index(lastPlayed), m, w)))
+        lastPlayed = static_cast<int>(m);
+    }
+    best[w] = static_cast<int>(first);
+    worst[w] = lastPlayed;
+  }
+  return FirstLastLines(rows, players, best, worst, settings);
 }
 
 std::vector<std::string> GetHottestLines(const SeasonGames& games,

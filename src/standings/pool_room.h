@@ -116,6 +116,11 @@ std::string RoomStatHeading(const std::string& poolSort);
 std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,
                                        const std::vector<PlayerRecord>& players, int last,
                                        const RoomSettings& settings);
+// Panel 1's lines from each week's best row and worst row (-1: none), weeks 0..size - 1.
+std::vector<std::string> FirstLastLines(const std::vector<RoomRow>& rows,
+                                        const std::vector<PlayerRecord>& players,
+                                        const std::vector<int>& best, const std::vector<int>& worst,
+                                        const RoomSettings& settings);
 // Panel 2: the lines of the first five members of `order` (all when fewer).
 std::vector<std::string> FillHottest(const std::vector<RoomRow>& rows,
                                      const std::vector<int>& order,

@@ -1,5 +1,7 @@
 // The lines the pool room's four panels show.
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "standings/pool_room.h"
@@ -129,9 +131,17 @@ std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,
       }
     }
   }
+  return FirstLastLines(rows, players, best, worst, settings);
+}
+
+std::vector<std::string> FirstLastLines(const std::vector<RoomRow>& rows,
+                                        const std::vector<PlayerRecord>& players,
+                                        const std::vector<int>& best, const std::vector<int>& worst,
+                                        const RoomSettings& settings) {
   const LineStyle style = StyleOf(settings);
+  const int last = static_cast<int>(std::min(best.size(), worst.size())) - 1;
   std::vector<std::string> lines;
-  lines.reserve(3 * weeks);
+  lines.reserve(3 * best.size());
   for (int w = 0; w <= last; ++w) {
     lines.push_back(BestOrWorstLine(rows, players, best[Index(w)], w, style));
     lines.push_back(BestOrWorstLine(rows, players, worst[Index(w)], w, style));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "analysts/analyst_games.h"
 #include "core/team_tables.h"
 
@@ -128,6 +131,59 @@ TEST(PoolAnalystLine, Columns) {
             "Abbott             630   12   7   97.5    N/A ");
   EXPECT_EQ(PoolAnalystLine("A name longer than eighteen", row, false).size(), 46u);
   EXPECT_EQ(std::string(kPoolAnalystHeader).size(), 46u);
+}
+
+// Week steps down to week 1 and back up, in every mode and order, list what a fresh
+// computation at that week lists: a step adds or takes away only the weeks between.
+TEST(PoolAnalyst, WeekStepsListWhatAFreshComputationLists) {
+  std::mt19937 random(33);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  ProgramState s;
+  static_cast<TeamTables&>(s) = DefaultTeamTables();
+  for (int w = 0; w < kWeeks; ++w)
+    for (int g = 0; g < kSlots; ++g) {
+      const int home = 1 + (w + 2 * g) % 30, away = 1 + (w + 2 * g + 1) % 30;
+      // Some games drawn, some pushes, some not yet played.
+      if (upTo(9) > 0)
+        s.SeasonGames[w][g] =
+            ScoredGame(home, away, 10 + upTo(3), 10 + upTo(3), static_cast<float>(upTo(2)), 0);
+    }
+  for (int p = 0; p < 40; ++p) {
+    PlayerRecord player = NamedPlayer("Player " + std::to_string(p));
+    for (int w = 0; w < kWeeks; ++w)
+      for (int g = 0; g < kSlots; ++g)
+        if (upTo(5) > 0) Pick(player, w, g, 1 + (w + 2 * g + upTo(1)) % 30, 1 + upTo(15));
+    s.PoolPlayers.push_back(player);
+  }
+  for (const char* spreads : {"No", "Yes"})
+    for (const char* poolSort : {"Wins", "WinPct", "Confidence"})
+      for (const WhichGames which : {WhichGames::Involving, WhichGames::BettingOn}) {
+        s.PointSpreads = spreads;
+        s.PoolSort = poolSort;
+        s.CurrentWeek = kWeeks;
+        PoolAnalyst stepped(s);
+        Load(stepped);
+        stepped.ChooseWhichGames(which);
+        stepped.PickCategory(3);
+        auto expectFresh = [&] {
+          PoolAnalyst fresh(s);
+          Load(fresh);
+          fresh.ChooseWhichGames(which);
+          fresh.PickCategory(3);
+          ASSERT_EQ(stepped.Lines(), fresh.Lines())
+              << spreads << " " << poolSort << " week " << s.CurrentWeek;
+        };
+        while (s.CurrentWeek > 1) {
+          --s.CurrentWeek;
+          stepped.WeekStepped();
+          expectFresh();
+        }
+        while (s.CurrentWeek < kWeeks) {
+          ++s.CurrentWeek;
+          stepped.WeekStepped();
+          expectFresh();
+        }
+      }
 }
 
 }  // namespace

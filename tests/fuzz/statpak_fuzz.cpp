@@ -70,7 +70,7 @@ void CheckPlayerStatPak(const PlayerStatPak& statPak, const ProgramState& state)
   for (const StatPakRow& row : statPak.Table().Rows()) {
     FUZZ_CHECK(row.WeeksPlayed >= 0 && row.WeeksPlayed <= c);
     for (int w = 0; w < c; ++w) {
-      const StatPakWeek& e = row.Weeks[static_cast<std::size_t>(w)];
+      const StatPakWeek e = statPak.Table().Entry(row.PlayerIndex, w);
       FUZZ_CHECK(e.WRank >= 1 && e.WRank <= poolSize && e.SRank >= 1 && e.SRank <= poolSize);
     }
   }

@@ -255,4 +255,24 @@ TEST(SafeFile, ReadFailingPartWayIsAnError) {
   EXPECT_EQ(ReadFileBytes(folder / "Pool97.dat").Bytes.size(), 10444u);
 }
 
+// Read from an offset: the bytes from there on, none past the end, and a fault anywhere at or
+// after the offset still fails the read.
+TEST(SafeFile, ReadFromAnOffset) {
+  test::TempFolder folder;
+  std::string bytes(200000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
+  folder.Write("Pool97.dat", bytes);
+  for (const std::size_t from : {std::size_t{0}, std::size_t{746}, std::size_t{199999},
+                                 std::size_t{200000}, std::size_t{300000}}) {
+    const ReadResult read = ReadFileBytes(folder / "Pool97.dat", from);
+    EXPECT_EQ(read.Status, ReadStatus::Read) << from;
+    EXPECT_EQ(read.Bytes, bytes.substr(std::min(from, bytes.size()))) << from;
+  }
+  SetReadFault("Pool97.dat", 100, EIO);
+  const ReadResult faulty = ReadFileBytes(folder / "Pool97.dat", 746);
+  SetReadFault("", 0, 0);
+  EXPECT_EQ(faulty.Status, ReadStatus::Unreadable);
+  EXPECT_EQ(faulty.Code, EIO);
+}
+
 }  // namespace quarvell

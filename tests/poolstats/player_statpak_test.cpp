@@ -118,7 +118,7 @@ TEST(PlayerStatPak, RanksByEachKeyAndAnyTiebreaker) {
         PlayerStatPak statPak(s);
         for (int w = 0; w < 3; ++w)
           for (int p = 0; p < 4; ++p) {
-            const StatPakWeek& e = statPak.Table().RowOf(p)->Weeks[static_cast<std::size_t>(w)];
+            const StatPakWeek e = statPak.Table().Entry(p, w);
             EXPECT_EQ(e.WRank, c.wRanks[w][p])
                 << c.poolSort << " " << tbMethod << " week " << w + 1 << " player " << p;
             EXPECT_EQ(e.SRank, c.sRanks[w][p])
@@ -149,7 +149,7 @@ TEST(PlayerStatPak, CompetitionRanks) {
   s.PoolSort = "Wins";
   PlayerStatPak statPak(s);
   std::vector<int> ranks;
-  for (const StatPakRow& row : statPak.Table().Rows()) ranks.push_back(row.Weeks[0].WRank);
+  for (int p = 0; p < s.PoolSize(); ++p) ranks.push_back(statPak.Table().Entry(p, 0).WRank);
   EXPECT_EQ(ranks, (std::vector{1, 2, 2, 4}));
 }
 

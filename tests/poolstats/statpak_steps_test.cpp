@@ -45,7 +45,8 @@ void ExpectFreshLoad(ProgramState& s, const PlayerStatPak& stepped, const PoolSt
     const StatPakRow& a = stepped.Table().Rows()[p];
     const StatPakRow& b = fresh.Table().Rows()[p];
     for (int w = 0; w < week; ++w)
-      ASSERT_EQ(a.Weeks[static_cast<std::size_t>(w)], b.Weeks[static_cast<std::size_t>(w)])
+      ASSERT_EQ(stepped.Table().Entry(static_cast<int>(p), w),
+                fresh.Table().Entry(static_cast<int>(p), w))
           << "player " << p << " week " << w + 1 << " at week " << week;
     EXPECT_EQ(a.RunningWins, b.RunningWins);
     EXPECT_EQ(a.RunningLosses, b.RunningLosses);

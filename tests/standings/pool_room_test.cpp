@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "core/game_rules.h"
 #include "core/text.h"
 #include "support/season_builder.h"
@@ -242,6 +245,45 @@ TEST(OrderRoomRange, PassesByTheOptions) {
 TEST(RoomStatHeading, ByPoolSort) {
   EXPECT_EQ(RoomStatHeading("Confidence"), "                             W   L  T    Pts  T/B");
   EXPECT_EQ(RoomStatHeading("Wins"), "                             W   L  T    Pct  T/B");
+}
+
+// The best and worst lines found member by member are those of the pool ordered and ranked
+// week by week, under every order of passes, on random pools full of equal records (few
+// games a week, a week nobody picks, members who never pick).
+TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
+  std::mt19937 random(21);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  SeasonGames games{};
+  for (int w = 0; w < kWeeks; ++w)
+    for (int g = 0; g < 3; ++g)
+      if (w != 4) games[w][g] = test::PlayedGame(2 * g + 1, 2 * g + 2, 10 + upTo(2), 10 + upTo(2));
+  for (int w = 0; w < kWeeks; ++w)
+    games[w][kMondaySlot] = test::PlayedGame(21, 22, 14 + upTo(10), 14 + upTo(10), 0, 3);
+  ResolveSpreadResults(games, kWeeks - 1);
+  std::vector<PlayerRecord> pool;
+  for (int p = 0; p < 60; ++p) {
+    pool.push_back(test::NamedPlayer("P" + std::to_string(p)));
+    if (p % 7 == 3) continue;
+    for (int w = 0; w < kWeeks; ++w) {
+      if (w == 4) continue;
+      for (int g = 0; g < 3; ++g)
+        if (upTo(3) > 0) test::Pick(pool.back(), w, g, 2 * g + 1 + upTo(1), 1 + upTo(2));
+      if (upTo(1) > 0) test::Pick(pool.back(), w, kMondaySlot, 21 + upTo(1), 1 + upTo(2));
+      pool.back().Tiebreaker[static_cast<std::size_t>(w)] =
+          static_cast<std::uint8_t>(30 + upTo(20));
+    }
+  }
+  for (const char* spreads : {"No", "Yes"})
+    for (const char* poolSort : {"Wins", "WinPct", "Confidence"})
+      for (const char* tbMethod : {"MonGame", "Wins", "WinPct", "NotUsed"})
+        for (const char* secondary : {"Monday", "None"})
+          for (const int week : {1, 5, 17, 21}) {
+            const RoomSettings settings{spreads, poolSort, tbMethod, secondary, "TotalPoints"};
+            EXPECT_EQ(
+                GetFirstLastLines(games, pool, settings, week),
+                FillFirstLast(RankPoolWeeks(games, pool, settings, week), pool, week - 1, settings))
+                << spreads << " " << poolSort << " " << tbMethod << " " << secondary << " " << week;
+          }
 }
 
 }  // namespace

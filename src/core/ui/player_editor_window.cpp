@@ -139,15 +139,15 @@ void frmPlayer::cmdRemove_Click() {
 }
 
 bool frmPlayer::RebuildPool() {
-  const PoolRebuild rebuilt = editor_.Rebuild();
+  PoolRebuild rebuilt = editor_.Rebuild();
   const FileResult written = RewritePool(state_, rebuilt.Players);
   if (!written) {
     ShowWriteFailure(written);
     return false;
   }
-  // The pool as the file now holds it; should the file not read back, what was just written.
-  PoolLoad reread = LoadPoolFile(state_.ProgramFolder);
-  state_.PoolPlayers = reread.Result.Unreadable() ? rebuilt.Players : std::move(reread.Players);
+  // The pool as the file now holds it: the file holds exactly these records, and a record
+  // reads back as it was written, so the file is not read again.
+  state_.PoolPlayers = std::move(rebuilt.Players);
   state_.BoxPlayers = rebuilt.BoxPlayers;
   editor_.Saved();
   Changed();
