@@ -225,6 +225,7 @@ MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
   if (closing_)
     return std::find(buttons.begin(), buttons.end(), MsgResult::No) != buttons.end() ? MsgResult::No
                                                                                      : cancelling;
+  ++boxesShown_;
   box_ = request;
   boxAnswer_.reset();
   QEventLoop loop;
@@ -638,6 +639,36 @@ Step WindowDriver::Spin(QString name, bool up) {
     });
     return StepResult::Ok();
   });
+}
+
+Step WindowDriver::Hold(QString name, bool up, int ms) {
+  struct Holding {
+    QPointer<QAbstractButton> Arrow;
+    QElapsedTimer Clock;
+  };
+  auto holding = std::make_shared<std::optional<Holding>>();
+  auto press = OnControl(name, true, [this, name, up, holding](QWidget* control) {
+    auto* spin = qobject_cast<SpinButton*>(control);
+    if (!spin) return StepResult::Failed(QStringLiteral("%1 is not a spin button").arg(name));
+    QAbstractButton* arrow = up ? spin->UpButton() : spin->DownButton();
+    PostTo(arrow, [](QWidget* target) {
+      QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+    });
+    holding->emplace();
+    (*holding)->Arrow = arrow;
+    (*holding)->Clock.start();
+    return StepResult::NotYet(QStringLiteral("%1 is held").arg(name));
+  });
+  return [this, name, ms, holding, press]() -> StepResult {
+    if (!*holding) return press();
+    if ((*holding)->Clock.elapsed() < ms)
+      return StepResult::NotYet(QStringLiteral("%1 is held").arg(name));
+    if (QPointer<QAbstractButton> arrow = (*holding)->Arrow)
+      PostTo(arrow, [](QWidget* target) {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+      });
+    return StepResult::Ok();
+  };
 }
 
 Step WindowDriver::Close() {
