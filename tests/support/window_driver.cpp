@@ -311,6 +311,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
   pump.setInterval(2);
   std::size_t next = 0;
   bool busy = false;
+  bool atRest = false;
   QElapsedTimer clock;
   clock.start();
   closing_ = false;
@@ -327,6 +328,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
       return;
     }
     if (!Settled()) {
+      atRest = false;
       if (clock.elapsed() > timeoutMs_)
         fail(static_cast<int>(next) - 1,
              QStringLiteral("the program did not come to rest within %1 ms").arg(timeoutMs_));
@@ -341,6 +343,13 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
         loop.quit();
       return;
     }
+    // What the last action posted for itself (a check run once the focus has moved) runs in
+    // the event loop's next pass: the next step waits one more tick at rest for it.
+    if (!atRest) {
+      atRest = true;
+      return;
+    }
+    atRest = false;
     busy = true;
     const StepResult r = steps[next]();
     busy = false;

@@ -464,7 +464,7 @@ bool frmPicks::CheckLeftBox() {
     // change, a key), so that box is the one being left.
     if (!confCheckArmed_) return true;
     for (int i = 0; i < kSlots; ++i)
-      if (Text1[i]->hasFocus()) row = i;
+      if (Text1[i] == focusWidget()) row = i;
     if (row < 0) return true;
     confCheckArmed_ = false;
   }
