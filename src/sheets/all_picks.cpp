@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_saves.h"
 #include "core/game_rules.h"
 #include "core/settings.h"
 #include "sheets/pick_sheet.h"
@@ -38,11 +39,11 @@ AllPicksSettings ReadAllPicksSettings(const std::filesystem::path& iniFile) {
           ReadSetting(iniFile, kAllPicksSection, "PrintCopies", d.PrintCopies, kChoiceBuffer)};
 }
 
-FileResult SaveAllPicksChoices(const std::filesystem::path& iniFile, const std::string& team,
+FileResult SaveAllPicksChoices(const ProgramState& state, const std::string& team,
                                const AllPicksSettings& choices) {
-  return WriteSettingValues(iniFile, {{"Picksheets", "Team", team},
-                                      {kAllPicksSection, "APSort", choices.APSort},
-                                      {kAllPicksSection, "PrintCopies", choices.PrintCopies}});
+  return SaveSettings(state, {{"Picksheets", "Team", team},
+                              {kAllPicksSection, "APSort", choices.APSort},
+                              {kAllPicksSection, "PrintCopies", choices.PrintCopies}});
 }
 
 std::string StandingsOrderCaption(const std::string& poolSort) {

@@ -44,8 +44,9 @@ struct AllPicksSettings {
 AllPicksSettings ReadAllPicksSettings(const std::filesystem::path& iniFile);
 
 // Writes "Team" of section "Picksheets" and "APSort" and "PrintCopies" of section "AllPicks",
-// in that order and in one rewrite of the settings file.
-FileResult SaveAllPicksChoices(const std::filesystem::path& iniFile, const std::string& team,
+// in that order and in one rewrite of the settings file (refused when it could not be read at
+// start).
+FileResult SaveAllPicksChoices(const ProgramState& state, const std::string& team,
                                const AllPicksSettings& choices);
 
 // The caption of the order by the season figure: "Winning Percentage" for PoolSort "WinPct",

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "core/data_saves.h"
 #include "core/settings.h"
 #include "core/week_step.h"
-#include "platform/profile_file.h"
 #include "sheets/pick_sheet_comment.h"
 
 namespace quarvell {
@@ -69,7 +69,7 @@ PickSheetOk RunPickSheetOk(const PickSheetDesign& design, const PickSheetChoices
   state.PicksheetComment = CommentForStorage(choices.Comment);
   PickSheetOk ok;
   ok.SettingsWrite = SavePicksheetSettings(
-      state.IniFile, state.PicksheetComment,
+      state, state.PicksheetComment,
       design.HasTeamChoice ? std::optional<std::string>(state.PicksheetTeam) : std::nullopt,
       state.PicksheetGroupBy);
 
@@ -113,24 +113,13 @@ std::vector<std::string> SheetCommentLines(const PickSheet& sheet, const std::st
   return {sheet.CommentLine1, sheet.CommentLine2};
 }
 
-FileResult WriteSettingValues(const std::filesystem::path& iniFile,
-                              const std::vector<SettingValue>& values) {
-  std::error_code ec;
-  const std::optional<std::string> old = ReadWholeFile(iniFile);
-  if (!old && std::filesystem::exists(iniFile, ec))
-    return FileResult::Failure("Cannot read \"" + iniFile.filename().string() + "\"");
-  std::string text = old.value_or(std::string{});
-  for (const SettingValue& v : values) text = SetProfileValue(text, v.Section, v.Key, v.Value);
-  return WriteWholeFile(iniFile, text);
-}
-
-FileResult SavePicksheetSettings(const std::filesystem::path& iniFile, const std::string& comment,
+FileResult SavePicksheetSettings(const ProgramState& state, const std::string& comment,
                                  const std::optional<std::string>& team,
                                  const std::string& groupBy) {
-  std::vector<SettingValue> values{{kPicksheetsSection, "Comment", comment}};
+  std::vector<SettingEntry> values{{kPicksheetsSection, "Comment", comment}};
   if (team) values.push_back({kPicksheetsSection, "Team", *team});
   values.push_back({kPicksheetsSection, "GroupBy", groupBy});
-  return WriteSettingValues(iniFile, values);
+  return SaveSettings(state, values);
 }
 
 std::optional<std::string> NamedCopiesProblem(const PickSheet& sheet, int poolSize) {

@@ -75,20 +75,9 @@ double WeekBoxValue(const std::string& weekText);
 // longer than the sheet's threshold.
 std::vector<std::string> SheetCommentLines(const PickSheet& sheet, const std::string& comment);
 
-// Values written to the settings file together.
-struct SettingValue {
-  std::string Section;
-  std::string Key;
-  std::string Value;
-};
-// Writes the values in their order, in one rewrite of the settings file: a failure leaves the
-// file as it was.
-FileResult WriteSettingValues(const std::filesystem::path& iniFile,
-                              const std::vector<SettingValue>& values);
-
 // Writes "Comment", "Team" (unless empty) and "GroupBy" to section "Picksheets", in that
-// order and in one rewrite of the settings file.
-FileResult SavePicksheetSettings(const std::filesystem::path& iniFile, const std::string& comment,
+// order and in one rewrite of the settings file (refused when it could not be read at start).
+FileResult SavePicksheetSettings(const ProgramState& state, const std::string& comment,
                                  const std::optional<std::string>& team,
                                  const std::string& groupBy);
 

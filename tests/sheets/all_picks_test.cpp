@@ -106,7 +106,9 @@ TEST(AllPicks, SettingsAreReadWithDefaultsAndWrittenInOneRewrite) {
   EXPECT_EQ(read.APSort, "Standings");
   EXPECT_EQ(read.PrintCopies, "EntireAndMore");  // 13 characters are read
 
-  ASSERT_TRUE(SaveAllPicksChoices(ini, "Name", {"Names", "Entire"}));
+  ProgramState state;
+  state.IniFile = ini;
+  ASSERT_TRUE(SaveAllPicksChoices(state, "Name", {"Names", "Entire"}));
   EXPECT_EQ(ReadSetting(ini, "Picksheets", "Team", "", 10), "Name");
   EXPECT_EQ(ReadSetting(ini, "AllPicks", "APSort", "", 15), "Names");
   EXPECT_EQ(ReadSetting(ini, "AllPicks", "PrintCopies", "", 15), "Entire");

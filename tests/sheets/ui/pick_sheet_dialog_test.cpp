@@ -312,6 +312,26 @@ TEST_F(PickSheetWindow, TextFileAndClipboardCloseTheWindow) {
   EXPECT_EQ(FromQString(ClipboardText()).substr(0, 8), "\r\n      ");
 }
 
+// A settings file that could not be read at start is never written over: the choices go to
+// the clipboard, the refusal names the file, and the file keeps its bytes.
+TEST_F(PickSheetWindow, ASettingsFileUnreadableAtStartIsNotWrittenOver) {
+  state.Protected.Note({state.IniFile, LoadStatus::Unreadable, "Permission denied"});
+  frmStandard w(state);
+  const Step namesTheFile = [&]() -> StepResult {
+    const MessageRequest* box = driver.PendingBox();
+    if (!box) return StepResult::NotYet(QStringLiteral("no box"));
+    if (box->Title != QStringLiteral("Unable to Save") ||
+        !box->Text.contains(QStringLiteral("Vorn97.ini")))
+      return StepResult::Failed(box->Title + QStringLiteral(": ") + box->Text);
+    return StepResult::Ok();
+  };
+  Run(w, {driver.SetText("txtComment", "Due Friday"), driver.Click("OpOutput(2)"),
+          driver.Click("cmdOK"), namesTheFile, driver.Answer(MsgResult::OK),
+          driver.ExpectBox("Clipboard", "Week 6 Picksheet has been sent to the Clipboard"),
+          driver.Answer(MsgResult::OK)});
+  EXPECT_EQ(folder.Read("Vorn97.ini"), kIni);
+}
+
 TEST_F(PickSheetWindow, AnUnwritableTextFileLeavesTheWindowOpen) {
   folder.Write("TxtFiles/Pksht6.txt", "old");
   fs::permissions(folder / "TxtFiles", fs::perms::owner_read | fs::perms::owner_exec);

@@ -180,6 +180,23 @@ TEST_F(ReportWindows, AllPicksRefusesThenSavesAndClosesAlsoAfterAFailedWriter) {
   EXPECT_EQ(Setting("AllPicks", "PrintCopies"), "Entire");
 }
 
+// A settings file that could not be read at start is never written over by the choices.
+TEST_F(ReportWindows, AllPicksLeavesASettingsFileUnreadableAtStartAlone) {
+  const std::string before = folder.Read("Vorn97.ini");
+  state.Protected.Note({state.IniFile, LoadStatus::Unreadable, "Permission denied"});
+  frmMatrix w(state);
+  std::vector<Step> steps = {driver.Click("OpOutput(0)"), driver.Click("OpSort(0)"),
+                             driver.Click("cmdOK")};
+  for (const Step& s :
+       BoxMentioning(QStringLiteral("Selection Sheet Text File"), QStringLiteral("Pks")))
+    steps.push_back(s);
+  for (const Step& s :
+       BoxMentioning(QStringLiteral("Unable to Save"), QStringLiteral("Vorn97.ini")))
+    steps.push_back(s);
+  Run(w, steps);
+  EXPECT_EQ(folder.Read("Vorn97.ini"), before);
+}
+
 TEST_F(ReportWindows, AllPicksPrinterFailureStillSavesAndOnePerPlayerNeedsNoCount) {
   frmMatrix w(state);
   device->FailOnBegin("The printer did not accept the page");
