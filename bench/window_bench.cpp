@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/full_season.h"
+#include "platform/qt/window_faces.h"
 
 namespace quarvell {
 namespace {
@@ -68,6 +69,7 @@ int RunWindowBenchmarks(int argc, char** argv,
                         const std::function<bool(const QString& file)>& screenshot) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quarvell::UseWindowFaces();
   QApplication::setQuitOnLastWindowClosed(false);
   std::vector<char*> args;
   QString file;

@@ -6,18 +6,22 @@
 
 #include "app/registered_windows.h"
 #include "core/program_state.h"
+#include "core/ui/keyboard_conventions.h"
 #include "core/ui/program_icon.h"
 #include "core/ui/program_start.h"
 #include "core/ui/window_openers.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_printer_device.h"
+#include "platform/qt/window_faces.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   QApplication app(argc, argv);
+  quarvell::UseWindowFaces();
   QApplication::setApplicationName(QStringLiteral("Quarvell"));
   QApplication::setWindowIcon(quarvell::ProgramIcon());
+  quarvell::InstallKeyboardConventions();
 
   const fs::path executableFolder = fs::canonical("/proc/self/exe").parent_path();
   const fs::path folder = argc > 1 ? fs::absolute(argv[1]).lexically_normal() : executableFolder;

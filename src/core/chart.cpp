@@ -48,6 +48,14 @@ void ChartData::ChartReset(int what) {
   }
 }
 
+std::string ChartData::ShownLabel(int point) const {
+  if (point < 1 || point > kChartPoints) return {};
+  if (labels_.empty()) return std::to_string(point);
+  return static_cast<std::size_t>(point) <= labels_.size()
+             ? labels_[static_cast<std::size_t>(point - 1)]
+             : std::string();
+}
+
 void ChartData::PointValue(double value) {
   if (nextValue_ >= kChartSeries * kChartPoints) return;  // beyond the last point
   values_[static_cast<std::size_t>(nextValue_ / kChartPoints)]

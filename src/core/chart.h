@@ -93,6 +93,9 @@ class ChartData {
   std::array<double, kChartPoints> Values(int series) const;
   // The labels written since the last reset of the labels, point 1 first.
   const std::vector<std::string>& Labels() const { return labels_; }
+  // The label drawn under point 1..21: the label written for it; on a chart whose labels are
+  // not written, the point's number, so that every kind shows its weeks.
+  std::string ShownLabel(int point) const;
   // The palette number of series 1 or 2.
   int ColorOf(int series) const;
 

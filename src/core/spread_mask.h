@@ -24,7 +24,8 @@ namespace quarvell {
 std::optional<BoxText> SpreadMaskStep(std::string_view text);
 
 // Spread boxes: digits and one point, the mask on every change, and what the mask leaves
-// only when it fits four characters (a pasted "12.555" is refused).
+// only when it fits four characters (a longer paste keeps its first four: "12.555" gives
+// "12.5").
 ByteBoxRule SpreadBoxRule();
 
 // The spread a box holds (its leading number in single precision).

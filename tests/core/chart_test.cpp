@@ -34,6 +34,23 @@ TEST(ChartData, AutoAdvancedValuesFillSeriesOneThenTwo) {
   EXPECT_EQ(chart.Value(1, 1), 7);
 }
 
+// Points are numbered 1 to 21 while no label is written; written labels replace the numbers,
+// and a reset of the looks brings the numbers back.
+TEST(ChartData, ShownLabelsNumberThePointsOfAChartWithoutLabels) {
+  ChartData chart;
+  EXPECT_EQ(chart.ShownLabel(1), "1");
+  EXPECT_EQ(chart.ShownLabel(21), "21");
+  EXPECT_EQ(chart.ShownLabel(0), "");
+  EXPECT_EQ(chart.ShownLabel(22), "");
+  chart.AutoAdvance(1);
+  chart.PointLabel("W1");
+  chart.PointLabel("W2");
+  EXPECT_EQ(chart.ShownLabel(2), "W2");
+  EXPECT_EQ(chart.ShownLabel(3), "");
+  chart.ChartReset(2);
+  EXPECT_EQ(chart.ShownLabel(2), "2");
+}
+
 TEST(ChartData, WithoutAutoAdvanceWritesRepeatTheCurrentPoint) {
   ChartData chart;
   chart.PointValue(3);

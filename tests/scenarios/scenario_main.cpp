@@ -20,9 +20,11 @@
 #endif
 
 #include "app/registered_windows.h"
+#include "core/ui/keyboard_conventions.h"
 #include "platform/qt/help.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/qt_printer_device.h"
+#include "platform/qt/window_faces.h"
 #include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "support/scenario_runner.h"
@@ -65,7 +67,9 @@ bool CopyFolder(const fs::path& from, const fs::path& to, std::string* error) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quarvell::UseWindowFaces();
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallKeyboardConventions();  // as the program does at its start
 
   std::vector<std::string> positional;
   std::optional<fs::path> keep;

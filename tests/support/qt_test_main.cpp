@@ -3,11 +3,17 @@
 
 #include <QApplication>
 
+#include "core/ui/keyboard_conventions.h"
+#include "platform/qt/window_faces.h"
+
 int main(int argc, char** argv) {
   // Window tests need no display: the offscreen platform unless another is asked for.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quarvell::UseWindowFaces();
   QApplication::setQuitOnLastWindowClosed(false);
+  // The windows' keyboard conventions, as the program installs them at its start.
+  quarvell::InstallKeyboardConventions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

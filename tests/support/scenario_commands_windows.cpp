@@ -40,6 +40,29 @@ std::optional<QStringList> ExpectedLines(ScenarioContext& c, const ScriptWord& f
   return expected;
 }
 
+// A key of the keys command: a named key, or a letter or digit as its key alone types it.
+std::optional<WindowDriver::KeyStroke> KeyStrokeOf(const std::string& name) {
+  static const std::map<std::string, WindowDriver::KeyStroke> named = {
+      {"Tab", {Qt::Key_Tab, Qt::NoModifier, {}}},
+      {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier, {}}},
+      {"Space", {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}},
+      {"Left", {Qt::Key_Left, Qt::NoModifier, {}}},
+      {"Right", {Qt::Key_Right, Qt::NoModifier, {}}},
+      {"Up", {Qt::Key_Up, Qt::NoModifier, {}}},
+      {"Down", {Qt::Key_Down, Qt::NoModifier, {}}},
+      {"Enter", {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}},
+      {"Escape", {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")}}};
+  if (const auto it = named.find(name); it != named.end()) return it->second;
+  if (name.size() != 1) return std::nullopt;
+  const char c = name[0];
+  const QString text(QChar::fromLatin1(c));
+  if (c >= '0' && c <= '9') return WindowDriver::KeyStroke{Qt::Key_0 + (c - '0'), {}, text};
+  if (c >= 'a' && c <= 'z') return WindowDriver::KeyStroke{Qt::Key_A + (c - 'a'), {}, text};
+  if (c >= 'A' && c <= 'Z')
+    return WindowDriver::KeyStroke{Qt::Key_A + (c - 'A'), Qt::ShiftModifier, text};
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddWindowCommands(CommandTable& table) {
@@ -88,6 +111,22 @@ void AddWindowCommands(CommandTable& table) {
                     }
                     return c.Driver.PressKey(Utf8(a[0].Text), key->second);
                   }};
+  table["keys"] = {1, -1, "keys KEY ...",
+                   [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                     std::vector<WindowDriver::KeyStroke> strokes;
+                     for (const ScriptWord& word : a) {
+                       const auto stroke = KeyStrokeOf(word.Text);
+                       if (!stroke) {
+                         *error =
+                             "keys takes Tab, Shift+Tab, Space, Left, Right, Up, Down, "
+                             "Enter, Escape, a letter or a digit, not " +
+                             word.Text;
+                         return {};
+                       }
+                       strokes.push_back(*stroke);
+                     }
+                     return c.Driver.Keys(std::move(strokes));
+                   }};
   table["select"] = {2, 2, "select NAME ITEM",
                      [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
                        const auto item = Item(a[1], error);

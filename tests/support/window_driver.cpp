@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <memory>
 
 #include "core/ui/chart_widget.h"
 #include "platform/number_format.h"
@@ -604,6 +605,23 @@ Step WindowDriver::PressKey(QString name, int key) {
     });
     return StepResult::Ok();
   });
+}
+
+Step WindowDriver::Keys(std::vector<KeyStroke> keys) {
+  auto sent = std::make_shared<std::size_t>(0);
+  return [this, keys, sent]() -> StepResult {
+    if (StepResult g = WindowGuard(); g.Kind != StepResult::Done) return g;
+    QWidget* window = ActiveWindow();
+    QWidget* focus = window->focusWidget();
+    const KeyStroke key = keys[(*sent)++];
+    PostTo(focus ? focus : window, [key](QWidget* target) {
+      QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key.Key), key.Text,
+                          key.Modifiers);
+    });
+    // Asked again once the key's action has come to rest.
+    return *sent == keys.size() ? StepResult::Ok()
+                                : StepResult::NotYet(QStringLiteral("keys still to press"));
+  };
 }
 
 Step WindowDriver::Select(QString name, ItemRef item) {

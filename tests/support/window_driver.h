@@ -108,6 +108,16 @@ class WindowDriver {
   Step Paste(QString name, QString text);
   // Gives the control the focus and presses one key on it (Qt::Key_Tab, Qt::Key_Return, ...).
   Step PressKey(QString name, int key);
+  // A key as the keyboard sends it.
+  struct KeyStroke {
+    int Key = 0;  // Qt::Key_Tab, Qt::Key_A, ...
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;  // what the key types: "a", "A", " ", ...; empty for Tab, arrows, ...
+  };
+  // Presses the keys one after another on the control that has the focus in the active window
+  // (the window itself when none has), each when the program has come to rest after the one
+  // before; a key that leaves a message box open ends the step with the box named.
+  Step Keys(std::vector<KeyStroke> keys);
   Step Select(QString name, ItemRef item);
   Step Spin(QString name, bool up);
   // Presses one arrow of a spin button with the mouse, waits `ms` milliseconds with the event

@@ -1,5 +1,6 @@
 #include "core/ui/about_window.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -83,6 +84,18 @@ frmAbout::frmAbout(ProgramState&, QWidget* parent) : QDialog(parent) {
       QPalette p = label->palette();
       p.setColor(QPalette::WindowText, Qt::white);
       label->setPalette(p);
+    }
+    // White credits on the gradient's yellow middle: bold, with a dark navy shadow that
+    // sets every stroke off from the light bands.
+    for (QLabel* label : lblCredit) {
+      QFont bold = label->font();
+      bold.setBold(true);
+      label->setFont(bold);
+      auto* shadow = new QGraphicsDropShadowEffect(label);
+      shadow->setColor(navy);
+      shadow->setOffset(1, 1);
+      shadow->setBlurRadius(0);
+      label->setGraphicsEffect(shadow);
     }
     gradient_ = true;
     update();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "core/box_limit.h"
 #include "platform/qt/qt_text.h"
 
 namespace quarvell {
@@ -14,11 +15,15 @@ namespace {
 class ByteBoxValidator : public QValidator {
  public:
   ByteBoxValidator(const ByteBoxRule& rule, QLineEdit* box)
-      : QValidator(box), rule_(rule), box_(box) {}
+      : QValidator(box), rule_(rule), box_(box), shown_(FromQString(box->text())) {
+    connect(box, &QLineEdit::textChanged, this,
+            [this](const QString& text) { shown_ = FromQString(text); });
+  }
 
   State validate(QString& input, int& pos) const override {
     const std::string text = FromQString(input);
-    const std::optional<BoxText> changed = ChangeBoxText(rule_, text, pos);
+    std::optional<BoxText> changed = ChangeBoxText(rule_, text, pos);
+    if (!changed && box_->isModified()) changed = FirstCharactersThatFit(text, pos);
     if (!changed) {
       // A text the program put there (a stored value the keys could not give) is kept as it
       // is; the user's keys and pastes are refused.
@@ -30,8 +35,21 @@ class ByteBoxValidator : public QValidator {
   }
 
  private:
+  // A key or a paste that overfills the box keeps the first characters it put in that fit,
+  // when the box takes them and they change its text.
+  std::optional<BoxText> FirstCharactersThatFit(std::string text, int pos) const {
+    const auto cut = OverflowOfChange(static_cast<int>(text.size()), pos,
+                                      static_cast<int>(shown_.size()), rule_.MaxLength);
+    if (!cut) return std::nullopt;
+    text.erase(static_cast<std::size_t>(cut->Start), static_cast<std::size_t>(cut->Length));
+    std::optional<BoxText> changed = ChangeBoxText(rule_, text, cut->Start);
+    if (changed && changed->Text == shown_) return std::nullopt;
+    return changed;
+  }
+
   ByteBoxRule rule_;
   QLineEdit* box_;
+  std::string shown_;  // the text before the change
 };
 
 }  // namespace

@@ -128,8 +128,8 @@ void PaintAxes(QPainter& p, const Frame& f, const ChartData& chart, const ValueA
   for (int point = 1; point <= kChartPoints; ++point) {
     const double x = plot.left() + PointCentre(point) * plot.width();
     p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-    if (static_cast<std::size_t>(point) <= chart.Labels().size()) {
-      const QString label = ToQString(chart.Labels()[static_cast<std::size_t>(point - 1)]);
+    const QString label = ToQString(chart.ShownLabel(point));
+    if (!label.isEmpty()) {
       const double share = plot.width() / kChartPoints;
       p.drawText(QRectF(x - share, f.Labels.top() + 4, 2 * share, f.Labels.height() - 4),
                  Qt::AlignHCenter | Qt::AlignTop, label);

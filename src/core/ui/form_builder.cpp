@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
+#include "core/ui/caption_fit.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/printer_icon.h"
 #include "core/ui/window_helpers.h"
@@ -81,6 +84,23 @@ void ApplyLook(QWidget* control, const Look& look) {
   }
 }
 
+namespace {
+
+// Gives a window without a caption a blank title on its platform window once it is made:
+// an empty one would show the program's name in a window manager's title bar.
+class BlankTitle : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && window->windowTitle().isEmpty() && window->windowHandle())
+      window->windowHandle()->setTitle(QStringLiteral(" "));
+    return false;
+  }
+};
+
+}  // namespace
+
 QString IndexedName(const QString& name, int index) {
   return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
@@ -91,6 +111,7 @@ void SetUpFixedDialog(QDialog* dialog, std::string_view name, const QString& cap
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   dialog->setObjectName(ToQString(name));
   dialog->setWindowTitle(caption);
+  dialog->installEventFilter(new BlankTitle(dialog));
   dialog->setFixedSize(TwipsToPixelsX(widthTwips, dialog), TwipsToPixelsY(heightTwips, dialog));
 }
 
@@ -99,6 +120,10 @@ void FormBuilder::Finish(QWidget* control, const QString& name, const TwipsRect&
   control->setObjectName(name);
   ApplyLook(control, look);  // before placing: a control sized by its content needs its font
   Place(control, where);
+  // A caption that does not fit at its font is drawn smaller until it does.
+  if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+      qobject_cast<QGroupBox*>(control) || qobject_cast<QComboBox*>(control))
+    FitCaptionWhenDrawn(control);
 }
 
 QLabel* FormBuilder::Label(const QString& name, const QString& text, const TwipsRect& where,
@@ -118,12 +143,23 @@ QPushButton* FormBuilder::Button(const QString& name, const QString& caption,
   return button;
 }
 
-QPushButton* FormBuilder::PrintButton(const QString& name, const TwipsRect& where) const {
-  QPushButton* button = Button(name, QString(), where);
-  button->setIcon(PrinterIcon());
-  const int side = std::max(16, std::min(button->width(), button->height()) - 10);
-  button->setIconSize(QSize(side, side));
+QPushButton* FormBuilder::PrintButton(const QString& name, const TwipsRect& where,
+                                      const QString& caption) const {
+  QPushButton* button = Button(name, caption, where);
   button->setToolTip(QStringLiteral("Print"));
+  const int side = std::max(16, std::min(button->width(), button->height()) - 10);
+  if (caption.isEmpty()) {
+    button->setIcon(PrinterIcon());
+    button->setIconSize(QSize(side, side));
+    return button;
+  }
+  // The symbol stands beside the caption only where both fit.
+  const int small = std::min(side, button->fontMetrics().height() + 2);
+  const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, caption).width() + small + 4;
+  if (needed <= button->width() - 12) {
+    button->setIcon(PrinterIcon());
+    button->setIconSize(QSize(small, small));
+  }
   return button;
 }
 

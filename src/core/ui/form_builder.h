@@ -85,8 +85,10 @@ class FormBuilder {
   // A button that Enter does not press unless it is made the default.
   QPushButton* Button(const QString& name, const QString& caption, const TwipsRect& where,
                       const Look& look = {}) const;
-  // A Print button showing the printer symbol, with "Print" as its tip.
-  QPushButton* PrintButton(const QString& name, const TwipsRect& where) const;
+  // A Print button with "Print" as its tip: the printer symbol alone, or the caption with the
+  // symbol beside it where both fit.
+  QPushButton* PrintButton(const QString& name, const TwipsRect& where,
+                           const QString& caption = {}) const;
   QCheckBox* Check(const QString& name, const QString& caption, const TwipsRect& where,
                    const Look& look = {}) const;
   QRadioButton* Option(const QString& name, const QString& caption, const TwipsRect& where,

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "core/box_limit.h"
 #include "core/data_saves.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -25,19 +26,26 @@ namespace {
 
 constexpr int kHelpContext = 5;
 
-// The title box takes at most 30 typed characters; a longer title from the settings file is
-// shown whole and may be shortened, never lengthened.
+// The title box takes at most 30 typed characters (a longer paste its first ones); a longer
+// title from the settings file is shown whole and may be shortened, never lengthened.
 class TypedLengthLimit : public QValidator {
  public:
-  TypedLengthLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+  TypedLengthLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {
     connect(box, &QLineEdit::textChanged, this,
             [this](const QString& text) { shown_ = text.size(); });
   }
-  State validate(QString& input, int&) const override {
-    return input.size() > limit_ && input.size() > shown_ ? Invalid : Acceptable;
+  State validate(QString& input, int& pos) const override {
+    if (!box_->isModified()) return Acceptable;  // the program's text
+    const auto cut =
+        OverflowOfChange(static_cast<int>(input.size()), pos, static_cast<int>(shown_), limit_);
+    if (!cut) return Acceptable;
+    input.remove(cut->Start, cut->Length);
+    pos = cut->Start;
+    return input.size() > std::max<qsizetype>(limit_, shown_) ? Invalid : Acceptable;
   }
 
  private:
+  QLineEdit* box_;
   int limit_;
   qsizetype shown_ = 0;
 };

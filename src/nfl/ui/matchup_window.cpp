@@ -10,6 +10,7 @@
 #include "core/window_names.h"
 #include "nfl/matchup_records.h"
 #include "nfl/matchup_report.h"
+#include "nfl/ui/standings_lists.h"
 #include "platform/qt/qt_text.h"
 
 namespace quarvell {
@@ -41,8 +42,9 @@ void frmMatchup::CreateControls() {
                                     .Color = Qt::white,
                                     .Background = QColor(0, 0, 128)});
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AlignCaptionOverList(Frame1, List1);  // the caption heads the list's columns
 
-  cmdPrint = form.PrintButton("cmdPrint", {120, 5145, 510, 510});
+  cmdPrint = form.PrintButton("cmdPrint", {120, 5145, 510, 510}, QStringLiteral("&Print"));
   cmdAway = form.Button("cmdAway", "Away Team", {1080, 5190, 1620, 420});
   cmdHome = form.Button("cmdHome", "Home Team", {2880, 5190, 1620, 420});
   cmdOK = form.Button("cmdOK", "&OK", {6540, 5190, 1380, 420});

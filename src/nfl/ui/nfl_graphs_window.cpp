@@ -87,7 +87,7 @@ void frmGraph::CreateControls() {
   TxtLosses = form.TextBox("TxtLosses", {7950, 5325, 780, 345}, boxLook);
   for (QLineEdit* box : {TxtWins, TxtLosses}) box->setReadOnly(true);
 
-  cmdPrint = form.PrintButton("cmdPrint", {8970, 4875, 510, 510});
+  cmdPrint = form.PrintButton("cmdPrint", {8970, 4875, 510, 510}, QStringLiteral("&Print"));
   cmdHint = form.Button("cmdHint", "&Hint", {6465, 6090, 1380, 420});
   cmdOK = form.Button("cmdOK", "&OK", {8010, 6090, 1380, 420});
 

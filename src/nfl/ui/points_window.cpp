@@ -17,6 +17,7 @@
 #include "core/window_names.h"
 #include "nfl/points_report.h"
 #include "nfl/ui/points_emblems.h"
+#include "nfl/ui/standings_lists.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
@@ -54,7 +55,7 @@ frmPFPA::frmPFPA(const WindowContext& context, QWidget* parent)
 void frmPFPA::CreateControls() {
   const FormBuilder form(this);
   // The captions are the lists' column headings, so they take the lists' fixed pitch.
-  const Look captionLook{.Family = "Courier New", .Points = 10};
+  const Look captionLook{.Family = "Courier New", .Points = 10.5};
   const Look listLook{.Family = "Courier New", .Points = 10.5};
   frTop15 =
       form.Frame("frTop15", QString::fromLatin1(kPointsCaption), {90, 60, 4335, 4380}, captionLook);
@@ -64,6 +65,9 @@ void frmPFPA::CreateControls() {
   lstBot15 = form.In(frBot15).LineList("lstBot15", {90, 300, 4155, 3990}, listLook);
   for (FastLineList* list : {lstTop15, lstBot15})
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The captions head the lists' columns.
+  AlignCaptionOverList(frTop15, lstTop15);
+  AlignCaptionOverList(frBot15, lstBot15);
 
   const Look optionLook{.Points = 9.75, .Bold = true};
   OpOverall = form.Option("OpOverall", "Overall", {150, 4590, 1260, 300}, optionLook);
@@ -101,7 +105,7 @@ void frmPFPA::CreateControls() {
   lblEnd = form.Label("lblEnd", {}, {6510, 5220, 450, 300}, weekLook);
   SpinButton2 = form.Spin("SpinButton2", {7020, 5190, 255, 375});
 
-  cmdPrint = form.PrintButton("cmdPrint", {7935, 4560, 510, 510});
+  cmdPrint = form.PrintButton("cmdPrint", {7935, 4560, 510, 510}, QStringLiteral("&Print"));
   cmdOK = form.Button("cmdOK", "&OK", {7500, 5280, 1380, 420});
 
   Timer1 = new QTimer(this);

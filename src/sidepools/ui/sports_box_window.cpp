@@ -483,9 +483,10 @@ QWidget* frmOffBar::ControlAt(const QPoint& globalPos) const {
 }
 
 void frmOffBar::MoveDrag(const QPoint& globalPos) {
-  // The strip stays at the list's left edge and follows the pointer up and down.
+  // The strip travels with the pointer, centred on it, over the list and the grid alike; it
+  // lets the mouse through, so the control under the pointer is the one beneath it.
   const QPoint at = mapFromGlobal(globalPos);
-  Label4->move(lstPlayer->x(), at.y() - Label4->height() / 2);
+  Label4->move(at.x() - Label4->width() / 2, at.y() - Label4->height() / 2);
   QWidget* over = ControlAt(globalPos);
   // A part of a control (a spin button's arrow, a list's viewport) counts as its control:
   // the control is the widget whose parent is the window or one of its two frames.

@@ -88,6 +88,20 @@ void frmPoolRoom::CreateControls() {
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+namespace {
+
+// Draws the frame's line through the middle of its caption, which stands on the line, as the
+// panels' layout assumes: the headings placed just under the caption stay clear of the line.
+void CaptionOnFrameLine(QGroupBox* frame) {
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(dark); margin-top: %1px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 8px; padding: 0 2px; }")
+          .arg(frame->fontMetrics().height() / 2));
+}
+
+}  // namespace
+
 void frmPoolRoom::CreatePanels() {
   const FormBuilder form(this);
   auto picture = [](const FormBuilder& in, const QString& name, RoomPicture kind, int left,
@@ -144,6 +158,7 @@ void frmPoolRoom::CreatePanels() {
   cmdBestTB = in2.Button("cmdBestTB", "GET", {7995, 360, 750, 390});
   Label1[2] = in2.Label(IndexedName("Label1", 2), "TB Avg", {6648, 168, 0, 0});
   Image2[1] = picture(in2, IndexedName("Image2", 1), RoomPicture::Moon, 360, 330);
+  for (QGroupBox* frame : {SSFrame5, SSFrame3, SSFrame4, SSFrame2}) CaptionOnFrameLine(frame);
 }
 
 RoomSettings frmPoolRoom::Settings() const {

@@ -131,6 +131,20 @@ TEST_F(AboutTest, AboveTwoHundredFiftySixColoursTheGridHidesOnAGradient) {
   EXPECT_LT(top.red(), 100);
   EXPECT_GT(middle.red(), 200);
   EXPECT_GT(middle.green(), 200);
+  // The white credits on the light bands are set off by dark strokes beside them.
+  for (QLabel* credit : about.lblCredit) {
+    const QRect area = credit->geometry();
+    int white = 0, dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c.red() > 240 && c.green() > 240 && c.blue() > 240) ++white;
+        if (c.lightness() < 90) ++dark;
+      }
+    }
+    EXPECT_GT(white, 100) << credit->objectName().toStdString();
+    EXPECT_GT(dark, white / 2) << credit->objectName().toStdString();
+  }
 
   SetColorCountOverride(256);
   frmAbout plain(state);

@@ -56,11 +56,42 @@ TEST(ByteBoxFilter, PasteGoesThroughTheFilterAndTheMask) {
   EXPECT_EQ(box.text(), "12");
   EXPECT_EQ(box.cursorPosition(), 2);
   box.selectAll();
-  Paste(box, "12.555");
-  EXPECT_EQ(box.text(), "12");
+  Paste(box, "12.555");  // longer than the box: its first four characters
+  EXPECT_EQ(box.text(), "12.5");
   box.selectAll();
   Paste(box, ".");
   EXPECT_EQ(box.text(), "0.5");
+}
+
+// A paste longer than the box keeps the characters that fit, when the box takes them.
+TEST(ByteBoxFilter, APasteLongerThanTheBoxKeepsItsFirstCharacters) {
+  const struct {
+    ByteBoxRule Rule;
+    const char* Held;
+    const char* Pasted;
+    const char* Text;
+  } cases[] = {
+      {kTwoDigitBox, "", "123", "12"},         {kTwoDigitBox, "", "12a", "12"},
+      {kTwoDigitBox, "", "1a2", ""},           {kTwoDigitBox, "1", "23", "12"},
+      {kWholeByteBox, "", "2550", "255"},      {kWholeByteBox, "", "2600", ""},
+      {SpreadBoxRule(), "", "12.555", "12.5"}, {SpreadBoxRule(), "3", "45.5", "34"},
+  };
+  for (const auto& c : cases) {
+    QLineEdit box;
+    UseByteBoxFilter(&box, c.Rule);
+    QTest::keyClicks(&box, c.Held);
+    Paste(box, c.Pasted);
+    EXPECT_EQ(box.text(), c.Text) << c.Held << " + " << c.Pasted;
+  }
+  // A key typed into a full box changes nothing, and says nothing.
+  QLineEdit box;
+  UseByteBoxFilter(&box, kTwoDigitBox);
+  QTest::keyClicks(&box, "12");
+  int changes = 0;
+  QObject::connect(&box, &QLineEdit::textChanged, [&changes] { ++changes; });
+  QTest::keyClicks(&box, "3");
+  EXPECT_EQ(box.text(), "12");
+  EXPECT_EQ(changes, 0);
 }
 
 TEST(ByteBoxFilter, ProgramSetTextsAreMaskedToo) {

@@ -93,10 +93,10 @@ TEST_F(PicksEntryWindow, ConfidenceBoxesTakeTwoDigits) {
        driver.Answer(MsgResult::No),
        driver.ExpectText("Text1(0)", "23"),
        driver.ExpectText("Text1(1)", "7"),
-       driver.Paste("Text1(1)", "123"),
-       driver.ExpectText("Text1(1)", "7"),
+       driver.Paste("Text1(1)", "123"),  // too long: its first two digits
+       driver.ExpectText("Text1(1)", "12"),
        driver.Paste("Text1(1)", "-5"),
-       driver.ExpectText("Text1(1)", "7"),
+       driver.ExpectText("Text1(1)", "12"),
        driver.SetText("txtMP", "123"),
        driver.ExpectText("txtMP", "12"),
        driver.SetText("txtMP", "x-5"),

@@ -113,6 +113,20 @@ TEST_F(PlayerEditorWindow, AddsRenamesAndDeletesThenRebuildsThePool) {
   EXPECT_FALSE(state.PlayersChanged);
 }
 
+// Enter on a focused button presses it (Tab from the list to Add, Enter opens the add box);
+// Enter elsewhere presses the default button, Cancel.
+TEST_F(PlayerEditorWindow, EnterPressesTheFocusedButtonElseCancel) {
+  const WindowDriver::KeyStroke enter{Qt::Key_Return, {}, QStringLiteral("\r")};
+  Run({Open(), driver.PressKey("lstPlayer", Qt::Key_Tab), driver.Keys({enter}),
+       driver.ExpectTitle("Add Player"), driver.SetText("TxtAddPl", "Echo"),
+       driver.PressKey("TxtAddPl", Qt::Key_Return), driver.PressKey("cmdCancel", Qt::Key_Return),
+       driver.ExpectText("lblNum", "4"), driver.PressKey("cmdOK", Qt::Key_Return)});
+  EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
+  ASSERT_EQ(state.PoolSize(), 4);
+  Run({Open(), driver.PressKey("lstPlayer", Qt::Key_Return)});
+  EXPECT_EQ(ListWindow(), nullptr);
+}
+
 TEST_F(PlayerEditorWindow, DuringTheTourTheListStaysInSightBehindTheAddBox) {
   state.TourActive = true;
   Run({Open(), driver.Click("cmdAdd"), driver.ExpectTitle("Add Player"),

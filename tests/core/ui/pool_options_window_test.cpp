@@ -86,6 +86,25 @@ TEST_F(PoolOptionsWindow, TheTitleTakesThirtyTypedCharacters) {
   EXPECT_EQ(ReadSetting(state.IniFile, "Options", "PoolSort", "", 12), "Confidence");
 }
 
+TEST_F(PoolOptionsWindow, APasteLongerThanTheTitleTakesItsFirstThirtyCharacters) {
+  Run({Open(), driver.SetText("txtTitle", ""),
+       driver.Paste("txtTitle", "The Friday Night Office Football Pool 97"),
+       driver.ExpectText("txtTitle", "The Friday Night Office Footba"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.WebTitle, "The Friday Night Office Footba");
+}
+
+// Enter on a focused button presses it; Enter elsewhere presses no button (none is the
+// default here).
+TEST_F(PoolOptionsWindow, EnterPressesTheFocusedButton) {
+  Run({Open(), driver.Check("OpSort(0)", true), driver.PressKey("OpSort(0)", Qt::Key_Return),
+       driver.ExpectTitle(""), driver.PressKey("cmdCancel", Qt::Key_Return),
+       driver.ExpectBox("Quarvell Options", kQuestion), driver.Answer(MsgResult::Cancel),
+       driver.PressKey("cmdOK", Qt::Key_Enter)});
+  EXPECT_EQ(state.PoolSort, "WinPct");
+  EXPECT_EQ(ReadSetting(state.IniFile, "Options", "PoolSort", "", 12), "WinPct");
+  EXPECT_EQ(driver.ActiveWindow(), nullptr);
+}
+
 TEST_F(PoolOptionsWindow, AReadOnlySettingsFileChangesNothing) {
   fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read);
   Run({Open(), driver.Check("ckPS", true), driver.Click("cmdOK"),

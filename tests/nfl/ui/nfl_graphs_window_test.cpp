@@ -43,6 +43,8 @@ class GraphsWindow : public ::testing::Test {
     EXPECT_EQ(shown.ColorOf(1), kind == kChartBar ? 9 : 10);
     EXPECT_EQ(shown.ColorOf(2), 12);
     EXPECT_EQ(shown.Labels().size(), kind == kChartBar ? 0u : 21u);
+    // Only the line kind writes its labels; both kinds number the weeks under their points.
+    for (int w = 1; w <= 21; ++w) EXPECT_EQ(shown.ShownLabel(w), std::to_string(w)) << w;
     const SeriesTotals totals = TotalsOf(expected);
     EXPECT_EQ(window.TxtWins->text().toInt(), totals.TotalWins);
     EXPECT_EQ(window.TxtLosses->text().toInt(), totals.TotalLosses);

@@ -13,6 +13,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/team_tables.h"
+#include "core/ui/caption_fit.h"
 #include "core/ui/fast_line_list.h"
 #include "core/window_names.h"
 #include "platform/qt/qt_text.h"
@@ -209,11 +210,39 @@ TEST_F(SportsBoxWindow, ANoDropPointerOverTheFamilyOnly) {
     send(QEvent::MouseMove, over, Qt::LeftButton);
     EXPECT_FALSE(window.NoDropPointer()) << over->objectName().toStdString();
   }
+  // The dragged strip travels with the pointer onto the grid.
+  send(QEvent::MouseMove, window.lblBox[47], Qt::LeftButton);
+  const QPoint pointer = window.lblBox[47]->mapToGlobal(window.lblBox[47]->rect().center());
+  EXPECT_TRUE(window.Label4->isVisible());
+  EXPECT_TRUE(
+      QRect(window.Label4->mapToGlobal(QPoint(0, 0)), window.Label4->size()).contains(pointer));
   send(QEvent::MouseButtonRelease, window.lblBox[5], Qt::NoButton);
   EXPECT_FALSE(window.Dragging());
   EXPECT_TRUE(window.Label4->isHidden());
   EXPECT_EQ(window.lblBox[5]->text(), "");  // "** Clear Box **" dropped
   EXPECT_TRUE(window.Model().BoxesChanged());
+}
+
+// A square shows its owner's whole identifier, drawn small enough to fit, so that owners with
+// long identifiers can be told apart.
+TEST_F(SportsBoxWindow, ASquareShowsItsWholeIdentifier) {
+  state.PoolPlayers[0].Id = 32754;
+  state.PoolPlayers[1].Id = 1000;
+  frmOffBar window(context);
+  window.show();
+  window.cmdImport->click();
+  window.OpEqual->click();
+  window.grab();  // draws the squares
+  int shown = 0;
+  for (QLabel* square : window.lblBox) {
+    if (square->text() != "32754" && square->text() != "1000") continue;
+    ++shown;
+    const std::optional<CaptionSpace> space = MeasureCaption(square, square->font());
+    ASSERT_TRUE(space.has_value());
+    EXPECT_TRUE(space->Fits()) << square->objectName().toStdString() << " "
+                               << square->text().toStdString();
+  }
+  EXPECT_GT(shown, 2);
 }
 
 TEST_F(SportsBoxWindow, OkInAReadOnlyFolderKeepsTheWindowAndTheOldFiles) {

@@ -1,0 +1,289 @@
+// Every registered window opened on a pool that fills it, in its main states: the caption of
+// every visible label, button, check box, option, frame and drop-down list fits its control
+// at the font it is drawn in, and a window without a caption shows no title. A failure names
+// the window, the state and the control. Then the looks that a walk cannot see: column heads
+// over their columns and the pool room's frame lines clear of its headings.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/registered_windows.h"
+#include "core/program_state.h"
+#include "core/ui/caption_fit.h"
+#include "core/ui/window_openers.h"
+#include "core/window_names.h"
+#include "support/temp_folder.h"
+#include "support/window_driver.h"
+
+namespace quarvell {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Step;
+using test::WindowDriver;
+
+constexpr long kTrueColour = 16777216;
+const fs::path kFixtures = fs::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures";
+
+std::string Describe(const QWidget* control, const CaptionSpace& space) {
+  std::ostringstream out;
+  out << control->objectName().toStdString() << " [" << control->metaObject()->className() << "] \""
+      << space.Text.toStdString() << "\" at " << control->font().family().toStdString() << " "
+      << control->font().pointSizeF() << " pt";
+  return out.str();
+}
+
+// Adds a failure for every visible control of the active window whose caption does not fit
+// its control or its parents, and for every label whose text runs into another's.
+void ExpectCaptionsFit(const WindowDriver& driver, const std::string& state) {
+  QWidget* window = driver.ActiveWindow();
+  ASSERT_NE(window, nullptr) << state;
+  const QPixmap picture = window->grab();  // draws every control as the screen would
+  // QUARVELL_WALK_SHOTS names a folder that receives a picture of every window walked, to be
+  // looked at (run under a real display for the desktop's look).
+  if (const QString shots = qEnvironmentVariable("QUARVELL_WALK_SHOTS"); !shots.isEmpty())
+    picture.save(QStringLiteral("%1/%2 %3.png")
+                     .arg(shots, window->objectName(), QString::fromStdString(state)));
+  const std::string where = window->objectName().toStdString() + " (" + state + "): ";
+  std::vector<std::pair<const QWidget*, CaptionSpace>> labels;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window)) continue;
+    const std::optional<CaptionSpace> space = MeasureCaption(control, control->font());
+    if (!space) continue;
+    if (qobject_cast<QLabel*>(control)) labels.emplace_back(control, *space);
+    if (space->Fits()) continue;
+    const QRect text = space->TextRect();
+    ADD_FAILURE() << where << Describe(control, *space) << " needs " << text.width() << "x"
+                  << text.height() << " px at " << text.x() << "," << text.y() << "; has "
+                  << space->Room.width() << "x" << space->Room.height() << " at " << space->Room.x()
+                  << "," << space->Room.y() << ", in sight " << space->Visible.width() << "x"
+                  << space->Visible.height();
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const auto& [a, spaceA] = labels[i];
+      const auto& [b, spaceB] = labels[j];
+      // A caption drawn twice, a little apart, is a shadow.
+      if (a->parentWidget() != b->parentWidget() || spaceA.Text == spaceB.Text) continue;
+      const QRect textA = spaceA.TextRect().translated(a->pos());
+      const QRect textB = spaceB.TextRect().translated(b->pos());
+      if (textA.intersects(textB))
+        ADD_FAILURE() << where << Describe(a, spaceA) << " runs into " << Describe(b, spaceB);
+    }
+  }
+}
+
+// A window described without a caption gives its title bar a blank title: an empty one would
+// show the program's name there.
+void ExpectNoStrayTitle(const WindowDriver& driver, const std::string& state) {
+  QWidget* window = driver.ActiveWindow();
+  ASSERT_NE(window, nullptr) << state;
+  if (!window->windowTitle().isEmpty() || !window->windowHandle() ||
+      window->windowFlags().testFlag(Qt::FramelessWindowHint))
+    return;
+  const QString title = window->windowHandle()->title();
+  EXPECT_TRUE(!title.isEmpty() && title.trimmed().isEmpty())
+      << window->objectName().toStdString() << " (" << state << "): title bar \""
+      << title.toStdString() << "\"";
+}
+
+class WindowWalk : public ::testing::Test {
+ protected:
+  WindowWalk() { RegisterWindows(openers); }
+
+  // A program folder of the fixture's files, loaded as the program loads it.
+  void Load(const std::string& fixture, const std::vector<fs::path>& more = {}) {
+    for (const auto& entry : fs::directory_iterator(kFixtures / fixture))
+      fs::copy_file(entry.path(), folder / entry.path().filename().string(),
+                    fs::copy_options::overwrite_existing);
+    for (const fs::path& file : more)
+      fs::copy_file(kFixtures / file, folder / file.filename().string(),
+                    fs::copy_options::overwrite_existing);
+    Reload();
+  }
+  // The folder's files loaded again: each window starts from the whole fixture, whatever the
+  // windows before it changed in memory.
+  void Reload() {
+    LoadDataFiles(state, folder.path());
+    LoadStartupValues(state, kTrueColour);
+  }
+
+  // A check of the active window's captions, `state` naming what it shows.
+  Step Check(std::string what) {
+    return WindowDriver::Do([this, what] {
+      ExpectCaptionsFit(driver, what);
+      ExpectNoStrayTitle(driver, what);
+    });
+  }
+
+  // A state of a window: the steps that lead to it from the state before, and whether they
+  // opened another window over it (closed once checked).
+  struct State {
+    std::string What;
+    std::vector<Step> Steps;
+    bool OpensWindow = false;
+  };
+
+  // Opens the window, checks it, then each state its steps lead to, and closes it.
+  void Walk(const std::string& name, const std::vector<State>& states = {}) {
+    SCOPED_TRACE(name);
+    std::vector<Step> steps{driver.Act([this, name] { context.Open(name, nullptr, false); }),
+                            Check("as opened")};
+    for (const State& state : states) {
+      for (const Step& step : state.Steps) steps.push_back(step);
+      steps.push_back(Check(state.What));
+      if (state.OpensWindow) steps.push_back(driver.Close());
+    }
+    steps.push_back(driver.Close());
+    // The sports box asks whether to keep its dealt boxes.
+    if (name == windows::frmOffBar) steps.push_back(driver.Answer(MsgResult::No));
+    const auto result = driver.Run(steps);
+    EXPECT_TRUE(result.Ok) << name << ": step " << result.FailedStep << ": "
+                           << result.Message.toStdString();
+  }
+
+  // The further states of the windows that have them.
+  std::map<std::string, std::vector<State>> States() {
+    return {
+        {std::string(windows::frmTResults),
+         {{"spread columns shown", {driver.Check("ckPSResults", true)}}}},
+        {std::string(windows::frmAnalyze), {{"grid hidden", {driver.Click("cmdGrid")}}}},
+        {std::string(windows::frmThisWeek),
+         {{"matchup window", {driver.Click("OpGame(0)"), driver.Click("cmdView")}, true}}},
+        {std::string(windows::frmOffBar),
+         {{"players dealt", {driver.Click("cmdImport"), driver.Click("OpEqual")}}}},
+        {std::string(windows::frmDPool),
+         {{"players only", {driver.Check("OpShow(1)", true)}},
+          {"teams and players", {driver.Check("OpShow(2)", true)}}}},
+        {std::string(windows::frmPoolStn), {{"output choice", {driver.Click("cmdPrint")}, true}}},
+        {std::string(windows::frmPAnalyze), {{"output choice", {driver.Click("cmdPrint")}, true}}},
+    };
+  }
+
+  void WalkEveryWindow() {
+    const auto states = States();
+    for (const std::string& name : openers.Names()) {
+      // Printer Setup is the system's dialog; the tour opens the windows walked here.
+      if (name == windows::PrinterSetup || name == windows::QuickTour) continue;
+      const auto it = states.find(name);
+      Reload();
+      Walk(name, it == states.end() ? std::vector<State>{} : it->second);
+    }
+  }
+
+  test::TempFolder folder;
+  ProgramState state;
+  WindowOpeners openers;
+  const WindowContext context{state, openers};
+  WindowDriver driver;
+};
+
+TEST_F(WindowWalk, EveryCaptionFitsOnAWholeSeason) {
+  Load("full_season", {"digital_long/Digital.dat"});
+  WalkEveryWindow();
+}
+
+TEST_F(WindowWalk, EveryCaptionFitsWithSpreadsAndLongNames) {
+  Load("long_pool");
+  WalkEveryWindow();
+}
+
+TEST_F(WindowWalk, PicksEntryFitsInItsNarrowLayout) {
+  Load("long_pool");
+  state.PoolSort = "Wins";  // no confidence points: the narrow layout
+  Walk(std::string(windows::frmPicks));
+}
+
+// Where a frame's caption text starts, and where a list's line text starts, in the frame.
+int CaptionLeft(const QGroupBox* frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.text = frame->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return frame->style()
+      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+      .left();
+}
+int LineLeft(const QAbstractItemView* list) {
+  return list->x() + list->viewport()->x() +
+         list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+}
+
+// The column heads of the points and matchup windows stand over their columns: each caption
+// starts where its list's lines start, in a face of the same pitch.
+TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
+  Load("full_season");
+  const auto expectOver = [](const QWidget* window, const char* frameName, const char* listName) {
+    const auto* frame = window->findChild<QGroupBox*>(frameName);
+    const auto* list = window->findChild<QAbstractItemView*>(listName);
+    ASSERT_TRUE(frame && list) << frameName;
+    EXPECT_NEAR(CaptionLeft(frame), LineLeft(list), 1) << frameName;
+    EXPECT_EQ(QFontMetrics(frame->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")),
+              QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")))
+        << frameName;
+  };
+  const auto result = driver.Run(
+      {driver.Act([this] { context.Open(windows::frmPFPA, nullptr, false); }),
+       WindowDriver::Do([&] {
+         expectOver(driver.ActiveWindow(), "frTop15", "lstTop15");
+         expectOver(driver.ActiveWindow(), "frBot15", "lstBot15");
+       }),
+       driver.Close(), driver.Act([this] { context.Open(windows::frmThisWeek, nullptr, false); }),
+       driver.Click("OpGame(0)"), driver.Click("cmdView"),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "Frame1", "List1"); }),
+       driver.Close(), driver.Close()});
+  EXPECT_TRUE(result.Ok) << result.Message.toStdString();
+}
+
+// In the pool room's panels the frame's top line runs above the "TB Avg" headings, not
+// through them: the first row of the frame's picture that is one line across lies above each.
+TEST_F(WindowWalk, PoolRoomHeadingsStandClearOfTheFrameLine) {
+  Load("full_season");
+  const auto result =
+      driver.Run({driver.Act([this] { context.Open(windows::frmPoolRoom, nullptr, false); }),
+                  WindowDriver::Do([&] {
+                    QWidget* window = driver.ActiveWindow();
+                    for (int i = 0; i < 3; ++i) {
+                      const QString name = QStringLiteral("Label1(%1)").arg(i);
+                      const auto* heading = window->findChild<QLabel*>(name);
+                      ASSERT_NE(heading, nullptr);
+                      auto* frame = qobject_cast<QGroupBox*>(heading->parentWidget());
+                      const QImage picture = frame->grab().toImage();
+                      // The frame's top line: the first row drawn darker than the window across the
+                      // frame's right quarter, where nothing else is drawn near the top.
+                      const int window = frame->palette().color(QPalette::Window).lightness();
+                      const auto dark = [&](int x, int y) {
+                        const QColor c = picture.pixelColor(x, y);
+                        return c.alpha() > 128 && c.lightness() < window - 15;
+                      };
+                      int line = -1;
+                      for (int y = 0; y < picture.height() && line < 0; ++y) {
+                        int drawn = 0;
+                        const int from = frame->width() * 3 / 4, to = frame->width() - 6;
+                        for (int x = from; x < to; ++x) drawn += dark(x, y);
+                        if (drawn > (to - from) * 9 / 10) line = y;
+                      }
+                      EXPECT_GE(line, 0) << name.toStdString();
+                      EXPECT_LT(line, heading->y())
+                          << name.toStdString() << ": the line runs through it";
+                    }
+                  }),
+                  driver.Close()});
+  EXPECT_TRUE(result.Ok) << result.Message.toStdString();
+}
+
+}  // namespace
+}  // namespace quarvell
