@@ -429,7 +429,11 @@ void frmPicks::Text1_GotFocus(int row) {
   QTimer::singleShot(0, box, [box] { SelectAllText(box); });
   confCheckArmed_ = false;
   // A box left by a press on a button that was never released into a click is checked now.
-  if (leftRow_ >= 0) QTimer::singleShot(0, this, [this] { CheckLeftBox(); });
+  if (leftRow_ >= 0)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
 }
 
 void frmPicks::Text1_LostFocus(int row, Qt::FocusReason reason) {
@@ -451,7 +455,11 @@ void frmPicks::Text1_LostFocus(int row, Qt::FocusReason reason) {
   const bool actionFollows =
       (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
       (qobject_cast<QPushButton*>(next) || next == Combo1);
-  if (!actionFollows) QTimer::singleShot(0, this, [this] { CheckLeftBox(); });
+  if (!actionFollows)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
 }
 
 bool frmPicks::CheckLeftBox() {
