@@ -22,11 +22,16 @@ double Printer::TextWidth(std::string_view text) const {
   return RequireDevice().TextWidth(Font, text);
 }
 
+double Printer::TextWidth(const PrinterFont& font, std::string_view text) const {
+  return RequireDevice().TextWidth(font, text);
+}
+
 double Printer::TextHeight() const { return RequireDevice().TextHeight(Font); }
 
 void Printer::BeforeDrawing() {
   PrinterDevice& device = RequireDevice();
   if (!jobStarted_) {
+    device.SetJobName(JobName);
     device.BeginDocument(orientation_);
     jobStarted_ = true;
     page_ = 1;

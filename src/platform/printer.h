@@ -66,6 +66,8 @@ class PrinterDevice {
   virtual double TextWidth(const PrinterFont& font, std::string_view text) const = 0;
   virtual double TextHeight(const PrinterFont& font) const = 0;
 
+  // The name the print queue shows for the next job.
+  virtual void SetJobName(std::string_view) {}
   virtual void BeginDocument(PrinterOrientation orientation) = 0;  // the job and its first page
   virtual void BeginPage(PrinterOrientation orientation) = 0;      // each later page
   virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text) = 0;
@@ -90,7 +92,8 @@ class Printer {
   double CurrentX = 0;
   double CurrentY = 0;
   PrinterFont Font;
-  int DrawWidth = 1;  // pen width of lines and boxes, in printer pixels
+  int DrawWidth = 1;    // pen width of lines and boxes, in printer pixels
+  std::string JobName;  // what the print queue calls the next job
 
   void SetFontBold(bool on) { Font.Weight = on ? 700 : 400; }
 
@@ -102,6 +105,7 @@ class Printer {
   double ScaleHeight() const;
 
   double TextWidth(std::string_view text) const;
+  double TextWidth(const PrinterFont& font, std::string_view text) const;  // in another font
   double TextHeight() const;  // the height of one line in the current font
 
   // Prints at the current position and ends the line: back to x 0, one line height down.

@@ -36,8 +36,9 @@ std::string Point(double x, double y) {
 }  // namespace
 
 PageExtent RecordingPrinterDevice::PrintableArea(PrinterOrientation orientation) const {
-  // Letter, 8.5 by 11 inches, less a quarter inch on every side.
-  const PageExtent portrait{8.0 * 1440, 10.5 * 1440};
+  // The sheet less a quarter inch on every side.
+  const PageExtent sheet = SheetOf(paper_);
+  const PageExtent portrait{sheet.Width - 720, sheet.Height - 720};
   if (orientation == PrinterOrientation::Landscape) return {portrait.Height, portrait.Width};
   return portrait;
 }

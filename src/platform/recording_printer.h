@@ -1,9 +1,9 @@
 #pragma once
 // A printer that prints nothing and writes down every operation as a line of text: the
 // printer of the tests and of the scenario runner. Its page and its text measures are fixed
-// (a Letter sheet with a quarter inch margin; fixed-pitch faces 0.6 em a character, other
-// faces the widths of the common sans-serif face; a line 1.15 em high), so the log is the
-// same on every machine.
+// (a Letter sheet, or an A4 sheet when set, with a quarter inch margin; fixed-pitch faces 0.6 em a
+// character, other faces the widths of the common sans-serif face; a line 1.15 em high), so the log
+// is the same on every machine.
 //
 // Log lines (numbers in whole twips):
 //   begin portrait 11520x15120            the job opens on its first page
@@ -19,16 +19,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/paper.h"
 #include "platform/printer.h"
 
 namespace quarvell {
 
 class RecordingPrinterDevice : public PrinterDevice {
  public:
+  void SetPaper(Paper paper) { paper_ = paper; }
+  // The name given to the last job (the log does not show it).
+  const std::string& JobName() const { return jobName_; }
+
   PageExtent PrintableArea(PrinterOrientation orientation) const override;
   double TextWidth(const PrinterFont& font, std::string_view text) const override;
   double TextHeight(const PrinterFont& font) const override;
 
+  void SetJobName(std::string_view name) override { jobName_ = name; }
   void BeginDocument(PrinterOrientation orientation) override;
   void BeginPage(PrinterOrientation orientation) override;
   void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
@@ -52,6 +58,8 @@ class RecordingPrinterDevice : public PrinterDevice {
 
  private:
   std::vector<std::string> log_;
+  Paper paper_ = Paper::Letter;
+  std::string jobName_;
   int page_ = 0;
   std::string beginFailure_;
   int failPage_ = 0;

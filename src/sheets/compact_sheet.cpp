@@ -27,6 +27,8 @@ struct CompactSheet::Columns {
   double HomeHeading;
   double SecondTeamHome;
   double VsEnd;
+  double Left;  // the sheet's edges: the page's edges and the middle rule
+  double Right;
 };
 
 CompactSheet::CompactSheet(const PickSheet& sheet, const ProgramState& state)
@@ -38,13 +40,22 @@ void CompactSheet::SetLandscape(Printer& printer) {
 
 CompactSheet::Columns CompactSheet::ColumnsOf(const Printer& printer, bool right) const {
   const double w = printer.ScaleWidth();
-  if (!right)
-    return {kNameLeft,     w / 4,         w / 4,         0,    w / 14 - 360, w / 4 + 240,
-            w / 3.2 - 180, w / 3.2 - 180, w / 3.2 - 240, w / 4};
   const double r = w / 2 + kRightSheetGap;
-  return {r + kNameLeft,     r + w / 4,       3 * w / 4,         r + 180,
-          r + w / 14 - 360,  r + w / 4 + 240, r + w / 3.2 - 180, r + w / 3.2 - 240,
-          r + w / 3.2 - 240, r + w / 4 + 180};
+  if (!right)
+    return {kNameLeft,     w / 4, w / 4, 0, w / 14 - 360, w / 4 + 240, w / 3.2 - 180, w / 3.2 - 180,
+            w / 3.2 - 240, w / 4, 0,     r};
+  return {r + kNameLeft,
+          r + w / 4,
+          3 * w / 4,
+          r + 180,
+          r + w / 14 - 360,
+          r + w / 4 + 240,
+          r + w / 3.2 - 180,
+          r + w / 3.2 - 240,
+          r + w / 3.2 - 240,
+          r + w / 4 + 180,
+          r,
+          w};
 }
 
 void CompactSheet::PrintPage(Printer& printer, int page) const {
@@ -67,25 +78,26 @@ void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
   PrintCentredOn(printer, c.Centre, "NFL Schedule:  Week " + sheet_.WeekText);
   SetSize(printer, kBodySize);
   printer.Print();
-  PrintScheduleBody(
-      printer,
-      {c.Centre, c.CommentCentre, c.FirstTeam, c.PointsEnd, c.SecondTeamFav, c.HomeHeading},
-      [&](const SheetGame& game) { PrintGame(printer, game, c); });
+  PrintScheduleBody(printer,
+                    {c.Centre, c.CommentCentre, c.FirstTeam, c.PointsEnd, c.SecondTeamFav,
+                     c.HomeHeading, c.Left, c.Right},
+                    [&](const SheetGame& game) { PrintGame(printer, game, c); });
 }
 
 void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const {
   const TeamTable& names = sheet_.SheetTeamNames;
   PrintAt(printer, c.PickBlank, "___");
-  PrintAt(printer, c.FirstTeam, FirstName(game, names));
-  PrintRecordText(printer, RecordText(game.FirstTeam, " "), kRecordSize, kBodySize);
-  if (sheet_.FavUnd) {
+  const double middleLeft = sheet_.FavUnd ? c.PointsEnd - printer.TextWidth(game.PointsWhole)
+                                          : c.VsEnd - printer.TextWidth("vs.");
+  PrintTeamAndRecord(printer, c.FirstTeam, FirstName(game, names), RecordText(game.FirstTeam, " "),
+                     kBodySize, kRecordSize, middleLeft - ClearGap(printer));
+  if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, c.PointsEnd, game.PointsWhole, game.Points);
-    PrintAt(printer, c.SecondTeamFav, SecondName(game, names));
-  } else {
-    PrintAt(printer, c.VsEnd - printer.TextWidth("vs."), "vs.");
-    PrintAt(printer, c.SecondTeamHome, SecondName(game, names));
-  }
-  PrintRecordText(printer, RecordText(game.SecondTeam, " "), kRecordSize, kBodySize);
+  else
+    PrintAt(printer, middleLeft, "vs.");
+  PrintTeamAndRecord(printer, sheet_.FavUnd ? c.SecondTeamFav : c.SecondTeamHome,
+                     SecondName(game, names), RecordText(game.SecondTeam, " "), kBodySize,
+                     kRecordSize, c.Right - ClearGap(printer));
 }
 
 }  // namespace quarvell

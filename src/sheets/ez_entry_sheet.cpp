@@ -18,23 +18,26 @@ void PrintWeek(Printer& printer, const SeasonGames& games, const TeamTable& loca
   printer.Font.Weight = 400;
   printer.Print();
   printer.Font.Underline = true;
-  PrintAt(printer, kSpreadLeft, "Spreads");
-  PrintAt(printer, 4 * u + 180, "Away Team");
-  PrintAt(printer, CentredX(printer, w / 2 - 180, "Scores"), "Scores");
-  PrintAt(printer, 12 * u, "Home Team");
-  PrintAt(printer, 16 * u - 360, "Spreads");
+  // Each heading and team ends a clear gap before the next column.
+  const double gap = ClearGap(printer);
+  const double scoresLeft = CentredX(printer, w / 2 - 180, "Scores");
+  PrintFittedAt(printer, kSpreadLeft, "Spreads", 4 * u + 180 - gap);
+  PrintFittedAt(printer, 4 * u + 180, "Away Team", scoresLeft - gap);
+  PrintAt(printer, scoresLeft, "Scores");
+  PrintFittedAt(printer, 12 * u, "Home Team", 16 * u - 360 - gap);
+  PrintFittedAt(printer, 16 * u - 360, "Spreads", w);
   printer.Print();
   printer.Font.Underline = false;
   if (week < 1 || week > static_cast<int>(games.size())) return;
   for (int s = 0; s < kSlots; ++s) {
     const GameRecord& g = games[static_cast<std::size_t>(week - 1)][static_cast<std::size_t>(s)];
     if (!g.IsGame()) continue;
-    PrintAt(printer, kSpreadLeft, "______");
-    PrintAt(printer, 4 * u + 180, TeamEntry(location, g.AwayTeam));
+    PrintFittedAt(printer, kSpreadLeft, "______", 4 * u + 180 - gap);
+    PrintFittedAt(printer, 4 * u + 180, TeamEntry(location, g.AwayTeam), 8 * u - gap);
     PrintAt(printer, 8 * u, "_____");
     PrintAt(printer, 10 * u, "_____");
-    PrintAt(printer, 12 * u, TeamEntry(location, g.HomeTeam));
-    PrintAt(printer, 16 * u - 360, "_____");
+    PrintFittedAt(printer, 12 * u, TeamEntry(location, g.HomeTeam), 16 * u - 360 - gap);
+    PrintFittedAt(printer, 16 * u - 360, "_____", w);
     printer.Print();
   }
 }

@@ -106,7 +106,7 @@ void NoExcuseSheet::PrintSchedule(Printer& printer, int copy) const {
 
   printer.Font = kBodyFont;
   PrintScheduleBody(printer,
-                    {c.Centre, 0.75 * w, c.FirstTeam, c.MiddleEnd, c.SecondFav, c.SecondHome},
+                    {c.Centre, 0.75 * w, c.FirstTeam, c.MiddleEnd, c.SecondFav, c.SecondHome, d, w},
                     [&](const SheetGame& game) { PrintGame(printer, game); });
 }
 
@@ -116,20 +116,22 @@ void NoExcuseSheet::PrintGame(Printer& printer, const SheetGame& game) const {
   const Columns c = ColumnsOf(w);
   const TeamTable& names = state_.TeamLocation;
   PrintAt(printer, d + kBlankIndent, "___");
-  PrintAt(printer, c.FirstTeam, FirstName(game, names));
-  PrintRecord(printer, game.FirstTeam);
-  if (sheet_.FavUnd) {
+  const double middleLeft =
+      c.MiddleEnd - printer.TextWidth(sheet_.FavUnd ? game.PointsWhole : "vs.");
+  PrintTeam(printer, c.FirstTeam, FirstName(game, names), game.FirstTeam,
+            middleLeft - ClearGap(printer));
+  if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, c.MiddleEnd, game.PointsWhole, game.Points);
-    PrintAt(printer, c.SecondFav, SecondName(game, names));
-  } else {
-    PrintAt(printer, c.MiddleEnd - printer.TextWidth("vs."), "vs.");
-    PrintAt(printer, c.SecondHome, SecondName(game, names));
-  }
-  PrintRecord(printer, game.SecondTeam);
+  else
+    PrintAt(printer, middleLeft, "vs.");
+  PrintTeam(printer, sheet_.FavUnd ? c.SecondFav : c.SecondHome, SecondName(game, names),
+            game.SecondTeam, w);
 }
 
-void NoExcuseSheet::PrintRecord(Printer& printer, int team) const {
-  PrintRecordText(printer, standings_.RecordText(team), kRecordSize, kBodyFont.Size);
+void NoExcuseSheet::PrintTeam(Printer& printer, double x, const std::string& name, int team,
+                              double end) const {
+  PrintTeamAndRecord(printer, x, name, standings_.RecordText(team), kBodyFont.Size, kRecordSize,
+                     end);
 }
 
 }  // namespace quarvell

@@ -26,7 +26,8 @@ class NoExcuseSheet : public SheetLayout {
   void PrintStandings(Printer& printer) const;
   void PrintSchedule(Printer& printer, int copy) const;
   void PrintGame(Printer& printer, const SheetGame& game) const;
-  void PrintRecord(Printer& printer, int team) const;
+  // A team's name at x and its record after it, smaller where they would run past `end`.
+  void PrintTeam(Printer& printer, double x, const std::string& name, int team, double end) const;
 
   const NoExcuseStandings& standings_;
 };

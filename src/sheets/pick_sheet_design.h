@@ -22,6 +22,7 @@ struct PickSheetDesign {
   PickSheetKind Kind;
   std::string_view WindowName;  // "frmStandard", ...
   std::string FrameCaption;     // the outer frame's caption, which stands in for a title
+  std::string JobName;          // the sheet's name on its print job
   bool HasDestination;          // the " Send Output To: " frame; without it: the printer only
   bool HasTeamChoice;           // the " USE  NFL" frame, the "Team" key and SheetTeamNames
   std::string CopiesCaption;    // lblNum

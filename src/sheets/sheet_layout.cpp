@@ -4,6 +4,10 @@
 
 namespace quarvell {
 
+// Where the split of a comment too wide for its half page looks from, as the two-up sheets
+// split their long comments.
+constexpr int kTwoUpSplitBack = 3;
+
 SheetLayout::SheetLayout(const PickSheet& sheet, const ProgramState& state)
     : sheet_(sheet),
       state_(state),
@@ -72,7 +76,8 @@ void SheetLayout::PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
     printer.Print(kCapsLine);
   }
   printer.Print();
-  for (const std::string& line : comment_) PrintCentredOn(printer, c.CommentCentre, line);
+  PrintFittedComment(printer, comment_, c.CommentCentre, c.Left + ClearGap(printer),
+                     c.Right - ClearGap(printer), kTwoUpSplitBack);
 }
 
 }  // namespace quarvell

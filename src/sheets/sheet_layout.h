@@ -40,6 +40,8 @@ class SheetLayout {
     double PointsEnd;     // "Pts" is centred on it
     double UnderdogHead;  // "Underdog"
     double HomeHead;      // "Home Team"
+    double Left;          // the sheet's edges, which the comment keeps within
+    double Right;
   };
   // A landscape sheet from its column headings (underlined, in the font in force) to the
   // comment: each game on a line of its own, the first one an empty line below the headings,

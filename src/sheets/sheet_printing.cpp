@@ -1,6 +1,9 @@
 #include "sheets/sheet_printing.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "sheets/pick_sheet_comment.h"
 
 namespace quarvell {
 
@@ -8,6 +11,8 @@ constexpr double kRecordDrop = 50;   // twips
 constexpr double kFooterRise = 720;  // the footer's first rule above the bottom
 constexpr double kFooterGap = 50;
 constexpr int kFooterRuleWidth = 3;
+constexpr double kSizeStep = 0.5;  // points
+constexpr double kLeastSize = 4;
 
 double CentredX(const Printer& printer, double centre, std::string_view text) {
   return centre - std::nearbyint(printer.TextWidth(text) / 2);
@@ -35,6 +40,65 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
   printer.PrintNoBreak(record);
   printer.CurrentY -= kRecordDrop;
   printer.Font.Size = bodySize;
+}
+
+double ClearGap(const Printer& printer) { return printer.Font.Size * 20 / 4; }
+
+double FittingSize(const Printer& printer, std::string_view text, double room) {
+  text = text.substr(0, text.find_last_not_of(' ') + 1);  // trailing blanks leave no ink
+  PrinterFont font = printer.Font;
+  while (font.Size > kLeastSize && printer.TextWidth(font, text) > room) font.Size -= kSizeStep;
+  return font.Size;
+}
+
+void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
+  const double size = printer.Font.Size;
+  printer.Font.Size = FittingSize(printer, text, end - x);
+  PrintAt(printer, x, text);
+  printer.Font.Size = size;
+}
+
+void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::string_view record,
+                        double bodySize, double recordSize, double end, double recordDrop) {
+  double scale = 1;
+  auto width = [&] {
+    PrinterFont font = printer.Font;
+    font.Size = bodySize * scale;
+    const double nameWidth = printer.TextWidth(font, name);
+    font.Size = recordSize * scale;
+    return nameWidth + printer.TextWidth(font, record);
+  };
+  while (bodySize * scale > kLeastSize && x + width() > end) scale -= kSizeStep / bodySize;
+  printer.Font.Size = bodySize * scale;
+  PrintAt(printer, x, name);
+  printer.Font.Size = recordSize * scale;
+  printer.CurrentY += recordDrop;
+  printer.PrintNoBreak(record);
+  printer.CurrentY -= recordDrop;
+  printer.Font.Size = bodySize;
+}
+
+void PrintFittedComment(Printer& printer, const std::vector<std::string>& lines, double centre,
+                        double left, double right, int splitBack) {
+  const double room = 2 * std::min(centre - left, right - centre);
+  std::vector<std::string> printed = lines;
+  if (printed.size() == 1 && printer.TextWidth(printed[0]) > room)
+    if (const auto split = SplitComment(printed[0], 0, splitBack))
+      printed = {split->Line1, split->Line2};
+  const double size = printer.Font.Size;
+  for (const std::string& line : printed) {
+    printer.Font.Size = FittingSize(printer, line, room);
+    PrintCentredOn(printer, centre, line);
+  }
+  printer.Font.Size = size;
+}
+
+void PrintPointsBetween(Printer& printer, double start, double end, const std::string& whole,
+                        const std::string& points) {
+  const double size = printer.Font.Size;
+  printer.Font.Size = FittingSize(printer, whole, end - start);
+  PrintPointsEndingAt(printer, end, whole, points);
+  printer.Font.Size = size;
 }
 
 void PrintPointsEndingAt(Printer& printer, double end, const std::string& whole,

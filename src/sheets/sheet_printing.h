@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -28,10 +29,33 @@ void SetSize(Printer& printer, double size, int weight = 400);
 // `bodySize`.
 void PrintRecordText(Printer& printer, std::string_view record, double size, double bodySize);
 
+// Texts that would run into the next one are drawn smaller until they fit their room; their
+// places stay. The room ends a clear gap (a quarter of an em of the font in force) before the
+// next text.
+double ClearGap(const Printer& printer);
+// The size, at most the font's, half a point at a time, in which `text` (less its trailing
+// blanks) ends within `room`.
+double FittingSize(const Printer& printer, std::string_view text, double room);
+// Prints `text` at x, smaller where it would run past `end`; the size comes back after it.
+void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
+// A team's name at x in `bodySize` and its record right after it in `recordSize`, `recordDrop`
+// twips lower, both drawn smaller alike where they would run past `end`; then the position
+// stands after the record, in `bodySize`.
+void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::string_view record,
+                        double bodySize, double recordSize, double end, double recordDrop = 50);
+// The comment lines of a sheet centred on `centre` within [left, right]: a single line too wide
+// for that room is split into two first; a line still too wide is drawn smaller. Each line is
+// printed centred and ends the line.
+void PrintFittedComment(Printer& printer, const std::vector<std::string>& lines, double centre,
+                        double left, double right, int splitBack);
+
 // The whole-number part of a points text ends at `end`, so that the decimal points of the
-// games stand one under the other.
+// games stand one under the other. With `start`, the whole part is drawn smaller where it
+// would begin before it.
 void PrintPointsEndingAt(Printer& printer, double end, const std::string& whole,
                          const std::string& points);
+void PrintPointsBetween(Printer& printer, double start, double end, const std::string& whole,
+                        const std::string& points);
 
 // The maker's footer at the foot of a sheet: 720 twips above the bottom a rule 3 pixels wide
 // across the page, "Brellmont Office Football Pools" centred in 8 point bold italic 50 twips

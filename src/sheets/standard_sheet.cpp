@@ -101,14 +101,16 @@ void StandardSheet::PrintGame(Printer& printer, const SheetGame& game) const {
     printer.Print();
   }
   PrintAt(printer, 0, "______");
-  PrintAt(printer, kFirstTeamLeft, FirstName(game, names));
-  PrintRecordText(printer, RecordText(game.FirstTeam, "  "), kRecordSize, kBodySize);
+  const double middleLeft = w / 2 - printer.TextWidth(sheet_.FavUnd ? game.PointsWhole : "vs.");
+  PrintTeamAndRecord(printer, kFirstTeamLeft, FirstName(game, names),
+                     RecordText(game.FirstTeam, "  "), kBodySize, kRecordSize,
+                     middleLeft - ClearGap(printer));
   if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, w / 2, game.PointsWhole, game.Points);
   else
-    PrintAt(printer, w / 2 - printer.TextWidth("vs."), "vs.");
-  PrintAt(printer, w * kSecondTeamAt, SecondName(game, names));
-  PrintRecordText(printer, RecordText(game.SecondTeam, "  "), kRecordSize, kBodySize);
+    PrintAt(printer, middleLeft, "vs.");
+  PrintTeamAndRecord(printer, w * kSecondTeamAt, SecondName(game, names),
+                     RecordText(game.SecondTeam, "  "), kBodySize, kRecordSize, w);
   printer.Print();
 }
 

@@ -163,14 +163,16 @@ void TearoffSheet::PrintGame(Printer& printer, const SheetGame& game) const {
     printer.Print();
   }
   PrintAt(printer, kSelectionsLeft, "______________");
-  PrintAt(printer, w / 4, FirstName(game, names));
-  PrintRecordText(printer, RecordText(game.FirstTeam, "  "), kRecordSize, kBodySize);
+  const double middle = w / 2 + kShift;
+  const double middleLeft = middle - printer.TextWidth(sheet_.FavUnd ? game.PointsWhole : "vs.");
+  PrintTeamAndRecord(printer, w / 4, FirstName(game, names), RecordText(game.FirstTeam, "  "),
+                     kBodySize, kRecordSize, middleLeft - ClearGap(printer));
   if (sheet_.FavUnd)
-    PrintPointsEndingAt(printer, w / 2 + kShift, game.PointsWhole, game.Points);
+    PrintPointsEndingAt(printer, middle, game.PointsWhole, game.Points);
   else
-    PrintAt(printer, w / 2 + kShift - printer.TextWidth("vs."), "vs.");
-  PrintAt(printer, w * kSecondTeamAt, SecondName(game, names));
-  PrintRecordText(printer, RecordText(game.SecondTeam, "  "), kRecordSize, kBodySize);
+    PrintAt(printer, middleLeft, "vs.");
+  PrintTeamAndRecord(printer, w * kSecondTeamAt, SecondName(game, names),
+                     RecordText(game.SecondTeam, "  "), kBodySize, kRecordSize, w);
   printer.Print();
 }
 
@@ -217,7 +219,8 @@ void TearoffSheet::PrintStripEntry(Printer& printer, const SheetGame& game, doub
   const std::string first = FirstName(game, abbrs);
   PrintAt(printer, anchor - printer.TextWidth(first), first);
   if (sheet_.FavUnd) {
-    PrintPointsEndingAt(printer, anchor + kStripPointsEnd, game.PointsWhole, game.Points);
+    PrintPointsBetween(printer, anchor + ClearGap(printer), anchor + kStripPointsEnd,
+                       game.PointsWhole, game.Points);
     PrintAt(printer, printer.CurrentX + kStripUnderdogGap, SecondName(game, abbrs));
   } else {
     PrintAt(printer, anchor + kStripPointsEnd - printer.TextWidth("at"), "at");

@@ -143,17 +143,16 @@ void TopTenSheet::PrintGame(Printer& printer, const SheetGame& game) const {
     printer.Font.Underline = false;
   }
   PrintAt(printer, u, "_____________");
-  PrintAt(printer, 4.5 * u, FirstName(game, names));
-  printer.Font.Size = kRecordSize;
-  printer.PrintNoBreak(RecordText(game.FirstTeam, "  "));
-  printer.Font.Size = kBodySize;
+  const double middleLeft = w / 2 - printer.TextWidth(sheet_.FavUnd ? game.PointsWhole : "vs.");
+  PrintTeamAndRecord(printer, 4.5 * u, FirstName(game, names), RecordText(game.FirstTeam, "  "),
+                     kBodySize, kRecordSize, middleLeft - ClearGap(printer), 0);
   if (sheet_.FavUnd)
     PrintPointsEndingAt(printer, w / 2, game.PointsWhole, game.Points);
   else
     PrintRightAt(printer, w / 2, "vs.");
-  PrintAt(printer, 12 * u, SecondName(game, names));
+  PrintTeamAndRecord(printer, 12 * u, SecondName(game, names), RecordText(game.SecondTeam, "  "),
+                     kBodySize, kRecordSize, w, 0);
   printer.Font.Size = kRecordSize;
-  printer.PrintNoBreak(RecordText(game.SecondTeam, "  "));
   printer.Print();
   printer.Font.Size = kBodySize;
 }
@@ -222,14 +221,19 @@ void TopTenSheet::PrintLeaders(Printer& printer) const {
     const WeekLeaderRow& r = leaders_.LastWeekLeaders.at(static_cast<std::size_t>(k));
     const SeasonLeaderRow& s = leaders_.SeasonLeaders.at(static_cast<std::size_t>(k));
     printer.CurrentY += kLeaderGap;
-    PrintAt(printer, 0.2 * u, NameOf(state_, r.PlayerIndex));
-    PrintRightAt(printer, 4.5 * u, std::to_string(r.Wins));
+    // A long name is drawn smaller where it would run into the wins beside it.
+    const std::string wins = std::to_string(r.Wins);
+    PrintFittedAt(printer, 0.2 * u, NameOf(state_, r.PlayerIndex),
+                  4.5 * u - printer.TextWidth(wins) - ClearGap(printer));
+    PrintRightAt(printer, 4.5 * u, wins);
     PrintRightAt(printer, 5.5 * u, std::to_string(r.Losses));
     PrintRightAt(printer, 6.5 * u, std::to_string(r.Ties));
     PrintRightAt(printer, 7.5 * u, monday ? std::to_string(r.TiebreakDiff) : std::string("NA"));
     PrintValueAt(printer, 8.5 * u, ShownValue(r, state_));
-    PrintAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex));
-    PrintRightAt(printer, 15 * u, std::to_string(s.Wins));
+    const std::string seasonWins = std::to_string(s.Wins);
+    PrintFittedAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex),
+                  15 * u - printer.TextWidth(seasonWins) - ClearGap(printer));
+    PrintRightAt(printer, 15 * u, seasonWins);
     PrintRightAt(printer, 16 * u, std::to_string(s.Losses));
     PrintRightAt(printer, 17 * u, std::to_string(s.Ties));
     PrintValueAt(printer, 18.5 * u, ShownValue(s, state_));

@@ -131,3 +131,31 @@ TEST(PrinterWithoutDevice, FailsWithTheNoPrinterText) {
 
 }  // namespace
 }  // namespace quarvell
+
+namespace quarvell {
+namespace {
+
+TEST_F(PrinterTest, AnA4PageIsNarrowerAndTallerAndTheJobCarriesItsName) {
+  device->SetPaper(Paper::A4);
+  printer.JobName = "Quarvell - Pool Standings";
+  printer.Print("one");
+  printer.SetOrientation(PrinterOrientation::Landscape);
+  printer.NewPage();
+  printer.Print("two");
+  printer.EndDoc();
+  EXPECT_EQ(device->Lines().front(), "begin portrait 11186x16118");
+  EXPECT_EQ(device->Lines()[2], "page 2 landscape 16118x11186");
+  EXPECT_EQ(device->JobName(), "Quarvell - Pool Standings");
+}
+
+TEST(PaperOfLocale, LetterInTheUnitedStatesAndCanadaA4Elsewhere) {
+  const std::pair<const char*, Paper> cases[] = {
+      {"en_US.UTF-8", Paper::Letter}, {"fr_CA", Paper::Letter},   {"en_CA.UTF-8@euro", Paper::Letter},
+      {"de_DE.UTF-8", Paper::A4},     {"en_GB.UTF-8", Paper::A4}, {"C.UTF-8", Paper::A4},
+      {"POSIX", Paper::A4},           {"", Paper::A4},
+  };
+  for (const auto& [name, paper] : cases) EXPECT_EQ(PaperOfLocaleName(name), paper) << name;
+}
+
+}  // namespace
+}  // namespace quarvell

@@ -1,10 +1,14 @@
-// quarvell-scenario [--keep DIR] SCENARIO_FILE [FIXTURE_FOLDER]
+// quarvell-scenario [--keep DIR] [--pdf DIR] [--check-pages] [--paper Letter|A4]
+//                   [--actual DIR] SCENARIO_FILE [FIXTURE_FOLDER]
 //
 // Copies the fixture's files (the shipped season files when no fixture is named) into a
 // fresh program folder, starts the real main window offscreen on the scenario's "start",
 // runs the script's commands one by one and exits 0 when every line held; otherwise it
 // prints the failing line and what differed and exits 1. --keep DIR leaves the program
-// folder's final contents in DIR.
+// folder's final contents in DIR. --check-pages has every expect-print check the printed pages
+// with the page checker too; --paper A4 prints on an A4 page, and expect-print then only checks
+// the pages (the expected logs hold Letter pages). --actual DIR writes the log an expect-print
+// saw into DIR, under the expected file's name, when it differs.
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +40,8 @@ using namespace quarvell;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: quarvell-scenario [--keep DIR] [--pdf DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
+  std::cerr << "usage: quarvell-scenario [--keep DIR] [--pdf DIR] [--check-pages] "
+               "[--paper Letter|A4] [--actual DIR] SCENARIO_FILE [FIXTURE_FOLDER]\n";
   return 2;
 }
 
@@ -74,6 +79,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> positional;
   std::optional<fs::path> keep;
   std::optional<fs::path> pdfFolder;
+  bool checkPages = false;
+  fs::path actualFolder;
+  Paper paper = Paper::Letter;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--keep") {
@@ -82,6 +90,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--pdf") {
       if (++i >= argc) return Usage();
       pdfFolder = fs::absolute(argv[i]);
+    } else if (arg == "--actual") {
+      if (++i >= argc) return Usage();
+      actualFolder = fs::absolute(argv[i]);
+    } else if (arg == "--check-pages") {
+      checkPages = true;
+    } else if (arg == "--paper") {
+      if (++i >= argc) return Usage();
+      const std::string name = argv[i];
+      if (name != "Letter" && name != "A4") return Usage();
+      paper = name == "A4" ? Paper::A4 : Paper::Letter;
     } else {
       positional.push_back(arg);
     }
@@ -138,14 +156,20 @@ int main(int argc, char** argv) {
   // PDF files as on a system without a printer, to be looked at.
   if (pdfFolder)
     state.Printer.SetDevice(std::make_shared<QtPrinterDevice>(*pdfFolder));
-  else
-    state.Printer.SetDevice(std::make_shared<RecordingPrinterDevice>());
+  else {
+    auto recording = std::make_shared<RecordingPrinterDevice>();
+    recording->SetPaper(paper);
+    state.Printer.SetDevice(recording);
+  }
   WindowOpeners openers;
   RegisterWindows(openers);
   test::WindowDriver driver;
   driver.SetTimeout(EnvNumber("QUARVELL_SCENARIO_TIMEOUT_MS", 5000));
   test::ScenarioContext context{driver,        state,         openers, scenarioFile.parent_path(),
                                 programFolder, programsFolder};
+  context.CheckPages = checkPages || paper != Paper::Letter;
+  context.ComparePrints = paper == Paper::Letter;
+  context.ActualPrintsFolder = actualFolder;
 
   const test::ScenarioOutcome outcome =
       test::RunScenario(context, lines, test::AllScenarioCommands());

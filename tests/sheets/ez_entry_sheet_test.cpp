@@ -53,7 +53,9 @@ TEST_F(EzEntrySheet, TwoWeeksOnOnePage) {
   EXPECT_NEAR(second->Y, 40 + line * 20, 1);
   int heads = 0, games5 = 0;
   for (const auto& t : test::LoggedTexts(*device)) {
-    EXPECT_EQ(t.Size, 16);
+    // A heading or team too wide for its column is drawn smaller ("Spreads" before "Away
+    // Team", "San Francisco" before the spread blank), in its place.
+    EXPECT_LE(t.Size, 16);
     if (t.Text == "Scores") {
       ++heads;
       EXPECT_EQ(t.Flags, "u");

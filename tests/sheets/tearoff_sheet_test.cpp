@@ -147,12 +147,16 @@ TEST_F(TearoffSheetPrint, FavouriteStripEntriesNeverRunIntoEachOther) {
     const auto& next = strip[1 + 3 * i];
     EXPECT_GE(next.X, underdog.X + device->TextWidth(font, underdog.Text) + 180 - 1) << next.Text;
   }
-  // The points' whole part ends 360 after the anchor, the underdog 180 after the points.
+  // The points' whole part ends 360 after the anchor, the underdog 180 after the points; two
+  // digits are drawn a size smaller, to keep a clear gap after the favourite.
   const auto& ten = strip[8];
   const auto& sea = strip[9];
   ASSERT_EQ(ten.Text, "10.5");
-  EXPECT_NEAR(ten.X + device->TextWidth(font, "10"), anchors[2] + 360, 1);
-  EXPECT_NEAR(sea.X, ten.X + device->TextWidth(font, "10.5") + 180, 1);
+  const PrinterFont points{"Sans Serif", ten.Size};
+  EXPECT_LT(ten.Size, 14);
+  EXPECT_NEAR(ten.X + device->TextWidth(points, "10"), anchors[2] + 360, 1);
+  EXPECT_GE(ten.X - anchors[2], 14 * 20 / 4 - 1);
+  EXPECT_NEAR(sea.X, ten.X + device->TextWidth(points, "10.5") + 180, 1);
   // The second row starts at 720 again; the last line: the tiebreaker blank and the caps line.
   EXPECT_NEAR(strip[13].X + device->TextWidth(font, strip[13].Text), 720, 1);
   EXPECT_EQ(test::CountLines(*device, "line 0,"), 1);

@@ -26,6 +26,13 @@ struct ScenarioContext {
   std::filesystem::path ProgramFolder;   // the program's folder for this run
   std::filesystem::path ProgramsFolder;  // the search path of other programs
   bool Started = false;
+  // expect-print also checks the printed pages with the page checker; with ComparePrints
+  // false it only checks them (the expected logs hold Letter pages, other papers differ).
+  bool CheckPages = false;
+  bool ComparePrints = true;
+  // When set, an expect-print that differs writes the log it saw here, under the expected
+  // file's name (for updating expected logs after a deliberate change of a layout).
+  std::filesystem::path ActualPrintsFolder{};
 
   std::filesystem::path Expected(const std::string& name) const { return ScenarioFolder / name; }
   std::filesystem::path InProgramFolder(const std::string& name) const {

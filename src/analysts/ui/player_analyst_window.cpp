@@ -196,6 +196,7 @@ void frmPAnalyze::cmdPrint_Click() {
     return PrinterOutput{
         [report](Printer& printer, int) { PrintPlayerAnalystCopy(printer, report); }};
   };
+  outputs.JobName = "Player Analyst";
   OutputAnalystReport(state_, this, outputs);
 }
 

@@ -162,6 +162,7 @@ void frmOddEnd::cmdPrint_Click() {
     return PrinterOutput{
         [report](Printer& printer, int) { PrintPoolAnalystCopy(printer, report); }};
   };
+  outputs.JobName = "Pool Analyst";
   outputs.WebPage = [&] {
     return WebPageOutput{PoolAnalystWebPage(report, state_.WebColor),
                          {},

@@ -368,6 +368,7 @@ void frmAnalyze::cmdPrint_Click() {
   outputs.Printer = [&] {
     return PrinterOutput{[report](Printer& printer, int) { PrintAnalyzerCopy(printer, report); }};
   };
+  outputs.JobName = "NFL Analyzer";
   outputs.WebPage = [&] {
     return WebPageOutput{AnalyzerWebPage(report), {}, kAnalyzerWebTitle, AnalyzerWebMessage()};
   };

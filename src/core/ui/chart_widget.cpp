@@ -288,6 +288,7 @@ void ChartWidget::Paint(QPainter& painter, const QRectF& area) const {
 
 bool ChartWidget::Print() {
   const QSize logical = DrawingSize();
+  printer_.JobName = PrintJobName(shown_.ChartTitle().empty() ? "Chart" : shown_.ChartTitle());
   const PrintOutcome outcome = PrintCopies(printer_, 1, [&](Printer& printer, int) {
     // Across the printable width, or less when the page is too short for that.
     double width = printer.ScaleWidth();

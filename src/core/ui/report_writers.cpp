@@ -18,6 +18,13 @@ bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes
   return result.Ok;
 }
 
+// The printer output a display's outputs give, named after its report.
+PrinterOutput NamedPrinterOutput(const ReportOutputs& outputs) {
+  PrinterOutput output = outputs.Printer();
+  if (output.JobName.empty()) output.JobName = outputs.JobName;
+  return output;
+}
+
 }  // namespace
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
@@ -38,6 +45,7 @@ bool WriteReportClipboard(const ClipboardOutput& output) {
 
 bool PrintReport(ProgramState& state, const PrinterOutput& output, int copies) {
   if (copies < 0) copies = CopiesToPrint(state.OnePerPlayer, state.NumCopies, state.PoolSize());
+  state.Printer.JobName = PrintJobName(output.JobName);
   const PrintOutcome outcome = PrintCopies(state.Printer, copies, output.PrintCopy);
   if (!outcome.Ok) {
     ShowMessage(ToQString(outcome.Error), ToQString(output.FailureTitle), MsgIcon::Exclamation);
@@ -66,7 +74,7 @@ void OutputReport(ProgramState& state, QWidget* parent, const ReportOutputs& out
   }
   if (state.ToTextFile && outputs.TextFile) WriteReportFile(state, outputs.TextFile());
   if (state.ToClipboard && outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
-  if (state.ToPrinter && outputs.Printer) PrintReport(state, outputs.Printer());
+  if (state.ToPrinter && outputs.Printer) PrintReport(state, NamedPrinterOutput(outputs));
   if (state.ToWebPage && outputs.WebPage) WriteReportPage(state, outputs.WebPage());
   state.ClearDestination();
 }
@@ -86,7 +94,7 @@ void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutpu
   }
   if (state.ToPrinter) {
     state.ClearDestination();
-    if (outputs.Printer) PrintReport(state, outputs.Printer(), 1);
+    if (outputs.Printer) PrintReport(state, NamedPrinterOutput(outputs), 1);
   }
 }
 

@@ -13,6 +13,7 @@
 //                            "Player Standings"};
 //   };
 //   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(report)}; };
+//   outputs.JobName = "Player Standings";
 //   outputs.WebPage = [&] {
 //     return WebPageOutput{page, "", "Zovira Raza Standings Web Page", boxText};
 //   };
@@ -50,6 +51,7 @@ struct ClipboardOutput {
 struct PrinterOutput {
   PrintCopyFunction PrintCopy{};
   std::string FailureTitle = kPrintFailureTitle;
+  std::string JobName{};  // the report's name: the print job is "Quarvell - <JobName>"
 };
 
 struct WebPageOutput {
@@ -72,6 +74,7 @@ struct ReportOutputs {
   std::function<ClipboardOutput()> Clipboard;
   std::function<PrinterOutput()> Printer;
   std::function<WebPageOutput()> WebPage;
+  std::string JobName;  // the report's name on its print job
 };
 
 // The Print button of a display: the destination dialog, then the writer of the flag that is

@@ -76,6 +76,7 @@ void frmMatchup::cmdPrint_Click() {
     state_.Printer.SetOrientation(PrinterOrientation::Landscape);
     return PrinterOutput{[&report](Printer& printer, int) { PrintMatchupCopy(printer, report); }};
   };
+  outputs.JobName = "NFL Matchups";
   outputs.WebPage = [&] {
     return WebPageOutput{MatchupWebPage(report), MatchupWebFileName(report), kMatchupTitle,
                          MatchupWebMessage(report)};

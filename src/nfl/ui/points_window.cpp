@@ -209,6 +209,7 @@ void frmPFPA::cmdPrint_Click() {
   outputs.Printer = [&] {
     return PrinterOutput{[&report](Printer& printer, int) { PrintPointsCopy(printer, report); }};
   };
+  outputs.JobName = "NFL Points For and Against";
   outputs.WebPage = [&] {
     return WebPageOutput{PointsWebPage(report), {}, kPointsWebTitle, PointsWebMessage()};
   };

@@ -84,6 +84,7 @@ void OutputStandingsReport(ProgramState& state, QWidget* parent, const NflStandi
                            boxes.ClipboardTitle};
   };
   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
+  outputs.JobName = "NFL Standings";
   outputs.WebPage = [&] {
     return WebPageOutput{NflStandingsWebPage(report), {}, boxes.WebPageTitle};
   };

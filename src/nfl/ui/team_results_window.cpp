@@ -158,6 +158,7 @@ void frmTResults::cmdPrint_Click() {
                            kTeamClipboardTitle};
   };
   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(TeamPrinterReport(report))}; };
+  outputs.JobName = "NFL Team Results";
   outputs.WebPage = [&] {
     return WebPageOutput{TeamWebPage(report), TeamWebFileName(report),
                          TeamBoxTitle(report, " Web Page"), TeamWebMessage(report)};

@@ -119,6 +119,7 @@ void frmNFLResults::cmdPrint_Click() {
             Printer& printer, int) { PrintWeekResultsCopy(printer, games, location, label); },
         kPrintFailureTitleSheets};
   };
+  outputs.JobName = "NFL Weekly Results";
   outputs.WebPage = [&] {
     return WebPageOutput{WeekResultsWebPage(text), {}, kWeekResultsWebTitle};
   };

@@ -1,18 +1,22 @@
 #include "platform/qt/qt_printer_device.h"
 
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <system_error>
 
+#include "platform/paper.h"
 #include "platform/qt/qt_text.h"
 #include "platform/recording_printer.h"
 #include "platform/safe_file.h"
@@ -58,6 +62,8 @@ QtPrinterDevice::~QtPrinterDevice() { AbortDocument(); }
 void QtPrinterDevice::UsePdfOutput() {
   toPdf_ = true;
   printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setPageSize(
+      QPageSize(PaperOfLocale() == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
   // A quarter inch all round, as a printer's unprintable edge.
   printer_->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
@@ -94,6 +100,10 @@ fs::path QtPrinterDevice::NextPdfFile() const {
     std::error_code ec;
     if (!fs::exists(candidate, ec)) return candidate;
   }
+}
+
+void QtPrinterDevice::SetJobName(std::string_view name) {
+  printer_->setDocName(ToQString(std::string(name)));
 }
 
 void QtPrinterDevice::BeginDocument(PrinterOrientation orientation) {
@@ -203,6 +213,10 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
   } else {
     QPrintDialog dialog(&qprinter, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog chooses the printer; nothing is printed on its confirmation.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+      if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+        confirm->setText(QStringLiteral("OK"));
     accepted = dialog.exec() == QDialog::Accepted;
     // The reports print their own copies, one after another.
     qprinter.setCopyCount(1);

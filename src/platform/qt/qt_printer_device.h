@@ -1,7 +1,8 @@
 #pragma once
 // The printer of a real run: the system printer (the one chosen in Printer Setup, else the
 // system's default), or, when the system has no printer, a PDF file for each printout in
-// the folder "Printouts" of the program folder ("Printout 1.pdf", "Printout 2.pdf", ...).
+// the folder "Printouts" of the program folder ("Printout 1.pdf", "Printout 2.pdf", ...) on
+// the paper of the system's locale. Each job carries the name the printer gives it.
 
 #include <QString>
 #include <filesystem>
@@ -35,6 +36,7 @@ class QtPrinterDevice : public PrinterDevice {
   double TextWidth(const PrinterFont& font, std::string_view text) const override;
   double TextHeight(const PrinterFont& font) const override;
 
+  void SetJobName(std::string_view name) override;
   void BeginDocument(PrinterOrientation orientation) override;
   void BeginPage(PrinterOrientation orientation) override;
   void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
@@ -57,8 +59,9 @@ class QtPrinterDevice : public PrinterDevice {
   bool toPdf_ = false;
 };
 
-// Options > Printer Setup: the printer dialog of the system on the program's printer; with no
-// system printer, the page setup of the PDF printouts. The orientation chosen there becomes
+// Options > Printer Setup: the printer dialog of the system on the program's printer (its
+// confirm button reads "OK": it chooses the printer and prints nothing); with no system
+// printer, the page setup of the PDF printouts. The orientation chosen there becomes
 // the printer's. A recording printer only notes "setup". Returns false when cancelled.
 bool ShowPrinterSetup(Printer& printer, QWidget* parent);
 

@@ -166,6 +166,7 @@ void frmStats::cmdPrint_Click() {
       PrintReportCopy(printer, StatPakPrintout(MakePlayerStatPakReport(statPak_)));
     }};
   };
+  outputs.JobName = "Player StatPak";
   outputs.WebPage = [&] {
     const PlayerStatPakReport report = MakePlayerStatPakReport(statPak_);
     return WebPageOutput{

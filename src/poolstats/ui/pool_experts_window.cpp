@@ -214,6 +214,7 @@ void frmExpert::cmdPrint_Click() {
     return ClipboardOutput{ExpertsClipboardText(view), kExpertsClipboardBoxText, kExpertsBoxTitle};
   };
   outputs.Printer = [&] { return PrinterOutput{ExpertsPrintout(view)}; };
+  outputs.JobName = "Pool Experts";
   outputs.WebPage = [&] { return WebPageOutput{ExpertsWebPage(view), {}, kExpertsWebBoxTitle}; };
   OutputReport(state_, this, outputs);
 }

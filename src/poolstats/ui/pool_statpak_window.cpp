@@ -114,6 +114,7 @@ void frmPoolStat::cmdPrint_Click() {
                            kPoolStatPakBoxTitle};
   };
   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(PoolStatPakPrintout(report))}; };
+  outputs.JobName = "Pool StatPak";
   outputs.WebPage = [&] {
     return WebPageOutput{PoolStatPakWebPage(report), {}, kPoolStatPakWebBoxTitle};
   };

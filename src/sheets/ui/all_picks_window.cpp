@@ -198,7 +198,7 @@ void frmMatrix::RunWriter(int destination) {
       SetHourglass(true);
       PrintReport(state_,
                   {[&report](Printer& printer, int copy) { report.PrintCopy(printer, copy); },
-                   kPrintFailureTitle},
+                   kPrintFailureTitle, "All Picks"},
                   copies);
       SetHourglass(false);
       break;

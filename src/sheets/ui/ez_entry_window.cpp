@@ -93,7 +93,7 @@ void frmEzEntry::cmdPrint_Click() {
                   {[&](Printer& printer, int) {
                      PrintEzEntrySheet(printer, state_.SeasonGames, state_.TeamLocation, weeks);
                    },
-                   kPrintFailureTitleSheets},
+                   kPrintFailureTitleSheets, "EZ Entry Score Sheet"},
                   1);
   SetHourglass(false);
   if (printed) accept();

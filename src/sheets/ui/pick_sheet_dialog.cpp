@@ -285,8 +285,8 @@ bool PickSheetDialog::OutputPrinter() {
   }
   PreparePrinter(state_.Printer);
   SetHourglass(true);
-  const bool printed =
-      PrintReport(state_, {PagePrinter(), kPrintFailureTitleSheets}, PagesToPrint());
+  const bool printed = PrintReport(
+      state_, {PagePrinter(), kPrintFailureTitleSheets, design_.JobName}, PagesToPrint());
   SetHourglass(false);
   return printed;
 }

@@ -114,6 +114,7 @@ void frmDPool::cmdPrint_Click() {
   outputs.Printer = [&] {
     return PrinterOutput{[report](Printer& printer, int) { PrintDigitalCopy(printer, report); }};
   };
+  outputs.JobName = "Digital Pool";
   outputs.WebPage = [&] {
     return WebPageOutput{DigitalWebPage(report), {}, kDigitalWebTitle, kDigitalWebMessage};
   };

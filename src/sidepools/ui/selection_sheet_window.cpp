@@ -58,6 +58,7 @@ frmSBPrint::frmSBPrint(ProgramState& state, QWidget* parent) : QDialog(parent), 
 void frmSBPrint::cmdPrint_Click() {
   const int week = state_.CurrentWeek;
   const SheetTeams teams = SelectionSheetTeams(state_.SeasonGames, state_.TeamLocation, week);
+  state_.Printer.JobName = PrintJobName("Sports Box Selection Sheet");
   const PrintOutcome outcome = PrintCopies(state_.Printer, 1, [&](Printer& printer, int) {
     PrintSelectionSheet(printer, week, printDigits_, teams);
   });

@@ -403,6 +403,7 @@ void frmOffBar::cmdPrint_Click() {
   }
   if (!request.GoToPrinter) return;
   const SportsBoxPage page = MakeSportsBoxPage(box_);
+  state_.Printer.JobName = PrintJobName("Sports Box");
   const PrintOutcome outcome =
       PrintCopies(state_.Printer, request.Copies,
                   [&](Printer& printer, int) { PrintSportsBoxCopy(printer, page); });

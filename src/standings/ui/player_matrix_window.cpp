@@ -140,6 +140,7 @@ void frmPMatrix::cmdPrint_Click() {
   outputs.Printer = [&] {
     return PrinterOutput{[&report](Printer& printer, int) { PrintMatrixCopy(printer, report); }};
   };
+  outputs.JobName = "Player Matrix";
   outputs.WebPage = [&] {
     return WebPageOutput{MatrixWebPage(report), {}, kMatrixWebMessageTitle, {}};
   };

@@ -239,6 +239,7 @@ void frmPoolRoom::cmdPrint_Click() {
   outputs.Printer = [&] {
     return PrinterOutput{[&texts](Printer& printer, int) { PrintPoolRoomCopy(printer, texts); }};
   };
+  outputs.JobName = "Pool Room";
   outputs.WebPage = [&] {
     return WebPageOutput{
         PoolRoomWebPage(texts, state_.WebColor), {}, kPoolRoomBoxTitle, PoolRoomWebMessage()};

@@ -188,6 +188,7 @@ void frmPoolStn::cmdPrint_Click() {
       PrintStandingsCopy(printer, printout);
     }};
   };
+  outputs.JobName = "Pool Standings";
   outputs.WebPage = [&] {
     return WebPageOutput{
         StandingsWebPage(report), {}, kStandingsWebMessageTitle, StandingsWebMessage()};

@@ -1,0 +1,149 @@
+#include "support/page_checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "support/font_faces.h"
+
+namespace quarvell::test {
+namespace {
+
+constexpr double kTolerance = 1;        // twips: the log's rounding
+constexpr double kClearGap = 0.2 * 20;  // twips a point: a fifth of an em
+
+struct TextBox {
+  std::string Line;  // the log line
+  long X = 0;
+  long Y = 0;
+  double Size = 0;
+  double Left = 0;
+  double Right = 0;
+  double Top = 0;
+  double Bottom = 0;
+  double End = 0;  // where the printer's position stands after it
+};
+
+struct PageOfTexts {
+  int Job = 0;
+  int Page = 0;
+  double Width = 0;
+  double Height = 0;
+  std::vector<TextBox> Texts;
+};
+
+std::string Where(const PageOfTexts& page) {
+  return "job " + std::to_string(page.Job) + " page " + std::to_string(page.Page) + ": ";
+}
+
+// "begin portrait 11520x15120" or "page 2 portrait 11520x15120".
+void ReadExtent(const std::string& line, PageOfTexts& page) {
+  const std::size_t x = line.rfind('x');
+  const std::size_t space = line.rfind(' ', x);
+  page.Width = std::stod(line.substr(space + 1, x - space - 1));
+  page.Height = std::stod(line.substr(x + 1));
+}
+
+// The box of a "text" line, or a finding when its face is not one a printer draws.
+bool ReadText(const std::string& line, TextBox& box, std::string& finding) {
+  const std::size_t comma = line.find(',');
+  const std::size_t space = line.find(' ', comma);
+  box.Line = line;
+  box.X = std::stol(line.substr(5, comma - 5));
+  box.Y = std::stol(line.substr(comma + 1, space - comma - 1));
+  const std::size_t fontEnd = line.find('"', space + 2);
+  const std::string font = line.substr(space + 2, fontEnd - space - 2);
+  std::istringstream rest(line.substr(fontEnd + 2));
+  std::string weight;
+  std::string flags;
+  rest >> box.Size >> weight >> flags;
+  const bool bold = std::stoi(weight.substr(1)) >= 600;
+  const bool italic = flags.find('i') != std::string::npos;
+  const std::size_t open = line.find('"', fontEnd + 1);
+  const std::string text = line.substr(open + 1, line.size() - open - 2);
+  const FaceMeasures* face = PrintedFace(font, bold, italic);
+  if (!face) {
+    finding = "no printer face for \"" + font + "\": " + line;
+    return false;
+  }
+  const double em = box.Size * 20;
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;  // blanks leave no ink
+  const std::size_t last = text.find_last_not_of(' ');
+  box.Left = box.X + face->Width(std::string_view(text).substr(0, first)) * em;
+  box.Right = box.X + face->Width(std::string_view(text).substr(0, last + 1)) * em;
+  box.End = box.X + face->Width(text) * em;
+  const double baseline = box.Y + face->Ascent() * em;
+  box.Top = baseline - face->InkAscent() * em;
+  box.Bottom = baseline + face->InkDescent() * em;
+  return true;
+}
+
+void CheckPage(const PageOfTexts& page, std::vector<std::string>& faults) {
+  for (const TextBox& t : page.Texts)
+    if (t.Left < -kTolerance || t.Top < -kTolerance || t.Right > page.Width + kTolerance ||
+        t.Bottom > page.Height + kTolerance)
+      faults.push_back(Where(page) + "outside the printable area " +
+                       std::to_string(std::lround(page.Width)) + "x" +
+                       std::to_string(std::lround(page.Height)) + " (right " +
+                       std::to_string(std::lround(t.Right)) + ", bottom " +
+                       std::to_string(std::lround(t.Bottom)) + "): " + t.Line);
+  std::vector<const TextBox*> byTop;
+  for (const TextBox& t : page.Texts) byTop.push_back(&t);
+  std::stable_sort(byTop.begin(), byTop.end(),
+                   [](const TextBox* a, const TextBox* b) { return a->Top < b->Top; });
+  for (std::size_t i = 0; i < byTop.size(); ++i) {
+    const TextBox& a = *byTop[i];
+    for (std::size_t j = i + 1; j < byTop.size() && byTop[j]->Top < a.Bottom - kTolerance; ++j) {
+      const TextBox& b = *byTop[j];
+      if (b.Bottom <= a.Top + kTolerance) continue;
+      const TextBox& left = a.Left <= b.Left ? a : b;
+      const TextBox& right = a.Left <= b.Left ? b : a;
+      // A text printed where the other ended continues it (a record a little lower, in its own
+      // size, after a team's name).
+      const bool continues = std::abs(right.X - left.End) <= kTolerance;
+      const double gap = right.Left - left.Right;
+      const double needed = continues ? 0 : kClearGap * std::max(a.Size, b.Size);
+      if (gap < needed - kTolerance)
+        faults.push_back(Where(page) + (gap < 0 ? "overlap" : "no clear gap") + " (" +
+                         std::to_string(std::lround(gap)) + " twips): " + left.Line + " | " +
+                         right.Line);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> PageFaults(const std::vector<std::string>& log) {
+  std::vector<std::string> faults;
+  PageOfTexts page;
+  bool open = false;
+  auto finish = [&] {
+    if (open) CheckPage(page, faults);
+    open = false;
+  };
+  for (const std::string& line : log) {
+    if (line.rfind("begin ", 0) == 0) {
+      finish();
+      page = PageOfTexts{page.Job + 1, 1, 0, 0, {}};
+      ReadExtent(line, page);
+      open = true;
+    } else if (line.rfind("page ", 0) == 0) {
+      finish();
+      page = PageOfTexts{page.Job, std::stoi(line.substr(5)), 0, 0, {}};
+      ReadExtent(line, page);
+      open = true;
+    } else if (line.rfind("text ", 0) == 0 && open) {
+      TextBox box;
+      std::string finding;
+      if (ReadText(line, box, finding))
+        page.Texts.push_back(box);
+      else if (!finding.empty())
+        faults.push_back(Where(page) + finding);
+    }
+  }
+  finish();
+  return faults;
+}
+
+}  // namespace quarvell::test
