@@ -25,6 +25,21 @@ void AddBoxCommands(CommandTable& table) {
                        }
                        return c.Driver.Answer(it->second);
                      }};
+  table["expect-boxes"] = {
+      1, 1, "expect-boxes N", [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+        const auto expected = WholeNumber(a[0].Text);
+        if (!expected || *expected < 0) {
+          *error = "expect-boxes takes a count of message boxes";
+          return {};
+        }
+        return [&driver = c.Driver, n = static_cast<int>(*expected)]() -> StepResult {
+          if (driver.BoxesShown() != n)
+            return StepResult::Failed(QStringLiteral("the program showed %1 message boxes, not %2")
+                                          .arg(driver.BoxesShown())
+                                          .arg(n));
+          return StepResult::Ok();
+        };
+      }};
   table["expect-input"] = {2, 2, "expect-input \"title\" \"prompt\"",
                            [](ScenarioContext& c, const auto& a, std::string*) {
                              return c.Driver.ExpectInput(Utf8(a[0].Text), Utf8(a[1].Text));

@@ -141,6 +141,16 @@ void AddWindowCommands(CommandTable& table) {
                      }
                      return c.Driver.Spin(Utf8(a[0].Text), a[1].Text == "up");
                    }};
+  table["hold"] = {3, 3, "hold NAME up|down MS",
+                   [](ScenarioContext& c, const auto& a, std::string* error) -> Step {
+                     const auto ms = WholeNumber(a[2].Text);
+                     if ((a[1].Text != "up" && a[1].Text != "down") || !ms || *ms < 0) {
+                       *error = "hold takes up or down and a time in milliseconds";
+                       return {};
+                     }
+                     return c.Driver.Hold(Utf8(a[0].Text), a[1].Text == "up",
+                                          static_cast<int>(*ms));
+                   }};
   table["close"] = {0, 0, "close",
                     [](ScenarioContext& c, const auto&, std::string*) { return c.Driver.Close(); }};
 

@@ -226,6 +226,7 @@ MsgResult WindowDriver::ShowBox(const MessageRequest& request) {
   if (closing_)
     return std::find(buttons.begin(), buttons.end(), MsgResult::No) != buttons.end() ? MsgResult::No
                                                                                      : cancelling;
+  ++boxesShown_;
   box_ = request;
   boxAnswer_.reset();
   QEventLoop loop;
@@ -311,6 +312,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
   pump.setInterval(2);
   std::size_t next = 0;
   bool busy = false;
+  bool atRest = false;
   QElapsedTimer clock;
   clock.start();
   closing_ = false;
@@ -327,6 +329,7 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
       return;
     }
     if (!Settled()) {
+      atRest = false;
       if (clock.elapsed() > timeoutMs_)
         fail(static_cast<int>(next) - 1,
              QStringLiteral("the program did not come to rest within %1 ms").arg(timeoutMs_));
@@ -341,6 +344,13 @@ WindowDriver::RunResult WindowDriver::Run(const std::vector<Step>& steps) {
         loop.quit();
       return;
     }
+    // What the last action posted for itself (a check run once the focus has moved) runs in
+    // the event loop's next pass: the next step waits one more tick at rest for it.
+    if (!atRest) {
+      atRest = true;
+      return;
+    }
+    atRest = false;
     busy = true;
     const StepResult r = steps[next]();
     busy = false;
@@ -656,6 +666,36 @@ Step WindowDriver::Spin(QString name, bool up) {
     });
     return StepResult::Ok();
   });
+}
+
+Step WindowDriver::Hold(QString name, bool up, int ms) {
+  struct Holding {
+    QPointer<QAbstractButton> Arrow;
+    QElapsedTimer Clock;
+  };
+  auto holding = std::make_shared<std::optional<Holding>>();
+  auto press = OnControl(name, true, [this, name, up, holding](QWidget* control) {
+    auto* spin = qobject_cast<SpinButton*>(control);
+    if (!spin) return StepResult::Failed(QStringLiteral("%1 is not a spin button").arg(name));
+    QAbstractButton* arrow = up ? spin->UpButton() : spin->DownButton();
+    PostTo(arrow, [](QWidget* target) {
+      QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+    });
+    holding->emplace();
+    (*holding)->Arrow = arrow;
+    (*holding)->Clock.start();
+    return StepResult::NotYet(QStringLiteral("%1 is held").arg(name));
+  });
+  return [this, name, ms, holding, press]() -> StepResult {
+    if (!*holding) return press();
+    if ((*holding)->Clock.elapsed() < ms)
+      return StepResult::NotYet(QStringLiteral("%1 is held").arg(name));
+    if (QPointer<QAbstractButton> arrow = (*holding)->Arrow)
+      PostTo(arrow, [](QWidget* target) {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+      });
+    return StepResult::Ok();
+  };
 }
 
 Step WindowDriver::Close() {

@@ -82,6 +82,8 @@ class WindowDriver {
   const InputRequest* PendingInput() const { return input_ ? &*input_ : nullptr; }
   bool FolderDialogOpen() const { return folderLoop_ != nullptr; }
   const std::vector<HelpRequest>& HelpRequests() const { return help_; }
+  // How many message boxes the program has shown since the driver was made.
+  int BoxesShown() const { return boxesShown_; }
   const std::vector<StartedProgram>& StartedPrograms() const { return started_; }
   // The pages the web viewer was opened on, in order.
   const std::vector<std::filesystem::path>& ViewedPages() const { return viewed_; }
@@ -118,6 +120,9 @@ class WindowDriver {
   Step Keys(std::vector<KeyStroke> keys);
   Step Select(QString name, ItemRef item);
   Step Spin(QString name, bool up);
+  // Presses one arrow of a spin button with the mouse, waits `ms` milliseconds with the event
+  // loop running (boxes opened meanwhile stay open for the next steps) and releases it.
+  Step Hold(QString name, bool up, int ms);
   Step Close();
   // Steps answering boxes and the folder dialog.
   Step ExpectBox(QString title, QString text);
@@ -176,6 +181,7 @@ class WindowDriver {
   int running_ = 0;       // posted actions started and not finished
   bool closing_ = false;  // a failed run closes what is open
   std::optional<MessageRequest> box_;
+  int boxesShown_ = 0;
   std::optional<MsgResult> boxAnswer_;
   QEventLoop* boxLoop_ = nullptr;
   std::optional<std::optional<std::filesystem::path>> folderAnswer_;

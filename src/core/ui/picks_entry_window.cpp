@@ -250,39 +250,51 @@ void frmPicks::ShowScreen() {
 void frmPicks::ShowPlayerWeek(int player) {
   entry_.ShowPlayerWeek(state_.CurrentWeek, player);
   ++shown_;
+  // The new screen's values were not typed: none of them is checked when its box is left.
+  confCheckArmed_ = false;
+  leftRow_ = -1;
   picksLoading_ = false;
   ShowScreen();
 }
 
 void frmPicks::Combo1_Click(int row) {
   if (row < 0) return;
+  if (!picksLoading_ && !CheckLeftBox()) {
+    Combo1->setCurrentIndex(entry_.ListRowOf(entry_.ShownPlayer()));
+    return;
+  }
   if (!picksLoading_) entry_.CommitPlayerWeek(state_.CurrentWeek);
   ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
 }
 
 void frmPicks::SpinButton1_Spin(int delta) {
+  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   if (StepCurrentWeek(state_, lblWeek, delta)) ShowPlayerWeek(entry_.ShownPlayer());
 }
 
 void frmPicks::QuickPick_Click(QuickPick button) {
+  if (!CheckLeftBox()) return;
   const auto& week = state_.SeasonGames[static_cast<std::size_t>(state_.CurrentWeek - 1)];
   if (ApplyQuickPick(button, entry_.MutableScreen(), week)) entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::ConfidenceFill_Click(ConfFill fill) {
+  if (!CheckLeftBox()) return;
   FillConfidence(fill, entry_.MutableScreen(), state_.MaxCPoints);
   entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::cmdCClear_Click() {
+  if (!CheckLeftBox()) return;
   if (ClearConfidence(entry_.MutableScreen())) entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::cmdHelp_Click() {
+  if (!CheckLeftBox()) return;
   ShowMessage(
       QStringLiteral("Before entering player selections, you should configure your pool options "
                      "depending on the type of pool you are running.\r\n\r\n"
@@ -306,6 +318,7 @@ bool frmPicks::SavePicks() {
 }
 
 void frmPicks::cmdOK_Click() {
+  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   if (!SavePicks()) return;
   saved_ = true;
@@ -313,6 +326,7 @@ void frmPicks::cmdOK_Click() {
 }
 
 void frmPicks::cmdCancel_Click() {
+  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   close();
 }
@@ -320,6 +334,10 @@ void frmPicks::cmdCancel_Click() {
 void frmPicks::reject() { cmdCancel_Click(); }
 
 void frmPicks::closeEvent(QCloseEvent* event) {
+  if (!saved_ && !CheckLeftBox()) {
+    event->ignore();
+    return;
+  }
   if (!saved_ && entry_.PicksChanged()) {
     const MsgResult answer = ShowMessage(
         QStringLiteral(
@@ -351,14 +369,23 @@ bool frmPicks::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
         return Text1_KeyPress(i, static_cast<QKeyEvent*>(event));
       case QEvent::FocusIn: {
+        // The focus coming back from another window (a box, another program) to the box
+        // that lost it there is no new focus; the window's first focus is.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-          Text1_GotFocus(i);
+        const bool back =
+            (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+            awayBox_ == Text1[i];
+        awayBox_ = nullptr;
+        if (!back) Text1_GotFocus(i);
         break;
       }
-      case QEvent::FocusOut:
-        Text1_LostFocus(i, static_cast<QFocusEvent*>(event)->reason());
+      case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+          awayBox_ = Text1[i];
+        Text1_LostFocus(i, reason);
         break;
+      }
       default:
         break;
     }
@@ -401,35 +428,72 @@ void frmPicks::Text1_GotFocus(int row) {
   QLineEdit* box = Text1[row];
   QTimer::singleShot(0, box, [box] { SelectAllText(box); });
   confCheckArmed_ = false;
+  // A box left by a press on a button that was never released into a click is checked now.
+  if (leftRow_ >= 0)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
 }
 
 void frmPicks::Text1_LostFocus(int row, Qt::FocusReason reason) {
   // Leaving for another window (a box, another program) is no leaving of the box.
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
   // Qt gives Cancel the focus before Cancel sees the press: a box left by a mouse press on
   // Cancel is not checked.
-  if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == cmdCancel) {
+  if (reason == Qt::MouseFocusReason && next == cmdCancel) {
     confCheckArmed_ = false;
     return;
   }
   if (!confCheckArmed_ || Text1[row]->text().isEmpty()) return;
-  // The check's boxes open from the event loop, once the focus has moved.
-  QTimer::singleShot(0, this, [this, row, shown = shown_] { CheckConfidenceBox(row, shown); });
+  leftRow_ = row;
+  leftShown_ = shown_;
+  // A button or the player list took the focus with the mouse or its access key: its action
+  // runs the check first. Otherwise nothing follows the move, and the check runs at once
+  // after it.
+  const bool actionFollows =
+      (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+      (qobject_cast<QPushButton*>(next) || next == Combo1);
+  if (!actionFollows)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
 }
 
-void frmPicks::CheckConfidenceBox(int row, int shown) {
-  if (shown != shown_ || !isVisible()) return;
+bool frmPicks::CheckLeftBox() {
+  int row = leftRow_;
+  const bool left = row >= 0;
+  leftRow_ = -1;
+  if (left && leftShown_ != shown_) return true;
+  if (!left) {
+    // No box was left: the action came while a box kept the focus (a week step, a player
+    // change, a key), so that box is the one being left.
+    if (!confCheckArmed_) return true;
+    for (int i = 0; i < kSlots; ++i)
+      if (Text1[i] == focusWidget()) row = i;
+    if (row < 0) return true;
+    confCheckArmed_ = false;
+  }
+  if (!isVisible() || !Picture1[row]->isVisible() || Text1[row]->text().isEmpty()) return true;
+  return CheckConfidenceBox(row);
+}
+
+bool frmPicks::CheckConfidenceBox(int row) {
   PicksScreen& screen = entry_.MutableScreen();
   const ConfCheck check = quarvell::CheckConfidenceBox(screen, row);
   auto correct = [this, row] {
     Text1[row]->setFocus(Qt::OtherFocusReason);
     Text1[row]->clear();
   };
+  bool asked = false;
   for (std::size_t k = 0; k < check.Duplicates.size(); ++k) {
+    asked = true;
     if (ShowMessage(QString::fromLatin1(kDuplicateText), QString::fromLatin1(kDuplicateTitle),
                     MsgIcon::Critical, MsgButtons::YesNo) == MsgResult::Yes) {
       correct();
-      return;
+      return false;
     }
   }
   if (check.OutOfRange) {
@@ -437,10 +501,11 @@ void frmPicks::CheckConfidenceBox(int row, int shown) {
     if (ShowMessage(ToQString(OutOfRangeText(range)), QString::fromLatin1(kRangeTitle),
                     MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes)
       correct();
-    return;
+    return false;
   }
   MarkValueUsed(screen, check.Value);
   ShowScreen();
+  return !asked;
 }
 
 }  // namespace quarvell

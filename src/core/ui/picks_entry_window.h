@@ -96,8 +96,13 @@ class frmPicks : public QDialog {
   bool Text1_KeyPress(int row, QKeyEvent* key);
   void Text1_GotFocus(int row);
   void Text1_LostFocus(int row, Qt::FocusReason reason);
-  // The check of a box left with a value, run from the event loop after the focus moved.
-  void CheckConfidenceBox(int row, int shown);
+  // The check of the box being left, run before the action that leaves it (a button, a week
+  // step, a player change) or, when the focus moved on its own (Tab, a click into another
+  // box), from the event loop right after. Checks the box left last, else the box that has the
+  // focus while an action runs. False when it asked a question: the action then does not go on.
+  bool CheckLeftBox();
+  // The duplicate and range questions of a box of the shown screen; false when one was asked.
+  bool CheckConfidenceBox(int row);
   // Saves the working copy: false when the pool file could not be written.
   bool SavePicks();
 
@@ -106,8 +111,11 @@ class frmPicks : public QDialog {
   std::array<QButtonGroup*, 15> rowGroups_{};
   bool picksLoading_ = false;
   bool confCheckArmed_ = false;
+  int leftRow_ = -1;              // the box left with an armed value and not checked yet
+  int leftShown_ = 0;             // the screen it belongs to
+  QLineEdit* awayBox_ = nullptr;  // the box whose focus went to another window
   bool saved_ = false;
-  int shown_ = 0;  // counts the player weeks shown, so a late check knows its screen is gone
+  int shown_ = 0;  // counts the player weeks shown, so a check knows its screen is gone
 };
 
 }  // namespace quarvell

@@ -11,6 +11,11 @@ MessageHandler& Handler() {
   return handler;
 }
 
+int& ShownCount() {
+  static int shown = 0;
+  return shown;
+}
+
 QMessageBox::Icon ToQt(MsgIcon icon) {
   switch (icon) {
     case MsgIcon::Critical:
@@ -97,12 +102,15 @@ QString NormalizeLineBreaks(const QString& text) {
 MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                       std::optional<MsgResult> defaultButton) {
   const MessageRequest request{NormalizeLineBreaks(text), title, icon, buttons, defaultButton};
+  ++ShownCount();
   if (Handler()) return Handler()(request);
   QMessageBox box(ToQt(icon), title, request.Text, ToQt(buttons), QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   if (defaultButton) box.setDefaultButton(ToQt(*defaultButton));
   return FromQt(box.exec(), buttons);
 }
+
+int MessagesShown() { return ShownCount(); }
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
   MessageHandler previous = std::move(Handler());

@@ -29,6 +29,9 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon = 
                       MsgButtons buttons = MsgButtons::OK,
                       std::optional<MsgResult> defaultButton = std::nullopt);
 
+// How many boxes have been shown since the program started (by the real box or a handler).
+int MessagesShown();
+
 // Replaces how boxes are shown (nullptr restores the real box). Returns the previous handler.
 MessageHandler SetMessageHandler(MessageHandler handler);
 

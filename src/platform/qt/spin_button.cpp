@@ -1,7 +1,10 @@
 #include "platform/qt/spin_button.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "platform/qt/message_box.h"
 
 namespace quarvell {
 
@@ -22,10 +25,29 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     b->setFixedWidth(17);
     layout->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, b] { Step(b); });
   }
-  connect(up_, &QToolButton::clicked, this, &SpinButton::spinUp);
-  connect(down_, &QToolButton::clicked, this, &SpinButton::spinDown);
   setFixedWidth(17);
+}
+
+void SpinButton::Step(QToolButton* arrow) {
+  // A repeat while a step still runs comes from the modal loop of a box that step opened:
+  // the arrow is let go (which stops its repeat) and the step is not run again.
+  if (stepping_) {
+    arrow->setDown(false);
+    return;
+  }
+  const QPointer<QToolButton> guard(arrow);
+  const int boxesBefore = MessagesShown();
+  stepping_ = true;
+  if (arrow == up_)
+    emit spinUp();
+  else
+    emit spinDown();
+  if (!guard) return;  // the step closed the window
+  stepping_ = false;
+  // A box answered before the next repeat ends the repeat too.
+  if (MessagesShown() != boxesBefore) arrow->setDown(false);
 }
 
 }  // namespace quarvell

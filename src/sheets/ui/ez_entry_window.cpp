@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/game_record.h"
 #include "core/report_printing.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/output_dialog_look.h"
@@ -75,7 +76,10 @@ void frmEzEntry::CreateControls() {
 }
 
 void frmEzEntry::SpinButton1_Spin(int delta) {
-  const WeekStepOptions limits{.Low = kEzFirstWeekLow, .High = kEzFirstWeekHigh};
+  // Up stays below the last first week; down steps from any week above the first, so an
+  // opening at the season's last week (its labels 21 and 22) steps back into the range.
+  const WeekStepOptions limits{.Low = kEzFirstWeekLow,
+                               .High = delta > 0 ? kEzFirstWeekHigh : kWeeks};
   if (StepCurrentWeek(state_, lblWeek, delta, limits))
     lblWeek2->setText(QString::number(state_.CurrentWeek + 1));
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/program_state.h"
 #include "core/ui/fast_line_combo.h"
@@ -211,6 +212,121 @@ TEST_F(PicksEntryWindow, ButtonsThatRaisePicksChanged) {
     EXPECT_TRUE(run.Ok) << c.Button << ": step " << run.FailedStep << ": "
                         << run.Message.toStdString();
   }
+}
+
+// The check of a confidence box runs before whatever leaves the box, against the week and
+// player the box belongs to; a check that asks a question ends that action: one question per
+// action and nothing saved unchecked.
+TEST_F(PicksEntryWindow, EveryWayOfLeavingABoxChecksItFirst) {
+  const QString duplicate = "You have entered a duplicate number.\nWould you like to correct it ?";
+  auto altO = [this] {
+    return driver.Act([this] { QTest::keyClick(Window()->Text1[2], Qt::Key_O, Qt::AltModifier); });
+  };
+  struct Case {
+    const char* Way;
+    std::function<Step()> Leave;
+  };
+  const std::vector<Case> cases = {
+      {"OK by mouse", [this] { return driver.Click("cmdOK"); }},
+      {"OK by Alt+O", altO},
+      {"confidence Clear", [this] { return driver.Click("cmdCClear"); }},
+      {"confidence Random", [this] { return driver.Click("CmdPts"); }},
+      {"Ascend", [this] { return driver.Click("cmdCAscend"); }},
+      {"Descend", [this] { return driver.Click("cmdCDescend"); }},
+      {"quick Random", [this] { return driver.Click("cmdGms"); }},
+      {"quick Clear", [this] { return driver.Click("cmdClear"); }},
+      {"Away", [this] { return driver.Click("cmdAway"); }},
+      {"Help", [this] { return driver.Click("cmdHelp"); }},
+      {"week spinner", [this] { return driver.Spin("SpinButton1", true); }},
+      {"player change",
+       [this] {
+         return driver.Select("Combo1", ItemRef{std::nullopt, "Tango"});
+       }},
+      {"Tab", [this] { return driver.PressKey("Text1(2)", Qt::Key_Tab); }},
+      {"Escape", [this] { return driver.PressKey("Text1(2)", Qt::Key_Escape); }},
+  };
+  for (const Case& c : cases) {
+    state.CurrentWeek = kW + 1;
+    state.SelectedPlayer = 1;  // Sierra: 4 points on the first game
+    const int boxes = driver.BoxesShown();
+    const auto run =
+        driver.Run({Open(), driver.SetText("Text1(2)", "4"), c.Leave(),
+                    driver.ExpectBox("Duplicate Value", duplicate), driver.Answer(MsgResult::Yes),
+                    // Corrected and back in the box; the action that left it did not go on.
+                    driver.ExpectText("Text1(2)", ""), driver.ExpectText("Text1(0)", "4"),
+                    driver.ExpectText("Combo1", "Sierra            "),
+                    driver.ExpectChecked("OpAway(3)", false),
+                    driver.ExpectChecked("OpHome(3)", false), WindowDriver::Do([this, c] {
+                      EXPECT_TRUE(Window()->Text1[2]->hasFocus()) << c.Way;
+                      EXPECT_EQ(state.CurrentWeek, kW + 1) << c.Way;
+                    }),
+                    // Nothing changed: Cancel closes without the save question.
+                    driver.Click("cmdCancel")});
+    EXPECT_TRUE(run.Ok) << c.Way << ": step " << run.FailedStep << ": "
+                        << run.Message.toStdString();
+    EXPECT_EQ(driver.BoxesShown() - boxes, 1) << c.Way;
+    EXPECT_TRUE(folder.Read("Pool97.dat") == poolBytes) << c.Way;
+  }
+}
+
+// A value kept after its question is saved by the next press; a value typed in a week left
+// by the spinner is checked in that week, and the new week's column keeps its free values.
+TEST_F(PicksEntryWindow, AWeekStepChecksTheWeekLeftAndTheNewWeekIsNotAsked) {
+  const QString range =
+      "You should be entering a value between 1 and 14. Would you like to correct it ?";
+  state.SelectedPlayer = 1;
+  for (int i = 0; i < 12; ++i)
+    state.SeasonGames[kW + 1][static_cast<std::size_t>(i)] = test::ScheduledGame(i + 1, i + 15);
+  Run({Open(),
+       // Row 14 of week 6 holds 9 (no game in that row next week), row 3 an outside value.
+       driver.SetText("Text1(13)", "9"), driver.Spin("SpinButton1", true),
+       driver.ExpectText("lblWeek", " 7"), WindowDriver::Do([this] {
+         EXPECT_FALSE(Window()->Picture1[13]->isVisible());
+         EXPECT_TRUE(Window()->lblNotUsed[8]->isVisible());  // 9 is free in week 7
+       }),
+       driver.Spin("SpinButton1", false), driver.ExpectText("Text1(13)", "9"),
+       driver.SetText("Text1(3)", "15"), driver.Spin("SpinButton1", true),
+       driver.ExpectBox("Possible Incorrect Entry", range), driver.Answer(MsgResult::No),
+       driver.ExpectText("lblWeek", " 6"),
+       // Kept: the next step goes on without asking again.
+       driver.Spin("SpinButton1", true), driver.ExpectText("lblWeek", " 7"),
+       driver.Click("cmdOK")});
+  EXPECT_EQ(driver.BoxesShown(), 1);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][13], 9);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][3], 15);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][0], 4);
+}
+
+// The week arrow held for a second with a duplicate typed asks once, and the week stays.
+TEST_F(PicksEntryWindow, AHeldWeekArrowAsksOnce) {
+  state.SelectedPlayer = 1;
+  Run({Open(), driver.SetText("Text1(2)", "4"), driver.Hold("SpinButton1", true, 1000),
+       driver.ExpectBox("Duplicate Value",
+                        "You have entered a duplicate number.\nWould you like to correct it ?"),
+       driver.Answer(MsgResult::No), driver.ExpectText("lblWeek", "6"),
+       WindowDriver::Do([this] { EXPECT_EQ(driver.BoxesShown(), 1); }),
+       driver.Spin("SpinButton1", true), driver.ExpectText("lblWeek", " 7"),
+       driver.Click("cmdOK")});
+  EXPECT_EQ(driver.BoxesShown(), 1);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][2], 4);
+}
+
+// Every confidence box selects its text when it gets the focus, the one focused at opening
+// included: a typed digit replaces the value.
+TEST_F(PicksEntryWindow, TheFirstBoxIsSelectedAtOpening) {
+  state.SelectedPlayer = 1;
+  // The window's first focus comes with its activation (none comes on the offscreen screen
+  // by itself).
+  Run({Open(), driver.Act([this] { Window()->activateWindow(); }), WindowDriver::Do([this] {
+         ASSERT_TRUE(Window()->Text1[0]->hasFocus());
+         EXPECT_EQ(Window()->Text1[0]->selectedText(), "4");
+       }),
+       driver.Act([this] { QTest::keyClick(Window()->Text1[0], Qt::Key_5); }),
+       driver.ExpectText("Text1(0)", "5"), driver.PressKey("Text1(0)", Qt::Key_Tab),
+       driver.SetText("Text1(1)", "7"), driver.Click("cmdOK")});
+  EXPECT_EQ(driver.BoxesShown(), 0);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][0], 5);
+  EXPECT_EQ(state.PoolPlayers[1].ConfPts[kW][1], 7);
 }
 
 }  // namespace
