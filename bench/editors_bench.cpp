@@ -13,7 +13,6 @@
 // the process's CPU time.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,20 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this run for the pool files, removed at its end.
-const fs::path& Folder() {
-  static struct Owned {
-    fs::path Path =
-        fs::temp_directory_path() / ("quarvell-editors-bench-" + std::to_string(::getpid()));
-    Owned() { fs::create_directories(Path); }
-    ~Owned() {
-      std::error_code ec;
-      fs::remove_all(Path, ec);
-    }
-  } folder;
-  return folder.Path;
-}
-
 // The full season's pool under names in no order, saved in the run's folder.
 ProgramState& Season(int players) {
   static std::map<int, std::unique_ptr<ProgramState>> seasons;
@@ -62,7 +47,7 @@ ProgramState& Season(int players) {
       for (int i = 0; i < 10; ++i) name += static_cast<char>((i % 2 ? 'a' : 'A') + random() % 26);
       p.SetName(name);
     }
-    s->ProgramFolder = Folder() / std::to_string(players);
+    s->ProgramFolder = RunFolder("editors-bench") / std::to_string(players);
     fs::create_directories(s->ProgramFolder);
     s->IniFile = MakeIniFile(s->ProgramFolder);
     RewritePoolFile(s->ProgramFolder, s->PoolPlayers);

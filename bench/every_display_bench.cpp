@@ -68,27 +68,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this run for the pool files, removed at its end.
-const fs::path& Folder() {
-  static struct Owned {
-    fs::path Path =
-        fs::temp_directory_path() / ("quarvell-every-display-" + std::to_string(::getpid()));
-    Owned() { fs::create_directories(Path); }
-    ~Owned() {
-      std::error_code ec;
-      fs::remove_all(Path, ec);
-    }
-  } folder;
-  return folder.Path;
-}
-
 // The shared whole season of a pool size with its pool file saved in a folder of its own,
 // the shipped team tables, the Monday tiebreaker and the wins tiebreak in use, the current
 // week 21.
 ProgramState& Season(int players) {
   ProgramState& s = SharedFullSeason(players);
   if (s.ProgramFolder.empty()) {
-    s.ProgramFolder = Folder() / std::to_string(players);
+    s.ProgramFolder = RunFolder("every-display") / std::to_string(players);
     fs::create_directories(s.ProgramFolder);
     s.IniFile = MakeIniFile(s.ProgramFolder);
     RewritePoolFile(s.ProgramFolder, s.PoolPlayers);

@@ -1,5 +1,7 @@
 #include "bench/full_season.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -60,6 +62,22 @@ ProgramState& SharedFullSeason(int players) {
   if (!s) s = std::make_unique<ProgramState>(FullSeason(players));
   s->CurrentWeek = kWeeks;
   return *s;
+}
+
+const std::filesystem::path& RunFolder(const std::string& name) {
+  static struct Owned {
+    std::filesystem::path Path;
+    explicit Owned(const std::string& n)
+        : Path(std::filesystem::temp_directory_path() /
+               ("quarvell-" + n + "-" + std::to_string(::getpid()))) {
+      std::filesystem::create_directories(Path);
+    }
+    ~Owned() {
+      std::error_code ec;
+      std::filesystem::remove_all(Path, ec);
+    }
+  } folder(name);
+  return folder.Path;
 }
 
 }  // namespace quarvell

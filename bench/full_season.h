@@ -2,6 +2,9 @@
 // The program state the standings benchmarks measure: a whole season of results and a pool
 // of any size picking every game.
 
+#include <filesystem>
+#include <string>
+
 #include "core/program_state.h"
 
 namespace quarvell {
@@ -14,5 +17,9 @@ ProgramState FullSeason(int players);
 // FullSeason of `players` players, made once per size and kept for the run; the current week
 // set back to 21 at every call.
 ProgramState& SharedFullSeason(int players);
+
+// A folder of this run under the system's temporary folder, named after `name` and the
+// process, made at the first call and removed when the run ends.
+const std::filesystem::path& RunFolder(const std::string& name);
 
 }  // namespace quarvell

@@ -166,6 +166,18 @@ FileResult LockFailure(const fs::path& path, const SaveLock& lock) {
   return FileResult::Failure(Describe(path, lock.Error()), lock.Error());
 }
 
+// Runs a save of `path` on the file it replaces (a link followed to its target) while the
+// target folder's save lock is held.
+FileResult UnderSaveLock(
+    const fs::path& path,
+    const std::function<FileResult(const SaveLock& lock, const fs::path& target)>& save) {
+  const std::optional<fs::path> target = SaveTarget(path);
+  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
+  const SaveLock lock(FolderOf(*target));
+  if (!lock.Held()) return LockFailure(*target, lock);
+  return save(lock, *target);
+}
+
 }  // namespace
 
 ReadResult ReadFileBytes(const fs::path& path, std::size_t from) {
@@ -253,38 +265,32 @@ void SetReadFault(const std::string& fileName, std::size_t after, int error) {
 
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
                           const std::string& tempName) {
-  const std::optional<fs::path> target = SaveTarget(path);
-  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
-  const SaveLock lock(FolderOf(*target));
-  if (!lock.Held()) return LockFailure(*target, lock);
-  return WriteLocked(
-      lock, *target, [&](int fd) { return WriteAll(fd, bytes); }, tempName);
+  return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
+    return WriteLocked(
+        lock, target, [&](int fd) { return WriteAll(fd, bytes); }, tempName);
+  });
 }
 
 FileResult WriteWholeFile(const fs::path& path, const ByteSource& source,
                           const std::string& tempName) {
-  const std::optional<fs::path> target = SaveTarget(path);
-  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
-  const SaveLock lock(FolderOf(*target));
-  if (!lock.Held()) return LockFailure(*target, lock);
-  return WriteLocked(
-      lock, *target, [&](int fd) { return WriteSource(fd, source); }, tempName);
+  return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
+    return WriteLocked(
+        lock, target, [&](int fd) { return WriteSource(fd, source); }, tempName);
+  });
 }
 
 FileResult UpdateWholeFile(const fs::path& path,
                            const std::function<FileUpdate(const ReadResult&)>& change,
                            const std::string& tempName, std::size_t readFrom) {
-  const std::optional<fs::path> target = SaveTarget(path);
-  if (!target) return FileResult::Failure(Describe(path, ELOOP), ELOOP);
-  const SaveLock lock(FolderOf(*target));
-  if (!lock.Held()) return LockFailure(*target, lock);
-  FileUpdate update = change(ReadFileBytes(*target, readFrom));
-  if (!update.Bytes && !update.Source) return update.Result;
-  if (update.Source)
+  return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
+    FileUpdate update = change(ReadFileBytes(target, readFrom));
+    if (!update.Bytes && !update.Source) return update.Result;
+    if (update.Source)
+      return WriteLocked(
+          lock, target, [&](int fd) { return WriteSource(fd, update.Source); }, tempName);
     return WriteLocked(
-        lock, *target, [&](int fd) { return WriteSource(fd, update.Source); }, tempName);
-  return WriteLocked(
-      lock, *target, [&](int fd) { return WriteAll(fd, *update.Bytes); }, tempName);
+        lock, target, [&](int fd) { return WriteAll(fd, *update.Bytes); }, tempName);
+  });
 }
 
 bool IsOwnTempFileName(const std::string& name) {
