@@ -26,6 +26,24 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
   return {};
 }
 
+double ClearGap(const Printer& printer) { return printer.Font.Size * 20 / 4; }
+
+double FittingSize(const Printer& printer, std::string_view text, double room) {
+  text = text.substr(0, text.find_last_not_of(' ') + 1);  // trailing blanks leave no ink
+  PrinterFont font = printer.Font;
+  while (font.Size > kFitLeastSize && printer.TextWidth(font, text) > room)
+    font.Size -= kFitSizeStep;
+  return font.Size;
+}
+
+void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
+  const double size = printer.Font.Size;
+  printer.Font.Size = FittingSize(printer, text, end - x);
+  printer.CurrentX = x;
+  printer.PrintNoBreak(text);
+  printer.Font.Size = size;
+}
+
 void PrintCentred(Printer& printer, std::string_view text) {
   printer.CurrentX = printer.ScaleWidth() / 2 - printer.TextWidth(text) / 2;
   printer.Print(text);

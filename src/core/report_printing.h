@@ -47,6 +47,18 @@ struct PrintOutcome {
 // A failure abandons the job at once; its description comes back in the outcome.
 PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
 
+// Texts that would run into the next one are drawn smaller until they fit their room, half a
+// point at a time and never below 4 points; their places stay. The room ends a clear gap (a
+// quarter of an em of the font in force) before the next text.
+inline constexpr double kFitSizeStep = 0.5;  // points
+inline constexpr double kFitLeastSize = 4;
+double ClearGap(const Printer& printer);
+// The size, at most the font's, in which `text` (less its trailing blanks) ends within `room`.
+double FittingSize(const Printer& printer, std::string_view text, double room);
+// Prints `text` at x on the current line, smaller where it would run past `end`, and stays on
+// the line after it; the size comes back after it.
+void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
+
 // Prints a line centred on the page: its left edge at half the printable width less half
 // its printed width in the current font.
 void PrintCentred(Printer& printer, std::string_view text);

@@ -11,8 +11,8 @@ constexpr double kRecordDrop = 50;   // twips
 constexpr double kFooterRise = 720;  // the footer's first rule above the bottom
 constexpr double kFooterGap = 50;
 constexpr int kFooterRuleWidth = 3;
-constexpr double kSizeStep = 0.5;  // points
-constexpr double kLeastSize = 4;
+constexpr double kSizeStep = kFitSizeStep;
+constexpr double kLeastSize = kFitLeastSize;
 
 double CentredX(const Printer& printer, double centre, std::string_view text) {
   return centre - std::nearbyint(printer.TextWidth(text) / 2);
@@ -40,22 +40,6 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
   printer.PrintNoBreak(record);
   printer.CurrentY -= kRecordDrop;
   printer.Font.Size = bodySize;
-}
-
-double ClearGap(const Printer& printer) { return printer.Font.Size * 20 / 4; }
-
-double FittingSize(const Printer& printer, std::string_view text, double room) {
-  text = text.substr(0, text.find_last_not_of(' ') + 1);  // trailing blanks leave no ink
-  PrinterFont font = printer.Font;
-  while (font.Size > kLeastSize && printer.TextWidth(font, text) > room) font.Size -= kSizeStep;
-  return font.Size;
-}
-
-void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
-  const double size = printer.Font.Size;
-  printer.Font.Size = FittingSize(printer, text, end - x);
-  PrintAt(printer, x, text);
-  printer.Font.Size = size;
 }
 
 void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::string_view record,

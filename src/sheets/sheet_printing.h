@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_printing.h"
 #include "platform/printer.h"
 
 namespace quarvell {
@@ -29,15 +30,8 @@ void SetSize(Printer& printer, double size, int weight = 400);
 // `bodySize`.
 void PrintRecordText(Printer& printer, std::string_view record, double size, double bodySize);
 
-// Texts that would run into the next one are drawn smaller until they fit their room; their
-// places stay. The room ends a clear gap (a quarter of an em of the font in force) before the
-// next text.
-double ClearGap(const Printer& printer);
-// The size, at most the font's, half a point at a time, in which `text` (less its trailing
-// blanks) ends within `room`.
-double FittingSize(const Printer& printer, std::string_view text, double room);
-// Prints `text` at x, smaller where it would run past `end`; the size comes back after it.
-void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
+// Texts that would run into the next one are drawn smaller until they fit their room (see
+// ClearGap, FittingSize and PrintFittedAt in core/report_printing.h); their places stay.
 // A team's name at x in `bodySize` and its record right after it in `recordSize`, `recordDrop`
 // twips lower, both drawn smaller alike where they would run past `end`; then the position
 // stands after the record, in `bodySize`.

@@ -1,5 +1,6 @@
 #include "sidepools/sports_box_printout.h"
 
+#include "core/report_printing.h"
 #include "sidepools/sports_box.h"
 
 namespace quarvell {
@@ -108,14 +109,17 @@ void PrintSportsBoxCopy(Printer& printer, const SportsBoxPage& page) {
   printer.Print();
   printer.CurrentY += 180;
   double lineTop = printer.CurrentY;
+  // A long name is drawn smaller where it would run into the next entry or off the page.
+  auto entryStart = [&](int b) {
+    return 200 + 2000.0 * (b % 5) - printer.TextWidth(std::to_string(b));
+  };
   for (int line = 0; line < kBoxes / 5; ++line) {
     lineTop = printer.CurrentY;
     for (int e = 0; e < 5; ++e) {
       const int b = line * 5 + e;
-      const double edge = 200 + 2000.0 * e;
-      printer.CurrentX = edge - printer.TextWidth(std::to_string(b));
+      const double end = e < 4 ? entryStart(b + 1) - ClearGap(printer) : printer.ScaleWidth();
       printer.CurrentY = lineTop;
-      printer.PrintNoBreak(page.Entries[static_cast<std::size_t>(b)]);
+      PrintFittedAt(printer, entryStart(b), page.Entries[static_cast<std::size_t>(b)], end);
     }
     printer.CurrentY = lineTop;
     printer.Print();

@@ -1,0 +1,89 @@
+#include "app/printed_pages_fixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/paper.h"
+#include "support/page_checker.h"
+
+namespace quarvell::test {
+namespace {
+
+std::string FixtureFile(const std::string& fixture, const std::string& name) {
+  std::ifstream in(
+      std::string(QUARVELL_SOURCE_DIR) + "/tests/scenarios/fixtures/" + fixture + "/" + name,
+      std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Half-point spreads from 0.5 to 18, for the home team or the visitor.
+void AddSpreads(SeasonGames& season) {
+  for (std::size_t week = 0; week < season.size(); ++week)
+    for (std::size_t slot = 0; slot < season[week].size(); ++slot) {
+      GameRecord& game = season[week][slot];
+      if (!game.IsGame()) continue;
+      const float spread = 0.5f * static_cast<float>((week * 7 + slot * 11) % 36) + 0.5f;
+      ((week + slot) % 2 ? game.AwaySpread : game.HomeSpread) = spread;
+    }
+}
+
+const char* PaperName(Paper paper) { return paper == Paper::A4 ? "A4" : "Letter"; }
+
+}  // namespace
+
+const char* const kLongComment =
+    "Picks are due by noon on Friday. Late sheets go to the pool runner's desk before the "
+    "Sunday kickoff or they count as no picks for the week. Thank you all!";
+
+void PrintedPages::SetUp() {
+  previousHandler_ = SetMessageHandler([](const MessageRequest& box) {
+    ADD_FAILURE() << "box \"" << box.Title.toStdString() << "\": " << box.Text.toStdString();
+    return MsgResult::OK;
+  });
+}
+
+void PrintedPages::TearDown() { SetMessageHandler(previousHandler_); }
+
+ProgramState PrintedPages::SeasonState(const std::string& season) {
+  folder_ = std::make_unique<TempFolder>();
+  const bool played = season == "played";
+  folder_->Write("1997.NFL",
+                 played ? FixtureFile("full_season", "1997.NFL") : ShippedFile(season + ".NFL"));
+  for (const char* name : {"Pool97.dat", "Vorn97.ini"})
+    folder_->Write(name, FixtureFile("full_season", name));
+  folder_->Write("Digital.dat", FixtureFile("digital_season", "Digital.dat"));
+  ProgramState state;
+  LoadDataFiles(state, folder_->path());
+  LoadStartupValues(state, 16777216);
+  if (played) AddSpreads(state.SeasonGames);
+  state.PoolPlayers.at(0).Name = "MAXIMILIAN WOLFRAM";
+  state.SecondaryTB = "Monday";  // the tiebreaker blank prints too
+  state.OnePerPlayer = false;
+  state.NumCopies = 1;
+  state.Printer.SetDevice(device_);
+  return state;
+}
+
+void PrintedPages::ExpectClean(const std::string& what, const std::function<void()>& print) {
+  for (Paper paper : {Paper::Letter, Paper::A4}) {
+    if (failures_ >= kShownFailures) return;
+    device_->Clear();
+    device_->SetPaper(paper);
+    print();
+    ASSERT_GT(device_->Lines().size(), 0u) << what << ": nothing printed";
+    const std::vector<std::string> faults = PageFaults(device_->Lines());
+    ++printouts_;
+    if (faults.empty()) continue;
+    std::string list;
+    for (std::size_t i = 0; i < faults.size() && i < 6; ++i) list += "\n  " + faults[i];
+    ADD_FAILURE() << what << " on " << PaperName(paper) << ": " << faults.size() << " faults"
+                  << list;
+    if (++failures_ == kShownFailures)
+      ADD_FAILURE() << "printouts with faults after these left out";
+  }
+}
+
+}  // namespace quarvell::test

@@ -1,0 +1,50 @@
+#pragma once
+// The fixture of the printed-pages tests: a program folder on a season (a shipped season
+// file, or "played": the full-season fixture's scored 1997 with spreads of up to 18 points),
+// the full-season pool with a player of the longest name, a recording printer, and the page
+// checker run over what a print prints on a Letter and on an A4 page.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/qt/message_box.h"
+#include "platform/recording_printer.h"
+#include "support/temp_folder.h"
+
+namespace quarvell::test {
+
+// The longest comment the pick sheets' box takes, in words as a pool runner writes them.
+extern const char* const kLongComment;
+
+// The shipped seasons and the played one.
+inline constexpr const char* kPrintedSeasons[] = {"1995", "1996", "1997", "played"};
+
+class PrintedPages : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A program folder with the season as the current season (see above), the pool, settings
+  // and digital pool players of the fixtures, and a player named "MAXIMILIAN WOLFRAM" (18
+  // characters, the longest). Printing goes to the recording printer, one copy.
+  ProgramState SeasonState(const std::string& season);
+
+  // Prints through `print` on both papers and adds a failure for every fault found. A window
+  // prints on both: its OK or Print button runs again.
+  void ExpectClean(const std::string& what, const std::function<void()>& print);
+
+  std::shared_ptr<RecordingPrinterDevice> device_ = std::make_shared<RecordingPrinterDevice>();
+  int printouts_ = 0;
+  int failures_ = 0;
+  static constexpr int kShownFailures = 30;
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  MessageHandler previousHandler_;
+};
+
+}  // namespace quarvell::test
