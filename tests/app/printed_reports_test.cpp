@@ -132,13 +132,16 @@ TEST_F(PrintedReports, PoolRoom) {
       });
 }
 
-TEST_F(PrintedReports, Analysts) {
+TEST_F(PrintedReports, PoolAnalyst) {
   ExpectEveryWeekClean<frmOddEnd>(
       "pool analyst", 1, 21, 2 * kPoolCategories, Open<frmOddEnd>, [](frmOddEnd& w, int i) {
         w.opWhichGames[static_cast<std::size_t>(i % 2)]->click();
         w.opPick[static_cast<std::size_t>(i / 2)]->click();
         return "category " + std::to_string(i / 2) + " games " + std::to_string(i % 2);
       });
+}
+
+TEST_F(PrintedReports, PlayerAnalyst) {
   ExpectEveryWeekClean<frmPAnalyze>("player analyst", 1, 21, 1, Open<frmPAnalyze>,
                                     [](frmPAnalyze&, int) { return std::string(); });
 }
@@ -168,7 +171,7 @@ TEST_F(PrintedReports, StatPaksAndExperts) {
   }
 }
 
-TEST_F(PrintedReports, NflDisplays) {
+TEST_F(PrintedReports, NflResultsAndPoints) {
   ExpectEveryWeekClean<frmNFLResults>("NFL weekly results", 1, 21, 1, Open<frmNFLResults>,
                                       [](frmNFLResults&, int) { return std::string(); });
   ExpectEveryWeekClean<frmPFPA>("NFL points", 1, 21, 3, OpenWith<frmPFPA>(openers_),
@@ -176,6 +179,9 @@ TEST_F(PrintedReports, NflDisplays) {
                                   (i == 0 ? w.OpOverall : i == 1 ? w.OpHome : w.OpRoad)->click();
                                   return std::to_string(i);
                                 });
+}
+
+TEST_F(PrintedReports, NflStandings) {
   ExpectEveryWeekClean<frmConference>("NFL conference", 1, 21, 2, OpenWith<frmConference>(openers_),
                                       [](frmConference& w, int i) {
                                         (i ? w.OpNFC : w.OpAFC)->click();
