@@ -16,6 +16,11 @@ FileResult SavePool(const ProgramState& state, const std::vector<PlayerRecord>& 
   return SavePoolFile(state.ProgramFolder, players);
 }
 
+FileResult SavePool(const ProgramState& state, std::size_t count, const PlayerAt& player) {
+  if (auto refused = state.Protected.Refusal(state.PathOf(kPoolFile))) return *refused;
+  return SavePoolFile(state.ProgramFolder, count, player);
+}
+
 FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord>& players) {
   if (auto refused = state.Protected.Refusal(state.PathOf(kPoolFile))) return *refused;
   return RewritePoolFile(state.ProgramFolder, players);

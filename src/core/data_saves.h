@@ -21,6 +21,7 @@ FileResult SaveCurrentSeason(const ProgramState& state, const SeasonGames& games
 // The pool file "Pool97.dat": its first records (SavePoolFile) or the whole file
 // (RewritePoolFile).
 FileResult SavePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
+FileResult SavePool(const ProgramState& state, std::size_t count, const PlayerAt& player);
 FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
 
 // One value of the settings file "Vorn97.ini" (WriteSetting).

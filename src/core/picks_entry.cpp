@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/confidence_points.h"
+#include "core/data_saves.h"
 #include "core/name_order.h"
 #include "core/program_state.h"
 #include "core/team_tables.h"
@@ -164,8 +165,13 @@ void PicksEntry::SetConfText(int row, const std::string& text) {
 
 void PicksEntry::SetMondayText(const std::string& text) { screen_.MondayText = text; }
 
-std::vector<PlayerRecord> PicksEntry::PoolToSave() const {
-  return PoolWithPicks(state_.PoolPlayers, work_, confidence_);
+FileResult PicksEntry::Save(ProgramState& state) {
+  const FileResult written = SavePool(state, state.PoolPlayers.size(),
+                                      PoolWithPicks(state.PoolPlayers, work_, confidence_));
+  if (!written) return written;
+  ApplyPicks(state.PoolPlayers, work_, confidence_);
+  picksChanged_ = false;
+  return written;
 }
 
 }  // namespace quarvell

@@ -84,9 +84,10 @@ class PicksEntry {
   void SetConfText(int row, const std::string& text);
   void SetMondayText(const std::string& text);
 
-  // The pool as OK saves it, from the working copy; then Saved() once it is written.
-  std::vector<PlayerRecord> PoolToSave() const;
-  void Saved() { picksChanged_ = false; }
+  // OK's save: writes the pool with the working copy's picks (SavePool) and, once the file
+  // is written, takes them into the pool of `state`, the state this entry was made on. A save
+  // that fails changes nothing in memory.
+  FileResult Save(ProgramState& state);
 
  private:
   const ProgramState& state_;

@@ -3,6 +3,19 @@
 #include "core/game_record.h"
 
 namespace quarvell {
+namespace {
+
+void CopyPicks(const PicksWorkRecord& from, bool withConfidence, PlayerRecord& to) {
+  for (int w = 0; w < kWeeks; ++w) {
+    for (int s = 0; s < kSlots; ++s) {
+      to.Picks[w][s] = from.Picks[w][s];
+      if (withConfidence) to.ConfPts[w][s] = from.ConfPts[w][s];
+    }
+    to.Tiebreaker[w] = static_cast<std::uint8_t>(from.Tiebreaker[w]);
+  }
+}
+
+}  // namespace
 
 PicksWork MakePicksWork(const std::vector<PlayerRecord>& pool) {
   PicksWork work(pool.size());
@@ -20,21 +33,19 @@ PicksWork MakePicksWork(const std::vector<PlayerRecord>& pool) {
   return work;
 }
 
-std::vector<PlayerRecord> PoolWithPicks(const std::vector<PlayerRecord>& pool,
-                                        const PicksWork& work, bool withConfidence) {
-  std::vector<PlayerRecord> out = pool;
-  for (std::size_t p = 0; p < out.size() && p < work.size(); ++p) {
-    PlayerRecord& to = out[p];
-    const PicksWorkRecord& from = work[p];
-    for (int w = 0; w < kWeeks; ++w) {
-      for (int s = 0; s < kSlots; ++s) {
-        to.Picks[w][s] = from.Picks[w][s];
-        if (withConfidence) to.ConfPts[w][s] = from.ConfPts[w][s];
-      }
-      to.Tiebreaker[w] = static_cast<std::uint8_t>(from.Tiebreaker[w]);
-    }
-  }
-  return out;
+PlayerAt PoolWithPicks(const std::vector<PlayerRecord>& pool, const PicksWork& work,
+                       bool withConfidence) {
+  return [&pool, &work, withConfidence,
+          player = PlayerRecord{}](std::size_t index) mutable -> const PlayerRecord& {
+    player = pool[index];
+    if (index < work.size()) CopyPicks(work[index], withConfidence, player);
+    return player;
+  };
+}
+
+void ApplyPicks(std::vector<PlayerRecord>& pool, const PicksWork& work, bool withConfidence) {
+  for (std::size_t p = 0; p < pool.size() && p < work.size(); ++p)
+    CopyPicks(work[p], withConfidence, pool[p]);
 }
 
 }  // namespace quarvell

@@ -24,7 +24,10 @@ PicksWork MakePicksWork(const std::vector<PlayerRecord>& pool);
 // The pool with the working copy's weeks 1..21 and slots 1..15: the picks, the confidence
 // points only when `withConfidence` (otherwise the stored points stay), and each week's
 // guess narrowed to a byte. Names, identifiers and the unused bytes stay as they are.
-std::vector<PlayerRecord> PoolWithPicks(const std::vector<PlayerRecord>& pool,
-                                        const PicksWork& work, bool withConfidence);
+// PoolWithPicks gives it player by player for a save, without a copy of the pool;
+// ApplyPicks makes it of the pool in place.
+PlayerAt PoolWithPicks(const std::vector<PlayerRecord>& pool, const PicksWork& work,
+                       bool withConfidence);
+void ApplyPicks(std::vector<PlayerRecord>& pool, const PicksWork& work, bool withConfidence);
 
 }  // namespace quarvell

@@ -10,20 +10,25 @@ constexpr std::size_t kConfAt = 370;
 constexpr std::size_t kIdAt = 722;
 constexpr std::size_t kTiebreakAt = 724;
 
-// The records of the players, a piece of at most about a megabyte at a time, then `after`:
-// a pool of tens of thousands of players is never encoded whole.
-ByteSource EncodedPlayers(const std::vector<PlayerRecord>& players, std::string after = {}) {
+// The records of the `count` players, a piece of at most about a megabyte at a time, then
+// `after`: a pool of tens of thousands of players is never encoded whole.
+ByteSource EncodedPlayers(std::size_t count, PlayerAt player, std::string after = {}) {
   constexpr std::size_t kRecordsAPiece = 1400;
-  return [&players, after = std::move(after), next = std::size_t{0}](std::string& piece) mutable {
-    const std::size_t end = std::min(players.size(), next + kRecordsAPiece);
+  return [count, player = std::move(player), after = std::move(after),
+          next = std::size_t{0}](std::string& piece) mutable {
+    const std::size_t end = std::min(count, next + kRecordsAPiece);
     piece.resize((end - next) * kPlayerRecordSize);
     for (std::size_t i = next; i < end; ++i)
-      EncodePlayer(players[i], piece.data() + (i - next) * kPlayerRecordSize);
+      EncodePlayer(player(i), piece.data() + (i - next) * kPlayerRecordSize);
     next = end;
-    if (next < players.size()) return true;
+    if (next < count) return true;
     piece += after;
     return false;
   };
+}
+
+PlayerAt PlayersOf(const std::vector<PlayerRecord>& players) {
+  return [&players](std::size_t index) -> const PlayerRecord& { return players[index]; };
 }
 
 }  // namespace
@@ -85,22 +90,28 @@ PoolLoad LoadPoolFile(const std::filesystem::path& programFolder) {
 
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players) {
+  return SavePoolFile(programFolder, players.size(), PlayersOf(players));
+}
+
+FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t count,
+                        const PlayerAt& player) {
   const auto file = programFolder / kPoolFile;
-  const std::size_t written = players.size() * kPlayerRecordSize;
+  const std::size_t written = count * kPlayerRecordSize;
   // Only what lies beyond the records written is read: the bytes kept after them.
   return UpdateWholeFile(
       file,
       [&](const ReadResult& beyond) {
         if (beyond.Status == ReadStatus::Unreadable)
           return FileUpdate::Keep(CannotReadBeforeWriting(file, beyond));
-        return FileUpdate::Stream(EncodedPlayers(players, beyond.Bytes));
+        return FileUpdate::Stream(EncodedPlayers(count, player, beyond.Bytes));
       },
       kTempFile, written);
 }
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players) {
-  return WriteWholeFile(programFolder / kPoolFile, EncodedPlayers(players), kTempFile);
+  return WriteWholeFile(programFolder / kPoolFile,
+                        EncodedPlayers(players.size(), PlayersOf(players)), kTempFile);
 }
 
 }  // namespace quarvell

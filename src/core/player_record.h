@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,15 @@ PoolLoad LoadPoolFile(const std::filesystem::path& programFolder);
 // file that could not be read when it was loaded.
 FileResult SavePoolFile(const std::filesystem::path& programFolder,
                         const std::vector<PlayerRecord>& players);
+
+// Player `index` of a pool being saved. The record it refers to need only last until the
+// next call: a getter may make each player in one record of its own, so that the pool as
+// saved is never held whole.
+using PlayerAt = std::function<const PlayerRecord&(std::size_t index)>;
+
+// SavePoolFile with the `count` players the getter gives, in order.
+FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t count,
+                        const PlayerAt& player);
 
 // Rebuilds the pool file with exactly these players, through "Temp.dat".
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/program_state.h"
 #include "core/quick_picks.h"
 #include "support/season_builder.h"
+#include "support/temp_folder.h"
 
 namespace quarvell {
 namespace {
@@ -70,14 +73,18 @@ TEST(PicksEntry, ListInNameOrderSelectsByPoolIndex) {
 }
 
 TEST(PicksEntry, AnEmptyPoolShowsAndStoresNothing) {
+  const test::TempFolder folder;
   ProgramState s = State();
+  s.ProgramFolder = folder.path();
   s.PoolPlayers.clear();
   PicksEntry entry(s);
   entry.ShowPlayerWeek(kWeek, 0);
   entry.CommitPlayerWeek(kWeek);
   EXPECT_EQ(entry.Screen().GameCount, 0);
   EXPECT_FALSE(entry.PicksChanged());
-  EXPECT_TRUE(entry.PoolToSave().empty());
+  EXPECT_TRUE(entry.Save(s));
+  EXPECT_TRUE(s.PoolPlayers.empty());
+  EXPECT_EQ(folder.Read("Pool97.dat"), "");
 }
 
 TEST(PicksEntry, ShowsThePlayersWeek) {
@@ -177,23 +184,48 @@ TEST(PicksEntry, WorkingCopyKeepsEachPlayersChanges) {
   EXPECT_EQ(s.PoolPlayers[0].Picks[kW][0], 6);  // the pool is untouched until OK
 }
 
-TEST(PicksEntry, PoolToSaveCopiesPointsOnlyInConfidencePools) {
+// The save writes the pool with the working copy's picks, keeps the bytes after the records,
+// and takes the picks into the pool only once the file is written.
+TEST(PicksEntry, SaveCopiesPointsOnlyInConfidencePoolsAndAFailedSaveChangesNothing) {
+  namespace fs = std::filesystem;
   for (const char* sort : {"Confidence", "WinPct"}) {
+    const test::TempFolder folder;
     ProgramState s = State(sort);
+    s.ProgramFolder = folder.path();
     s.PoolPlayers[0].Picks[21][3] = 5;  // the unused week is carried
+    ASSERT_TRUE(RewritePoolFile(folder.path(), s.PoolPlayers));
+    const std::string tail(100, '\x5A');
+    const std::string before = folder.Read("Pool97.dat") + tail;
+    folder.Write("Pool97.dat", before);
+    const std::vector<PlayerRecord> pool = s.PoolPlayers;
     PicksEntry entry(s);
     entry.ShowPlayerWeek(kWeek, 0);
     entry.SetChoice(0, PickChoice::Away);
     entry.SetConfText(0, "9");
     entry.SetMondayText("99");
     entry.CommitPlayerWeek(kWeek);
-    const std::vector<PlayerRecord> saved = entry.PoolToSave();
+
+    fs::permissions(folder / "Pool97.dat", fs::perms::owner_read);
+    EXPECT_FALSE(entry.Save(s)) << sort;
+    EXPECT_EQ(s.PoolPlayers, pool) << sort;
+    EXPECT_EQ(folder.Read("Pool97.dat"), before) << sort;
+    EXPECT_TRUE(entry.PicksChanged()) << sort;
+
+    fs::permissions(folder / "Pool97.dat", fs::perms::owner_all);
+    ASSERT_TRUE(entry.Save(s)) << sort;
+    EXPECT_FALSE(entry.PicksChanged()) << sort;
+    const PlayerRecord& saved = s.PoolPlayers[0];
     const bool confidence = std::string(sort) == "Confidence";
-    EXPECT_EQ(saved[0].Picks[kW][0], 8) << sort;
-    EXPECT_EQ(saved[0].ConfPts[kW][0], confidence ? 9 : 2) << sort;
-    EXPECT_EQ(saved[0].Tiebreaker[kW], 99) << sort;
-    EXPECT_EQ(saved[0].Picks[21][3], 5) << sort;
-    EXPECT_EQ(saved[0].Name, s.PoolPlayers[0].Name) << sort;
+    EXPECT_EQ(saved.Picks[kW][0], 8) << sort;
+    EXPECT_EQ(saved.ConfPts[kW][0], confidence ? 9 : 2) << sort;
+    EXPECT_EQ(saved.Tiebreaker[kW], 99) << sort;
+    EXPECT_EQ(saved.Picks[21][3], 5) << sort;
+    EXPECT_EQ(saved.Name, pool[0].Name) << sort;
+    EXPECT_EQ(s.PoolPlayers[1], pool[1]) << sort;
+    const std::string after = folder.Read("Pool97.dat");
+    ASSERT_EQ(after.size(), before.size()) << sort;
+    EXPECT_EQ(after.substr(after.size() - tail.size()), tail) << sort;
+    EXPECT_EQ(DecodePool(after), s.PoolPlayers) << sort;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,12 +96,27 @@ std::optional<CaptionSpace> MeasureFrame(const QGroupBox* frame, const QFont& fo
   return CaptionSpace{text, needed, room, {}, Qt::AlignLeft | Qt::AlignVCenter};
 }
 
+// The sizes of the drop-down list items measured so far, by font and text. A list of tens of
+// thousands of players is laid out once, not again at every paint of its box or in every
+// window that lists the same lines. Everything is forgotten once too many texts are held.
+QHash<QString, QSize>& MeasuredItems(const QFont& font) {
+  constexpr qsizetype kMostHeld = 150000;
+  static QHash<QFont, QHash<QString, QSize>> byFont;
+  qsizetype held = 0;
+  for (const QHash<QString, QSize>& sizes : std::as_const(byFont)) held += sizes.size();
+  if (held > kMostHeld) byFont.clear();
+  return byFont[font];
+}
+
 std::optional<CaptionSpace> MeasureCombo(const QComboBox* combo, const QFont& font) {
   const QFontMetrics metrics(font);
+  QHash<QString, QSize>& measured = MeasuredItems(font);
   CaptionSpace widest;
   for (int i = 0; i < combo->count(); ++i) {
     const QString text = combo->itemText(i);
-    const QSize size = TextSize(metrics, text, false);
+    auto found = measured.constFind(text);
+    if (found == measured.cend()) found = measured.insert(text, TextSize(metrics, text, false));
+    const QSize size = *found;
     if (widest.Text.isNull() || size.width() > widest.Needed.width())
       widest = {text, size, {}, {}, Qt::AlignLeft | Qt::AlignVCenter};
   }

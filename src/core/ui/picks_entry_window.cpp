@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include "core/confidence_points.h"
-#include "core/data_saves.h"
 #include "core/menu_rules.h"
 #include "core/program_state.h"
 #include "core/ui/byte_box_filter.h"
@@ -306,14 +305,11 @@ void frmPicks::cmdHelp_Click() {
 void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text())); }
 
 bool frmPicks::SavePicks() {
-  std::vector<PlayerRecord> pool = entry_.PoolToSave();
-  const FileResult written = SavePool(state_, pool);
+  const FileResult written = entry_.Save(state_);
   if (!written) {
     ShowWriteFailure(written);
     return false;
   }
-  state_.PoolPlayers = std::move(pool);
-  entry_.Saved();
   return true;
 }
 
