@@ -68,11 +68,6 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   }
 };
 
-// Loads what the program reads at start-up from `programFolder`: the pool file, the current
-// season (both created empty when missing), the settings and the four team tables.
-void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programFolder,
-                      long colorCount);
-
 // The folders of the text files and web pages, created at start-up when missing.
 inline constexpr const char* kTextFilesFolder = "TxtFiles";
 inline constexpr const char* kWebpagesFolder = "Webpages";
@@ -84,7 +79,7 @@ struct FolderFailure {
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
-// The start-up window's part of the above: first the temporary files that saves killed
+// The start-up window's part of the start-up loads: first the temporary files that saves killed
 // part-way left in the program folder, "TxtFiles" and "Webpages" are removed; then the pool
 // file, the current season and the settings file's path. Returns what each load found (the pool
 // file first); a file that could not be read is protected from saves for the rest of the run.

@@ -20,6 +20,7 @@
 #include "core/ui/output_destination_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 
@@ -191,7 +192,7 @@ class OptionGroupKeys : public ::testing::Test {
                                                     "tests/scenarios/fixtures/standings"))
       if (!entry.path().filename().string().starts_with("."))
         fs::copy_file(entry.path(), folder / entry.path().filename().string());
-    LoadProgramFiles(state, folder.path(), 16777216);
+    test::LoadProgramFiles(state, folder.path(), 16777216);
     RegisterWindows(openers);
   }
 
