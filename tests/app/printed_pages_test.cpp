@@ -28,6 +28,7 @@
 #include "sheets/ui/tearoff_sheet_window.h"
 #include "sheets/ui/top_ten_window.h"
 #include "support/page_checker.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -81,8 +82,7 @@ class PrintedPages : public ::testing::Test {
                    played ? FixtureFile("1997.NFL") : test::ShippedFile(season + ".NFL"));
     for (const char* name : {"Pool97.dat", "Vorn97.ini"}) folder_->Write(name, FixtureFile(name));
     ProgramState state;
-    LoadDataFiles(state, folder_->path());
-    LoadStartupValues(state, 16777216);
+    test::LoadProgramFiles(state, folder_->path(), 16777216);
     if (played) AddSpreads(state.SeasonGames);
     state.PoolPlayers.at(0).Name = "MAXIMILIAN WOLFRAM";
     state.SecondaryTB = "Monday";  // the tiebreaker blank prints too

@@ -239,8 +239,8 @@ TEST_F(MainWindowTest, ClosingSavesTheWeekAndClosesTheOtherWindows) {
 }
 
 TEST_F(MainWindowTest, LoadReadsTheSettingsAndMakesTheOutputFolders) {
-  WriteSetting(state.IniFile, "Quarvell", "CurrentWeek", "12");
-  WriteSetting(state.IniFile, "Team Names", "12", "Titans");
+  ASSERT_TRUE(WriteSetting(state.IniFile, "Quarvell", "CurrentWeek", "12"));
+  ASSERT_TRUE(WriteSetting(state.IniFile, "Team Names", "12", "Titans"));
   state.SelectedTeam = 5;
   Open();
   EXPECT_EQ(state.CurrentWeek, 12);
