@@ -18,20 +18,13 @@
 
 namespace quarvell {
 
-// The output destination chosen in the destination dialog; at most one flag is set.
-struct DestinationFlags {
-  bool ToTextFile = false;
-  bool ToPrinter = false;
-  bool ToClipboard = false;
-  bool ToWebPage = false;
+// The printer copies last chosen in the destination dialog.
+struct PrintCopiesChoice {
   bool OnePerPlayer = false;
   int NumCopies = 0;
-
-  // No destination chosen (One Per Player and the count stay as they are).
-  void ClearDestination() { ToTextFile = ToPrinter = ToClipboard = ToWebPage = false; }
 };
 
-struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
+struct ProgramState : SettingsValues, TeamTables, PrintCopiesChoice {
   std::filesystem::path ProgramFolder;
   std::filesystem::path IniFile;
 
@@ -56,7 +49,6 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   // Built by the matchup window when MatchupStale is set; kept for the whole run.
   quarvell::MatchupStats MatchupStats{};
   bool TourActive = false;
-  bool PlayersChanged = false;
   bool BgColorSaved = false;  // the background dialog closed with its Save button
 
   // The program's printer: its device is chosen at start-up (tests use a recording one),

@@ -250,7 +250,7 @@ TEST_F(OptionGroupKeys, OutputDestinations) {
       {driver.Click("cmdCancel")}, 1);
   Walk(
       [this] {
-        frmAPrint window(state);
+        frmAPrint window;
         window.exec();
       },
       {driver.Click("cmdCancel")}, 1);
