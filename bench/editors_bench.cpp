@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,7 +51,7 @@ ProgramState& Season(int players) {
     s->ProgramFolder = RunFolder("editors-bench") / std::to_string(players);
     fs::create_directories(s->ProgramFolder);
     s->IniFile = MakeIniFile(s->ProgramFolder);
-    RewritePoolFile(s->ProgramFolder, s->PoolPlayers);
+    if (!RewritePoolFile(s->ProgramFolder, s->PoolPlayers)) std::abort();
   }
   s->CurrentWeek = 6;
   s->SelectedPlayer = 0;
@@ -69,12 +70,13 @@ void BM_PlayerEditorRebuild(benchmark::State& bench) {
       for (int i = 0; i < 10; ++i) editor->Add("New Player " + std::to_string(i));
       rebuilt = editor->Rebuild();
     }));
-    file.push_back(Measure([&] { RewritePoolFile(s.ProgramFolder, rebuilt.Players); }));
+    file.push_back(Measure(
+        [&] { benchmark::DoNotOptimize(RewritePoolFile(s.ProgramFolder, rebuilt.Players)); }));
     reread.push_back(Measure([&] { benchmark::DoNotOptimize(LoadPoolFile(s.ProgramFolder)); }));
     total.push_back(order.back() + records.back() + file.back() + reread.back());
     bench.SetIterationTime(total.back() / 1000);
   }
-  RewritePoolFile(s.ProgramFolder, s.PoolPlayers);
+  if (!RewritePoolFile(s.ProgramFolder, s.PoolPlayers)) std::abort();
   bench.counters["order_ms"] = Median(order);
   bench.counters["records_ms"] = Median(records);
   bench.counters["file_ms"] = Median(file);

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,7 +78,7 @@ ProgramState& Season(int players) {
     s.ProgramFolder = RunFolder("every-display") / std::to_string(players);
     fs::create_directories(s.ProgramFolder);
     s.IniFile = MakeIniFile(s.ProgramFolder);
-    RewritePoolFile(s.ProgramFolder, s.PoolPlayers);
+    if (!RewritePoolFile(s.ProgramFolder, s.PoolPlayers)) std::abort();
     static_cast<TeamTables&>(s) = DefaultTeamTables();
     s.TBMethod = "Wins";
     s.SecondaryTB = "Monday";

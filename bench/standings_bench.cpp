@@ -21,6 +21,7 @@
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/pool_standings.h"
+#include "tests/support/fresh_standings.h"
 
 namespace quarvell {
 namespace {
@@ -74,8 +75,8 @@ std::string PlainRead(const fs::path& file) {
 // ranks, then the week order of the one-week view.
 StandingsGrading GradeOrderRank(const ProgramState& s) {
   const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
-  StandingsGrading grading = GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                            GradingMode::AgainstSpread, s.MondayPts);
+  StandingsGrading grading = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
+                                                  GradingMode::AgainstSpread, s.MondayPts);
   OrderStandings(grading.Rows, order, Keying::Load);
   SortRows(grading.Rows, WeekOrderPasses(order, false));
   return grading;
@@ -136,8 +137,8 @@ BENCHMARK(BM_ReadGradeOrderRank)
 void BM_Grade(benchmark::State& bench) {
   const ProgramState s = FullSeason(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
-    StandingsGrading grading = GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                              GradingMode::AgainstSpread, s.MondayPts);
+    StandingsGrading grading = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
+                                                    GradingMode::AgainstSpread, s.MondayPts);
     benchmark::DoNotOptimize(grading.Rows.data());
   }
   bench.SetComplexityN(bench.range(0));
@@ -153,8 +154,8 @@ BENCHMARK(BM_Grade)
 void BM_OrderRank(benchmark::State& bench) {
   const ProgramState s = FullSeason(static_cast<int>(bench.range(0)));
   const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
-  const StandingsGrading graded = GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                                 GradingMode::AgainstSpread, s.MondayPts);
+  const StandingsGrading graded = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
+                                                       GradingMode::AgainstSpread, s.MondayPts);
   std::vector<StandingsRow> rows;
   for (auto _ : bench) {
     rows = graded.Rows;

@@ -83,7 +83,8 @@ AnalyzerTotals CalcAnalyzerTotals(AnalyzerTeams& teams, const RegularSeasonBench
                                   const TeamTable& locations);
 
 // A change box's value: its leading number (sign, digits, decimal part) in single precision,
-// 0 when the text starts with none ("" 0, "+" 0, "5-3" 5, "abc" 0).
+// 0 when the text starts with none ("" 0, "+" 0, "5-3" 5, "abc" 0). Not BoxNumber: a change
+// may be negative or have a decimal part.
 float ReadChangeBox(const std::string& text);
 
 }  // namespace quarvell

@@ -67,7 +67,6 @@ class NflAnalyzer {
   int EndWeek() const { return state_.CurrentWeek; }
   bool Expanded() const { return expanded_; }
   const AnalyzerCategory& Category() const { return category_; }
-  int BenchmarkIndex() const { return static_cast<int>(benchmark_); }
 
   const std::string& LeagueText() const { return leagueText_; }
   const std::string& HomeAwayText() const { return homeAwayText_; }

@@ -61,13 +61,15 @@ std::string ShownBoxText(const ByteBoxRule& rule, const std::string& text) {
 
 ByteBoxRule ScoreBoxRule() { return {2, 99, false, &CutToTwoCharacters}; }
 
-int ScoreOfText(std::string_view text) {
-  int score = 0;
+int BoxNumber(std::string_view text) {
+  int value = 0;
   for (char c : text) {
     if (!IsDigit(c)) break;
-    score = std::min(99, score * 10 + (c - '0'));
+    if (value < 100000) value = value * 10 + (c - '0');
   }
-  return score;
+  return value;
 }
+
+int ScoreOfText(std::string_view text) { return std::min(99, BoxNumber(text)); }
 
 }  // namespace quarvell

@@ -56,8 +56,11 @@ std::string ShownBoxText(const ByteBoxRule& rule, const std::string& text);
 // caret after them. Scores are 0..99.
 ByteBoxRule ScoreBoxRule();
 
-// The score a box holds: its leading digits (an empty box, or one without digits, reads 0),
-// never more than 99.
+// The value of a box's text: its leading digits, 0 when it has none. Digits after the value
+// passes 100,000 are not read, so no text overflows it.
+int BoxNumber(std::string_view text);
+
+// The score a box holds: its BoxNumber, never more than 99.
 int ScoreOfText(std::string_view text);
 
 }  // namespace quarvell

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/byte_box.h"
 #include "platform/random_source.h"
 
 namespace quarvell {

@@ -14,7 +14,7 @@ enum class LoadStatus {
   Unreadable,    // it exists but could not be read: empty data, and never saved over this run
 };
 
-struct LoadResult {
+struct [[nodiscard]] LoadResult {
   std::filesystem::path File;
   LoadStatus Status = LoadStatus::Loaded;
   std::string Reason;  // why it could not be read or created; empty otherwise

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/byte_box.h"
 #include "core/confidence_points.h"
 #include "core/data_saves.h"
 #include "core/name_order.h"
@@ -38,15 +39,6 @@ GameCaptions PickCaptions(const GameRecord& game, const std::string& psEntrys,
     (favorite ? c.Away : c.Home) += "+" + CreditText(game.HomeSpread);
   }
   return c;
-}
-
-int BoxNumber(const std::string& text) {
-  int value = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') break;
-    if (value < 100000) value = value * 10 + (ch - '0');
-  }
-  return value;
 }
 
 PicksEntry::PicksEntry(const ProgramState& state)

@@ -48,9 +48,6 @@ struct GameCaptions {
 GameCaptions PickCaptions(const GameRecord& game, const std::string& psEntrys,
                           const std::array<std::string, 32>& teamLocation);
 
-// The value of a box's text: its leading digits, 0 when it has none.
-int BoxNumber(const std::string& text);
-
 class PicksEntry {
  public:
   // The working copy of every player's picks; nothing shown yet.

@@ -44,7 +44,6 @@ class PoolOptions {
   explicit PoolOptions(const SettingsValues& values);
 
   const PoolOptionsControls& Controls() const { return controls_; }
-  bool OptionsOpen() const { return optionsOpen_; }
   bool OptionsChanged() const { return optionsChanged_; }
 
   // The user's choices (and the load's): each runs the option's interlocks.

@@ -4,12 +4,6 @@
 
 namespace quarvell {
 
-void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programFolder,
-                      long colorCount) {
-  LoadDataFiles(state, programFolder);
-  LoadStartupValues(state, colorCount);
-}
-
 std::vector<LoadResult> LoadDataFiles(ProgramState& state,
                                       const std::filesystem::path& programFolder) {
   state.ProgramFolder = programFolder;

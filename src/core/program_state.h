@@ -18,20 +18,13 @@
 
 namespace quarvell {
 
-// The output destination chosen in the destination dialog; at most one flag is set.
-struct DestinationFlags {
-  bool ToTextFile = false;
-  bool ToPrinter = false;
-  bool ToClipboard = false;
-  bool ToWebPage = false;
+// The printer copies last chosen in the destination dialog.
+struct PrintCopiesChoice {
   bool OnePerPlayer = false;
   int NumCopies = 0;
-
-  // No destination chosen (One Per Player and the count stay as they are).
-  void ClearDestination() { ToTextFile = ToPrinter = ToClipboard = ToWebPage = false; }
 };
 
-struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
+struct ProgramState : SettingsValues, TeamTables, PrintCopiesChoice {
   std::filesystem::path ProgramFolder;
   std::filesystem::path IniFile;
 
@@ -56,7 +49,6 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
   // Built by the matchup window when MatchupStale is set; kept for the whole run.
   quarvell::MatchupStats MatchupStats{};
   bool TourActive = false;
-  bool PlayersChanged = false;
   bool BgColorSaved = false;  // the background dialog closed with its Save button
 
   // The program's printer: its device is chosen at start-up (tests use a recording one),
@@ -67,11 +59,6 @@ struct ProgramState : SettingsValues, TeamTables, DestinationFlags {
     return ProgramFolder / fileName;
   }
 };
-
-// Loads what the program reads at start-up from `programFolder`: the pool file, the current
-// season (both created empty when missing), the settings and the four team tables.
-void LoadProgramFiles(ProgramState& state, const std::filesystem::path& programFolder,
-                      long colorCount);
 
 // The folders of the text files and web pages, created at start-up when missing.
 inline constexpr const char* kTextFilesFolder = "TxtFiles";
@@ -84,7 +71,7 @@ struct FolderFailure {
 };
 std::vector<FolderFailure> CreateOutputFolders(const std::filesystem::path& programFolder);
 
-// The start-up window's part of the above: first the temporary files that saves killed
+// The start-up window's part of the start-up loads: first the temporary files that saves killed
 // part-way left in the program folder, "TxtFiles" and "Webpages" are removed; then the pool
 // file, the current season and the settings file's path. Returns what each load found (the pool
 // file first); a file that could not be read is protected from saves for the rest of the run.

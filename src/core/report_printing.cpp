@@ -19,7 +19,7 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
       printer.NewPage();
     }
     printer.EndDoc();
-  } catch (const std::exception& failure) {
+  } catch (const PrinterError& failure) {
     printer.KillDoc();
     return {false, failure.what()};
   }

@@ -38,13 +38,14 @@ int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);
 // Prints one copy; `copy` counts from 0. The frame starts a new page after it.
 using PrintCopyFunction = std::function<void(Printer& printer, int copy)>;
 
-struct PrintOutcome {
+struct [[nodiscard]] PrintOutcome {
   bool Ok = true;
   std::string Error;  // the failure's description when not ok
 };
 
 // Prints `copies` copies, a new page after each, then ends the document (0 copies: no job).
-// A failure abandons the job at once; its description comes back in the outcome.
+// A printer failure abandons the job at once; its description comes back in the outcome. Any
+// other exception (a fault of the program, not of the printer) goes on to the caller.
 PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
 
 // Texts that would run into the next one are drawn smaller until they fit their room, half a

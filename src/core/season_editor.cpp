@@ -8,10 +8,6 @@
 
 namespace quarvell {
 
-CloseQuestion MakeCloseQuestion(std::string title, const std::string& sentence) {
-  return {std::move(title), sentence + "\r\nWould you like to save these changes?"};
-}
-
 std::size_t SeasonEditor::WeekIndex(int week) {
   return static_cast<std::size_t>(std::clamp(week, 1, kWeeks) - 1);
 }

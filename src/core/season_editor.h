@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/close_question.h"
 #include "core/game_record.h"
 #include "core/load_result.h"
 #include "core/team_tables.h"
@@ -15,15 +16,6 @@
 namespace quarvell {
 
 struct ProgramState;
-
-// The question an editor asks when it is closed with changes not saved.
-struct CloseQuestion {
-  std::string Title;
-  std::string Text;  // the editor's sentence, CR LF, "Would you like to save these changes?"
-};
-
-// The question of an editor from its own sentence.
-CloseQuestion MakeCloseQuestion(std::string title, const std::string& sentence);
 
 // A row of the spreads and scores editors: a game slot's two team names and two boxes. A slot
 // that is not a game (a team number 0) is hidden.

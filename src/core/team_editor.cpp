@@ -43,7 +43,9 @@ std::string TeamListLine(const std::string& location, const std::string& cityAbr
   const auto padded = [](const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
   };
-  return padded(location, 16) + padded(cityAbr, 8) + padded(name, 14) + nameAbr;
+  using C = TeamListColumns;
+  return padded(location, C::CityAbr) + padded(cityAbr, C::Name - C::CityAbr) +
+         padded(name, C::NameAbr - C::Name) + nameAbr;
 }
 
 TeamEditor::TeamEditor(const TeamTables& live) : work_(live) {

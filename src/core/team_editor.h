@@ -15,8 +15,16 @@ namespace quarvell {
 
 struct ProgramState;
 
-// A team's line in the list: location in 16 columns, city abbreviation in 8, nickname in 14,
-// then the nickname abbreviation; a text longer than its column is written whole.
+// Where the entries of a team's list line start, in characters: the location, the city
+// abbreviation, the nickname and the nickname abbreviation.
+struct TeamListColumns {
+  static constexpr int CityAbr = 16;
+  static constexpr int Name = 24;
+  static constexpr int NameAbr = 38;
+};
+
+// A team's line in the list: location, city abbreviation and nickname each padded to the next
+// column, then the nickname abbreviation; a text longer than its column is written whole.
 std::string TeamListLine(const std::string& location, const std::string& cityAbr,
                          const std::string& name, const std::string& nameAbr);
 

@@ -16,7 +16,7 @@
 
 namespace quarvell {
 
-struct FileResult {
+struct [[nodiscard]] FileResult {
   bool Ok = true;
   std::string Error;  // why it failed, for the message box; empty when ok
   int Code = 0;       // the system's error number of the failure, when known

@@ -118,7 +118,6 @@ class PlayerGraphs {
   }
 
   const PoolGraphWeeks& PoolWeeks() const { return pool_; }
-  const PlayerGraphWeeks& PlayerWeeks() const { return player_; }
 
  private:
   const ProgramState& state_;

@@ -61,6 +61,7 @@ int DigitalEditor::Add(const std::string& typedName, int team) {
   // A longer name is shown whole (the name box takes at most 20 characters).
   std::string name = TrimBlanks(typedName);
   if (name.size() < kNameColumns) name.resize(kNameColumns, ' ');
+  playersChanged_ = true;
   return Insert(EntryText(name, team), team);
 }
 
@@ -71,7 +72,10 @@ int DigitalEditor::Replace(int serial, const std::string& typedName, int team) {
   return Add(typedName, team);
 }
 
-void DigitalEditor::Remove(int row) { entries_.erase(entries_.begin() + row); }
+void DigitalEditor::Remove(int row) {
+  entries_.erase(entries_.begin() + row);
+  playersChanged_ = true;
+}
 
 std::vector<DigitalPlayerRecord> DigitalEditor::Records() const {
   std::vector<DigitalPlayerRecord> players;

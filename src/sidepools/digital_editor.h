@@ -46,6 +46,10 @@ class DigitalEditor {
   int Replace(int serial, const std::string& typedName, int team);
   void Remove(int row);
 
+  // Whether the entries changed since the load or the last save.
+  bool PlayersChanged() const { return playersChanged_; }
+  void Saved() { playersChanged_ = false; }
+
   // One player per entry, in list order: the entry's first 17 columns trimmed, its team,
   // DigitsSeen 0.
   std::vector<DigitalPlayerRecord> Records() const;
@@ -57,6 +61,7 @@ class DigitalEditor {
   TeamTable locations_;
   std::vector<DigitalEntry> entries_;
   int nextSerial_ = 1;
+  bool playersChanged_ = false;
 };
 
 // The "Delete Player" question about a name: a lone carriage return breaks its line.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/close_question.h"
 #include "core/game_record.h"
 #include "core/player_record.h"
 #include "core/team_tables.h"
@@ -39,9 +40,8 @@ inline constexpr const char* kAddInputPrompt =
 inline constexpr const char* kAddRefusalText =
     "No more players can be added: the last player identifier, 32767, has been issued.";
 // The closing question.
-inline constexpr const char* kCloseQuestionTitle = "Cancel VuzaziVuz Entries";
-inline constexpr const char* kCloseQuestionText =
-    "The Sports Boxes have been changed.\r\nWould you like to save these changes?";
+inline const CloseQuestion kSportsBoxCloseQuestion =
+    MakeCloseQuestion("Cancel VuzaziVuz Entries", "The Sports Boxes have been changed.");
 
 constexpr int kLastIdentifier = 32767;
 

@@ -1,7 +1,6 @@
 #include "standings/grading.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "standings/range_grades.h"
@@ -35,28 +34,6 @@ void AddWeek(StandingsRow& row, Tally week, std::uint8_t guess, int actual) {
 
 int ActualFigure(const SeasonGames& games, int week, const std::string& mondayPts) {
   return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], mondayPts);
-}
-
-// Fresh rows from each player's range and end week, and the counts of players who played.
-template <class RangeOf, class WeekOf>
-void FillRows(StandingsGrading& grading, const std::vector<PlayerRecord>& players, int endWeek,
-              int actual, RangeOf rangeOf, WeekOf weekOf) {
-  grading.Rows.assign(players.size(), StandingsRow{});
-  grading.PlayedWeekCount = 0;
-  grading.PlayedRangeCount = 0;
-  const bool weekInSeason = InSeason(endWeek);
-  for (std::size_t r = 0; r < players.size(); ++r) {
-    StandingsRow& row = grading.Rows[r];
-    row.Player = static_cast<int>(r);
-    const Tally range = rangeOf(r);
-    AddRange(row, range);
-    if (weekInSeason)
-      AddWeek(row, weekOf(r), players[r].Tiebreaker[static_cast<std::size_t>(endWeek)], actual);
-    grading.PlayedRangeCount += row.PlayedRange;
-    grading.PlayedWeekCount += row.PlayedWeek;
-    row.Pct = GetWinPct(row.W, row.L, row.T, row.Pct);
-    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
-  }
 }
 
 }  // namespace
@@ -120,38 +97,6 @@ float GetWinPct(int wins, int losses, int ties, float unchanged) {
   return static_cast<float>(static_cast<double>(won) / games * 100.0);
 }
 
-void GetRangeRecords(StandingsGrading& grading, const SeasonGames& games,
-                     const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
-                     GradingMode mode) {
-  const PreparedWeeks prepared(games, mode, wkStart, wkEnd);
-  grading.PlayedRangeCount = 0;
-  for (std::size_t r = 0; r < grading.Rows.size() && r < players.size(); ++r) {
-    StandingsRow& row = grading.Rows[r];
-    row.Player = static_cast<int>(r);
-    AddRange(row, GradeWeeks(prepared, players[r], wkStart, wkEnd));
-    if (row.PlayedRange) ++grading.PlayedRangeCount;
-  }
-}
-
-void GetWeekRecords(StandingsGrading& grading, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
-                    const std::string& mondayPts) {
-  const PreparedWeeks prepared(games, mode, week, week);
-  const int actual = ActualFigure(games, week, mondayPts);
-  grading.PlayedWeekCount = 0;
-  for (StandingsRow& row : grading.Rows) {
-    if (row.Player < 0 || static_cast<std::size_t>(row.Player) >= players.size()) continue;
-    const PlayerRecord& player = players[static_cast<std::size_t>(row.Player)];
-    if (!InSeason(week)) {
-      row.PlayedWeek = false;
-      continue;
-    }
-    AddWeek(row, GradeWeeks(prepared, player, week, week),
-            player.Tiebreaker[static_cast<std::size_t>(week)], actual);
-    if (row.PlayedWeek) ++grading.PlayedWeekCount;
-  }
-}
-
 void GetWinPct(std::vector<StandingsRow>& rows) {
   for (StandingsRow& row : rows) {
     row.Pct = GetWinPct(row.W, row.L, row.T, row.Pct);
@@ -159,33 +104,27 @@ void GetWinPct(std::vector<StandingsRow>& rows) {
   }
 }
 
-StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                int wkStart, int endWeek, GradingMode mode,
-                                const std::string& mondayPts) {
-  // Each player's weeks are graded in one go, the end week once even when it closes the range.
-  const int first = std::max(wkStart, 0), last = std::min(endWeek, kWeeks - 1);
-  const bool endInRange = first <= endWeek && endWeek <= last;
-  const PreparedWeeks prepared(games, mode, std::min(first, endWeek), std::max(last, endWeek));
-  StandingsGrading grading;
-  std::array<Tally, kWeeks> weeks{};
-  FillRows(
-      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
-      [&](std::size_t r) { return GradeWeeks(prepared, players[r], first, last, weeks.data()); },
-      [&](std::size_t r) {
-        return endInRange ? weeks[static_cast<std::size_t>(endWeek)]
-                          : GradeWeeks(prepared, players[r], endWeek, endWeek);
-      });
-  return grading;
-}
-
 void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
                       const std::vector<PlayerRecord>& players, const std::string& mondayPts,
                       StandingsGrading& grading) {
   const int endWeek = grades.EndWeek();
-  FillRows(
-      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
-      [&](std::size_t r) { return grades.Range(r); },
-      [&](std::size_t r) { return grades.Week(r); });
+  const int actual = ActualFigure(games, endWeek, mondayPts);
+  grading.Rows.assign(players.size(), StandingsRow{});
+  grading.PlayedWeekCount = 0;
+  grading.PlayedRangeCount = 0;
+  const bool weekInSeason = InSeason(endWeek);
+  for (std::size_t r = 0; r < players.size(); ++r) {
+    StandingsRow& row = grading.Rows[r];
+    row.Player = static_cast<int>(r);
+    AddRange(row, grades.Range(r));
+    if (weekInSeason)
+      AddWeek(row, grades.Week(r), players[r].Tiebreaker[static_cast<std::size_t>(endWeek)],
+              actual);
+    grading.PlayedRangeCount += row.PlayedRange;
+    grading.PlayedWeekCount += row.PlayedWeek;
+    row.Pct = GetWinPct(row.W, row.L, row.T, row.Pct);
+    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
+  }
 }
 
 }  // namespace quarvell

@@ -61,26 +61,8 @@ struct StandingsGrading {
   int PlayedRangeCount = 0;  // players with a pick in the range
 };
 
-// Grades weeks wkStart..wkEnd (week indexes, inclusive; an empty range when wkStart > wkEnd)
-// into TW, TL, TT, TPts and PlayedRange of each row, and sets PlayedRangeCount.
-void GetRangeRecords(StandingsGrading& grading, const SeasonGames& games,
-                     const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
-                     GradingMode mode);
-
-// Grades week index `week` into W, L, T, Pts, PlayedWeek and TB of each row (TB only for a
-// player with a pick that week) and sets PlayedWeekCount. Each row grades its own Player.
-void GetWeekRecords(StandingsGrading& grading, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
-                    const std::string& mondayPts);
-
 // Sets Pct and TPct of every row from its counts.
 void GetWinPct(std::vector<StandingsRow>& rows);
-
-// The whole grading of one recompute: fresh rows, the range wkStart..endWeek, the end week,
-// the percentages.
-StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                int wkStart, int endWeek, GradingMode mode,
-                                const std::string& mondayPts);
 
 class RangeGrades;
 

@@ -20,6 +20,7 @@
 #include "core/ui/output_destination_window.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 
@@ -191,7 +192,7 @@ class OptionGroupKeys : public ::testing::Test {
                                                     "tests/scenarios/fixtures/standings"))
       if (!entry.path().filename().string().starts_with("."))
         fs::copy_file(entry.path(), folder / entry.path().filename().string());
-    LoadProgramFiles(state, folder.path(), 16777216);
+    test::LoadProgramFiles(state, folder.path(), 16777216);
     RegisterWindows(openers);
   }
 
@@ -249,7 +250,7 @@ TEST_F(OptionGroupKeys, OutputDestinations) {
       {driver.Click("cmdCancel")}, 1);
   Walk(
       [this] {
-        frmAPrint window(state);
+        frmAPrint window;
         window.exec();
       },
       {driver.Click("cmdCancel")}, 1);

@@ -25,6 +25,7 @@
 #include "core/ui/caption_fit.h"
 #include "core/ui/window_openers.h"
 #include "core/window_names.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 
@@ -116,10 +117,7 @@ class WindowWalk : public ::testing::Test {
   }
   // The folder's files loaded again: each window starts from the whole fixture, whatever the
   // windows before it changed in memory.
-  void Reload() {
-    LoadDataFiles(state, folder.path());
-    LoadStartupValues(state, kTrueColour);
-  }
+  void Reload() { test::LoadProgramFiles(state, folder.path(), kTrueColour); }
 
   // A check of the active window's captions, `state` naming what it shows.
   Step Check(std::string what) {

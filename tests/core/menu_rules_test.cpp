@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -56,7 +57,7 @@ TEST(OpenSeason, PatchesAndReloadsTheTeamTables) {
   folder.Write("1997.NFL", test::ShippedFile("1997.NFL"));
   folder.Write("Vorn97.ini", "[Team Location]\r\n3=Charm City\r\n");
   ProgramState state;
-  LoadProgramFiles(state, folder.path(), 1 << 24);
+  test::LoadProgramFiles(state, folder.path(), 1 << 24);
   const SeasonGames current = state.SeasonGames;
   EXPECT_EQ(state.TeamLocation[3], "Charm City");
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -10,7 +11,7 @@ namespace fs = std::filesystem;
 TEST(ProgramState, EmptyFolderStartsWithEmptyFilesAndDefaults) {
   test::TempFolder folder;
   ProgramState state;
-  LoadProgramFiles(state, folder.path(), 1 << 24);
+  test::LoadProgramFiles(state, folder.path(), 1 << 24);
   EXPECT_TRUE(fs::exists(folder / "Pool97.dat"));
   EXPECT_TRUE(fs::exists(folder / "1997.NFL"));
   EXPECT_FALSE(fs::exists(folder / "Vorn97.ini"));
@@ -27,7 +28,7 @@ TEST(ProgramState, LoadsTheShippedSeason) {
   folder.Write("1997.NFL", test::ShippedFile("1997.NFL"));
   folder.Write("Vorn97.ini", "[Team Names]\r\n12=Titans\r\n[Options]\r\nPoolSort=Wins\r\n");
   ProgramState state;
-  LoadProgramFiles(state, folder.path(), 1 << 24);
+  test::LoadProgramFiles(state, folder.path(), 1 << 24);
   EXPECT_TRUE(state.SeasonGames[0][0].IsGame());
   EXPECT_EQ(state.TeamNames[12], "Titans");
   EXPECT_EQ(state.PoolSort, "Wins");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/recording_printer.h"
 
@@ -51,7 +53,7 @@ TEST_F(ReportPrinting, PlacementLeftAndTop) {
   report.Left = 720;
   report.CentreTitles = false;
   report.BodyLines[0].Font = PrinterFont{"Courier New", 12, 700, false, true};
-  PrintCopies(printer, 1, PrintCopyOf(report));
+  ASSERT_TRUE(PrintCopies(printer, 1, PrintCopyOf(report)).Ok);
   EXPECT_EQ(device->Lines()[1], "text 0,720 \"Arial\" 16 w600 u \"Standings\"");
   EXPECT_EQ(device->Lines()[2], "text 720,1456 \"Courier New\" 12 w700 u \"Adams      3  1\"");
   EXPECT_EQ(device->Lines()[3], "text 720,1732 \"Courier New\" 12 w400 - \"Baker      2  2\"");
@@ -70,6 +72,17 @@ TEST_F(ReportPrinting, AFailureAbandonsTheJobAndReportsItsText) {
   EXPECT_EQ(copiesStarted, 2);
   EXPECT_EQ(device->Lines().back(), "abort");
   EXPECT_FALSE(printer.JobStarted());
+}
+
+// A fault of the program while printing is not the printer's: it is not turned into a print
+// failure with the fault's text in the box.
+TEST_F(ReportPrinting, AProgramFaultIsNotAPrintFailure) {
+  const std::vector<int> rows;
+  EXPECT_THROW(
+      static_cast<void>(PrintCopies(
+          printer, 1,
+          [&](Printer&, int copy) { static_cast<void>(rows.at(static_cast<std::size_t>(copy))); })),
+      std::out_of_range);
 }
 
 TEST(CopiesToPrint, OnePerPlayerPrintsPoolSize) {

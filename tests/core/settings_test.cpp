@@ -78,9 +78,9 @@ TEST(Settings, NumbersAndTheirRanges) {
   for (const auto& c : cases) {
     test::TempFolder folder;
     const auto ini = MakeIniFile(folder.path());
-    WriteSetting(ini, "Quarvell", "CurrentWeek", c.week);
-    WriteSetting(ini, "Colors", "Color", c.color);
-    WriteSetting(ini, "VuzaziVuz", "BoxPlayers", c.box);
+    ASSERT_TRUE(WriteSetting(ini, "Quarvell", "CurrentWeek", c.week));
+    ASSERT_TRUE(WriteSetting(ini, "Colors", "Color", c.color));
+    ASSERT_TRUE(WriteSetting(ini, "VuzaziVuz", "BoxPlayers", c.box));
     const SettingsValues s = ReadStartupSettings(ini, c.colors);
     EXPECT_EQ(s.CurrentWeek, c.expectWeek) << c.week;
     EXPECT_EQ(s.ColorScheme, c.expectColor) << c.color << " " << c.colors;

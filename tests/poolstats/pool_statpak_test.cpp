@@ -11,6 +11,7 @@
 
 #include "poolstats/pool_week_totals.h"
 #include "poolstats/statpak_hand_season.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -110,7 +111,7 @@ TEST(PoolStatPak, StandingsFixture) {
   for (const char* name : {"1997.NFL", "Pool97.dat", "Vorn97.ini"})
     fs::copy_file(fixture / name, folder / name);
   ProgramState s;
-  LoadProgramFiles(s, folder.path(), 1 << 24);
+  test::LoadProgramFiles(s, folder.path(), 1 << 24);
   ASSERT_EQ(s.CurrentWeek, 5);
   PoolStatPak statPak(s);
   const PoolStatWeek& week5 = statPak.Totals().Weeks[4];

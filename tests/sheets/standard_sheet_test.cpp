@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/output_files.h"
 #include "core/report_printing.h"
@@ -140,11 +141,10 @@ TEST_F(StandardSheetPrint, NamesPerCopyInPoolOrder) {
   EXPECT_TRUE(FindText(*device, "Player Sheet For " + state.PoolPlayers[0].Name, 1));
   EXPECT_TRUE(FindText(*device, "Player Sheet For " + state.PoolPlayers[1].Name, 2));
   EXPECT_EQ(test::CountLines(*device, "page "), 1);
-  // A copy without a player stops the job.
+  // A copy without a player is a fault of the caller (the window refuses such a job before it
+  // starts), not a print failure: it is not turned into one.
   device->Clear();
-  const PrintOutcome outcome = Print(3);
-  EXPECT_FALSE(outcome.Ok);
-  EXPECT_EQ(device->Lines().back(), "abort");
+  EXPECT_THROW(static_cast<void>(Print(3)), std::out_of_range);
 }
 
 TEST_F(StandardSheetPrint, HomeAwayPrintsVsEndingAtTheCentre) {

@@ -4,12 +4,14 @@
 
 #include "core/game_rules.h"
 #include "platform/number_format.h"
+#include "support/fresh_standings.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
 namespace {
 
 using test::EnterScore;
+using test::GradeStandings;
 using test::NamedPlayer;
 using test::Pick;
 using test::PlayedGame;
@@ -165,7 +167,7 @@ struct WeekExpect {
   int TB;
 };
 
-TEST(GetWeekRecords, GradesEveryPlayerOfTheWeek) {
+TEST(WeekGrading, GradesEveryPlayerOfTheWeek) {
   SeasonGames season = WeekOneSeason();
   const auto pool = WeekOnePool();
   struct Case {
@@ -205,10 +207,7 @@ TEST(GetWeekRecords, GradesEveryPlayerOfTheWeek) {
   };
   ResolveSpreadResults(season, kWeeks - 1);
   for (const Case& c : cases) {
-    StandingsGrading g;
-    g.Rows.resize(pool.size());
-    for (std::size_t r = 0; r < pool.size(); ++r) g.Rows[r].Player = static_cast<int>(r);
-    GetWeekRecords(g, season, pool, 0, c.mode, c.mondayPts);
+    const StandingsGrading g = GradeStandings(season, pool, 0, 0, c.mode, c.mondayPts);
     EXPECT_EQ(g.PlayedWeekCount, c.playedCount) << c.what;
     for (std::size_t r = 0; r < pool.size(); ++r) {
       const StandingsRow& row = g.Rows[r];
@@ -223,7 +222,7 @@ TEST(GetWeekRecords, GradesEveryPlayerOfTheWeek) {
   }
 }
 
-TEST(GetWeekRecords, MondayDifferenceBeforeTheGameIsTheGuess) {
+TEST(WeekGrading, MondayDifferenceBeforeTheGameIsTheGuess) {
   SeasonGames season = WeekOneSeason();
   season[0][14] = ScheduledGame(7, 8);
   const auto pool = WeekOnePool();
@@ -234,7 +233,7 @@ TEST(GetWeekRecords, MondayDifferenceBeforeTheGameIsTheGuess) {
   EXPECT_EQ(g.Rows[2].TB, 0);  // no pick, no difference
 }
 
-TEST(GetRangeRecords, AddsTheRangeAndCountsPlayers) {
+TEST(RangeGrading, AddsTheRangeAndCountsPlayers) {
   const SeasonGames season = WeekOneSeason();
   const auto pool = WeekOnePool();
   const StandingsGrading g =
@@ -262,7 +261,7 @@ TEST(GetRangeRecords, AddsTheRangeAndCountsPlayers) {
   for (std::size_t r = 0; r < g.Rows.size(); ++r) EXPECT_EQ(g.Rows[r].Player, static_cast<int>(r));
 }
 
-TEST(GetRangeRecords, StartAfterEndGradesNothing) {
+TEST(RangeGrading, StartAfterEndGradesNothing) {
   const SeasonGames season = WeekOneSeason();
   const auto pool = WeekOnePool();
   const StandingsGrading g =

@@ -13,6 +13,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "standings/pool_standings.h"
+#include "support/program_files.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -52,7 +53,7 @@ TEST(StandingsFixture, TiesOnEveryKey) {
   for (const char* name : {"1997.NFL", "Pool97.dat", "Vorn97.ini"})
     fs::copy_file(kFixture / name, folder / name);
   ProgramState s;
-  LoadProgramFiles(s, folder.path(), 1 << 24);
+  test::LoadProgramFiles(s, folder.path(), 1 << 24);
   ASSERT_EQ(s.PoolSize(), 14);
   ASSERT_EQ(s.CurrentWeek, 5);
   ASSERT_EQ(s.PointSpreads, "Yes");

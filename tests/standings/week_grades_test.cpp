@@ -7,9 +7,12 @@
 #include "core/game_rules.h"
 #include "standings/grading.h"
 #include "standings/range_grades.h"
+#include "support/fresh_standings.h"
 
 namespace quarvell {
 namespace {
+
+using test::GradeStandings;
 
 // The simple grading: GradePick on every pick, one at a time.
 PickTally SimpleWeek(const std::array<GameRecord, 16>& games, const PlayerRecord& player, int w,

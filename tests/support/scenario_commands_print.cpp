@@ -50,7 +50,8 @@ void AddPrintCommands(CommandTable& table) {
             const std::filesystem::path actual = c.ActualPrintsFolder / name;
             std::error_code ec;
             std::filesystem::create_directories(actual.parent_path(), ec);
-            WriteWholeFile(actual, printer->Text());  // a failure shows as a missing file
+            // A failure shows as a missing file.
+            static_cast<void>(WriteWholeFile(actual, printer->Text()));
           }
           if (!difference.empty())
             return StepResult::Failed(

@@ -80,8 +80,6 @@ class frmAnalyze : public QDialog {
 
  private:
   void CreateControls();
-  QRadioButton* MakeGroup(const QString& name, const std::array<const char*, 3>& captions,
-                          QWidget* container, std::array<QRadioButton*, 3>& options);
   void PlacePicture();
   void DrawPicture();
   void ShowLines();

@@ -12,7 +12,7 @@
 
 namespace quarvell {
 
-frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmAPrint::frmAPrint(QWidget* parent) : QDialog(parent) {
   setObjectName(ToQString(windows::frmAPrint));
   MakeBorderlessDialog(*this);
 
@@ -37,16 +37,16 @@ frmAPrint::frmAPrint(ProgramState& state, QWidget* parent) : QDialog(parent), st
 
 void frmAPrint::cmdOK_Click() {
   if (OpOutput[0]->isChecked())
-    state_.ToTextFile = true;
+    destination_ = OutputDestination::TextFile;
   else if (OpOutput[1]->isChecked())
-    state_.ToPrinter = true;
+    destination_ = OutputDestination::Printer;
   else if (OpOutput[2]->isChecked())
-    state_.ToClipboard = true;
+    destination_ = OutputDestination::Clipboard;
   accept();
 }
 
 void frmAPrint::cmdCancel_Click() {
-  state_.ClearDestination();
+  destination_ = OutputDestination::None;
   QDialog::reject();
 }
 

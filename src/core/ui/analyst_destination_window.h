@@ -1,10 +1,11 @@
 #pragma once
-// frmAPrint: where the player analyst's report goes (text file, printer or clipboard).
+// frmAPrint: where the player analyst's report goes (text file, printer or clipboard), the
+// dialog's answer.
 
 #include <QDialog>
 #include <array>
 
-#include "core/program_state.h"
+#include "core/ui/output_dialog_look.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -17,7 +18,7 @@ class frmAPrint : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAPrint(ProgramState& state, QWidget* parent = nullptr);
+  explicit frmAPrint(QWidget* parent = nullptr);
 
   QGroupBox* SSFrame3;
   std::array<QRadioButton*, 3> OpOutput;  // Text File, Printer, Clipboard
@@ -26,11 +27,13 @@ class frmAPrint : public QDialog {
 
   void reject() override;  // Escape works as Cancel
 
+  OutputDestination Destination() const { return destination_; }
+
  private:
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  ProgramState& state_;
+  OutputDestination destination_ = OutputDestination::None;
 };
 
 }  // namespace quarvell

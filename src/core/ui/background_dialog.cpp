@@ -109,10 +109,14 @@ void frmBgColor::cmdHint_Click() {
       QStringLiteral("For 16, 24 & 32 bit Displays"), MsgIcon::Information, MsgButtons::OK);
 }
 
+// A failed save is reported and the dialog stays open.
 void frmBgColor::cmdSave_Click() {
-  state_.BgColorSaved = true;
   const FileResult saved = SaveSetting(state_, "Colors", "Color", state_.ColorScheme);
-  if (!saved) ShowWriteFailure(saved);
+  if (!saved) {
+    ShowWriteFailure(saved);
+    return;
+  }
+  state_.BgColorSaved = true;
   accept();
 }
 

@@ -76,7 +76,6 @@ class FormBuilder {
   explicit FormBuilder(QWidget* parent) : parent_(parent) {}
   // A builder of the controls inside a frame or another container.
   FormBuilder In(QWidget* container) const { return FormBuilder(container); }
-  QWidget* Parent() const { return parent_; }
 
   QLabel* Label(const QString& name, const QString& text, const TwipsRect& where,
                 const Look& look = {}) const;

@@ -291,7 +291,9 @@ void frmMain::Load(QWidget* splash) {
                            .EffectCode = 3,
                            .DisplaySurface = PicDisplay,
                            .MessageText = "Marqo Electronic Message"});
-  LoadStartupValues(state_, GetColorCount());
+  // A settings file that could not be read is noted among the protected files, whose boxes
+  // come once the window shows.
+  static_cast<void>(LoadStartupValues(state_, GetColorCount()));
   CenterForm(this);
   PaintBackground();
   if (splash) splash->close();

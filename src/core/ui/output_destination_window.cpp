@@ -61,7 +61,7 @@ void frmPNFLResults::OpOutput_Click(int index) { copies_->ShowAll(index == 1); }
 
 void frmPNFLResults::cmdOK_Click() {
   if (OpOutput[0]->isChecked()) {
-    state_.ToTextFile = true;
+    destination_ = OutputDestination::TextFile;
     accept();
   } else if (OpOutput[1]->isChecked()) {
     if (!CkNum->isChecked() && CountShown() == 0) {
@@ -69,22 +69,22 @@ void frmPNFLResults::cmdOK_Click() {
                   QStringLiteral("Incomplete Data"), MsgIcon::Exclamation);
       return;
     }
-    state_.ToPrinter = true;
+    destination_ = OutputDestination::Printer;
     state_.NumCopies = CountShown();
     state_.OnePerPlayer = CkNum->isChecked();
     accept();
   } else if (OpOutput[2]->isChecked()) {
-    state_.ToClipboard = true;
+    destination_ = OutputDestination::Clipboard;
     accept();
   } else if (OpOutput[3]->isChecked()) {
-    state_.ToWebPage = true;
+    destination_ = OutputDestination::WebPage;
     accept();
   }
 }
 
 void frmPNFLResults::cmdCancel_Click() {
   state_.OnePerPlayer = false;
-  state_.ClearDestination();
+  destination_ = OutputDestination::None;
   QDialog::reject();
 }
 

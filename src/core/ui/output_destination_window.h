@@ -1,12 +1,13 @@
 #pragma once
 // frmPNFLResults: where a display's report goes (text file, printer, clipboard or web page)
-// and, for the printer, how many copies or one per player. Sets the destination flags of
-// the program state.
+// and, for the printer, how many copies or one per player. The copies go into the program
+// state; the destination is the dialog's answer.
 
 #include <QDialog>
 #include <array>
 
 #include "core/program_state.h"
+#include "core/ui/output_dialog_look.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -36,6 +37,8 @@ class frmPNFLResults : public QDialog {
 
   void reject() override;  // Escape works as Cancel
 
+  OutputDestination Destination() const { return destination_; }
+
  private:
   void OpOutput_Click(int index);
   void cmdOK_Click();
@@ -44,6 +47,7 @@ class frmPNFLResults : public QDialog {
 
   ProgramState& state_;
   CopiesControls* copies_;
+  OutputDestination destination_ = OutputDestination::None;
 };
 
 }  // namespace quarvell

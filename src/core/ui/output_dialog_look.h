@@ -24,6 +24,9 @@ void StyleCountLabel(QLabel& label);
 // Keeps the widget's place in its layout while it is hidden.
 void KeepPlaceWhenHidden(QWidget& widget);
 
+// Where the dialog's OK sends the report; None after Cancel or an OK with no option chosen.
+enum class OutputDestination { None, TextFile, Printer, Clipboard, WebPage };
+
 // The frame "Send Output To:" (SSFrame3) holding one option per caption in a row, named
 // OpOutput(0), OpOutput(1), ... and grouped in `group` under their indexes.
 struct OutputOptions {

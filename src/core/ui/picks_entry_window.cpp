@@ -329,23 +329,23 @@ void frmPicks::cmdCancel_Click() {
 
 void frmPicks::reject() { cmdCancel_Click(); }
 
+// Cancel and Escape take the shown week in and then close; the close box comes here at once.
+// Both end in the save question.
 void frmPicks::closeEvent(QCloseEvent* event) {
   if (!saved_ && !CheckLeftBox()) {
     event->ignore();
     return;
   }
-  if (!saved_ && entry_.PicksChanged()) {
-    const MsgResult answer = ShowMessage(
-        QStringLiteral(
-            "The Player Selections have been changed.\r\nWould you like to save these changes?"),
-        QStringLiteral("Cancel Player Picks"), MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgResult::Cancel || (answer == MsgResult::Yes && !SavePicks())) {
-      state_.SelectedPlayer = 0;
-      event->ignore();
-      return;
-    }
-  }
+  const bool mayClose =
+      saved_ || !entry_.PicksChanged() ||
+      AskToSaveChanges(
+          MakeCloseQuestion("Cancel Player Picks", "The Player Selections have been changed."),
+          [this] { return SavePicks(); });
   state_.SelectedPlayer = 0;
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
   event->accept();
   QDialog::reject();
 }

@@ -16,6 +16,13 @@
 #include "platform/qt/qt_text.h"
 
 namespace quarvell {
+namespace {
+
+// The question of Cancel, Escape and the close box when something changed.
+const CloseQuestion kCloseQuestion =
+    MakeCloseQuestion("Cancel Player Editing", "The Players File has been changed.");
+
+}  // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state), editor_(state.PoolPlayers, state.BoxPlayers) {
@@ -51,13 +58,12 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* parent)
   connect(cmdAdd, &QPushButton::clicked, this, &frmPlayer::cmdAdd_Click);
   connect(cmdRemove, &QPushButton::clicked, this, &frmPlayer::cmdRemove_Click);
   connect(cmdEdit, &QPushButton::clicked, this, &frmPlayer::cmdEdit_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmPlayer::cmdCancel_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmPlayer::reject);
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     if (RebuildPool()) QDialog::accept();
   });
 
   CenterForm(this);
-  state_.PlayersChanged = false;
   ShowRows(-1);
 }
 
@@ -76,8 +82,6 @@ void frmPlayer::lstPlayer_Click() {
   cmdEdit->setEnabled(chosen);
 }
 
-void frmPlayer::Changed() { state_.PlayersChanged = editor_.PlayersChanged(); }
-
 std::string frmPlayer::SelectedName() const {
   const int row = lstPlayer->currentRow();
   return row < 0 ? std::string{} : editor_.TrimmedName(row);
@@ -91,7 +95,6 @@ bool frmPlayer::AddPlayer(const std::string& name) {
   }
   const int chosen = lstPlayer->currentRow();
   const int added = *editor_.Add(name);
-  Changed();
   // The chosen player stays chosen, a line lower when the new row comes before him.
   ShowRows(chosen >= 0 && added <= chosen ? chosen + 1 : chosen);
   return true;
@@ -101,7 +104,6 @@ void frmPlayer::RenameSelected(const std::string& name, const std::string& start
   const int row = lstPlayer->currentRow();
   if (row < 0) return;
   const int renamed = editor_.Rename(row, name, startingName);
-  Changed();
   ShowRows(renamed);
 }
 
@@ -134,7 +136,6 @@ void frmPlayer::cmdRemove_Click() {
                                        MsgButtons::YesNo, MsgResult::No);
   if (answer != MsgResult::Yes) return;
   editor_.Remove(row);
-  Changed();
   ShowRows(-1);
 }
 
@@ -150,24 +151,15 @@ bool frmPlayer::RebuildPool() {
   state_.PoolPlayers = std::move(rebuilt.Players);
   state_.BoxPlayers = rebuilt.BoxPlayers;
   editor_.Saved();
-  Changed();
   const FileResult counter = SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers);
   if (!counter) ShowWriteFailure(counter);
   return true;
 }
 
-void frmPlayer::cmdCancel_Click() {
-  if (editor_.PlayersChanged()) {
-    const MsgResult answer = ShowMessage(
-        QStringLiteral(
-            "The Players File has been changed.\r\nWould you like to save these changes?"),
-        QStringLiteral("Cancel Player Editing"), MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgResult::Cancel) return;
-    if (answer == MsgResult::Yes && !RebuildPool()) return;
-  }
-  QDialog::reject();
+void frmPlayer::reject() {
+  if (!editor_.PlayersChanged() ||
+      AskToSaveChanges(kCloseQuestion, [this] { return RebuildPool(); }))
+    QDialog::reject();
 }
-
-void frmPlayer::reject() { cmdCancel_Click(); }
 
 }  // namespace quarvell

@@ -50,10 +50,8 @@ class frmPlayer : public QDialog {
   void cmdAdd_Click();
   void cmdRemove_Click();
   void cmdEdit_Click();
-  void cmdCancel_Click();
   // OK's rebuild: false when the pool file could not be written (the window stays open).
   bool RebuildPool();
-  void Changed();
 
   ProgramState& state_;
   PlayerEditor editor_;

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,10 @@
 
 namespace quarvell {
 namespace {
+
+// The question of Cancel, Escape and the close box when something changed.
+const CloseQuestion kCloseQuestion =
+    MakeCloseQuestion("Quarvell Options", "The Pool Options has been changed.");
 
 constexpr int kHelpContext = 5;
 
@@ -154,7 +157,7 @@ void frmOptions::CreateControls() {
   connect(txtTitle, &QLineEdit::textChanged, this,
           [this](const QString& text) { options_.SetTitle(FromQString(text)); });
 
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
   connect(cmdCreate, &QPushButton::clicked, this, [this] { UpdatePoolHomePage(state_); });
   connect(cmdView, &QPushButton::clicked, this, [this] { ViewWebPages(state_); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
@@ -204,21 +207,9 @@ void frmOptions::cmdOK_Click() {
   if (SaveOptions()) QDialog::accept();
 }
 
-void frmOptions::reject() { close(); }
-
-void frmOptions::closeEvent(QCloseEvent* event) {
-  if (options_.CloseAsks()) {
-    const MsgResult answer = ShowMessage(
-        QStringLiteral(
-            "The Pool Options has been changed.\r\nWould you like to save these changes?"),
-        QStringLiteral("Quarvell Options"), MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgResult::Cancel || (answer == MsgResult::Yes && !SaveOptions())) {
-      event->ignore();
-      return;
-    }
-  }
-  event->accept();
-  QDialog::reject();
+void frmOptions::reject() {
+  if (!options_.CloseAsks() || AskToSaveChanges(kCloseQuestion, [this] { return SaveOptions(); }))
+    QDialog::reject();
 }
 
 }  // namespace quarvell

@@ -53,11 +53,8 @@ class frmOptions : public QDialog {
   QPushButton* cmdOK = nullptr;
 
  public slots:
-  // Escape: as Cancel.
+  // Cancel, Escape and the close box: the save question when something changed.
   void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();

@@ -25,6 +25,27 @@ PrinterOutput NamedPrinterOutput(const ReportOutputs& outputs) {
   return output;
 }
 
+// The writer of the chosen destination, when the display offers it; `copies` as PrintReport's.
+void WriteReport(ProgramState& state, OutputDestination destination, const ReportOutputs& outputs,
+                 int copies) {
+  switch (destination) {
+    case OutputDestination::TextFile:
+      if (outputs.TextFile) WriteReportFile(state, outputs.TextFile());
+      break;
+    case OutputDestination::Clipboard:
+      if (outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
+      break;
+    case OutputDestination::Printer:
+      if (outputs.Printer) PrintReport(state, NamedPrinterOutput(outputs), copies);
+      break;
+    case OutputDestination::WebPage:
+      if (outputs.WebPage) WriteReportPage(state, outputs.WebPage());
+      break;
+    case OutputDestination::None:
+      break;
+  }
+}
+
 }  // namespace
 
 bool WriteReportFile(const ProgramState& state, const TextFileOutput& output) {
@@ -68,34 +89,23 @@ bool WriteReportPage(const ProgramState& state, const WebPageOutput& output) {
 }
 
 void OutputReport(ProgramState& state, QWidget* parent, const ReportOutputs& outputs) {
+  OutputDestination destination = OutputDestination::None;
   {
     frmPNFLResults dialog(state, parent);
     dialog.exec();
+    destination = dialog.Destination();
   }
-  if (state.ToTextFile && outputs.TextFile) WriteReportFile(state, outputs.TextFile());
-  if (state.ToClipboard && outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
-  if (state.ToPrinter && outputs.Printer) PrintReport(state, NamedPrinterOutput(outputs));
-  if (state.ToWebPage && outputs.WebPage) WriteReportPage(state, outputs.WebPage());
-  state.ClearDestination();
+  WriteReport(state, destination, outputs, -1);
 }
 
 void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutputs& outputs) {
+  OutputDestination destination = OutputDestination::None;
   {
-    frmAPrint dialog(state, parent);
+    frmAPrint dialog(parent);
     dialog.exec();
+    destination = dialog.Destination();
   }
-  if (state.ToTextFile) {
-    state.ClearDestination();
-    if (outputs.TextFile) WriteReportFile(state, outputs.TextFile());
-  }
-  if (state.ToClipboard) {
-    state.ClearDestination();
-    if (outputs.Clipboard) WriteReportClipboard(outputs.Clipboard());
-  }
-  if (state.ToPrinter) {
-    state.ClearDestination();
-    if (outputs.Printer) PrintReport(state, NamedPrinterOutput(outputs), 1);
-  }
+  WriteReport(state, destination, outputs, 1);
 }
 
 }  // namespace quarvell

@@ -77,13 +77,12 @@ struct ReportOutputs {
   std::string JobName;  // the report's name on its print job
 };
 
-// The Print button of a display: the destination dialog, then the writer of the flag that is
-// set (text file, clipboard, printer, web page, tested in that order), then the four
-// destination flags cleared; One Per Player and the copies stay.
+// The Print button of a display: the destination dialog, then the writer of the destination
+// it chose; One Per Player and the copies stay in the state for the next printout.
 void OutputReport(ProgramState& state, QWidget* parent, const ReportOutputs& outputs);
 
 // The Print button of the player analyst: its three-way dialog, then the text file, the
-// clipboard or the printer (one copy); each writer clears the three flags first.
+// clipboard or the printer (one copy).
 void OutputAnalystReport(ProgramState& state, QWidget* parent, const ReportOutputs& outputs);
 
 }  // namespace quarvell

@@ -78,22 +78,11 @@ void SeasonEditorWindow::reject() {
 
 bool SeasonEditorWindow::QueryClose() {
   if (Model().CompareOnClose()) CheckWeek(state_.CurrentWeek);
-  bool close = true;
   bool saveFailed = false;
-  if (Model().Changed()) {
-    switch (ShowMessage(ToQString(question_.Text), ToQString(question_.Title), MsgIcon::Question,
-                        MsgButtons::YesNoCancel)) {
-      case MsgResult::Yes:
-        saveFailed = !SaveWork();
-        close = !saveFailed;
-        break;
-      case MsgResult::No:
-        break;
-      default:
-        close = false;
-        break;
-    }
-  }
+  const bool close = !Model().Changed() || AskToSaveChanges(question_, [&] {
+    saveFailed = !SaveWork();
+    return !saveFailed;
+  });
   CloseHandled(saveFailed);
   return close;
 }

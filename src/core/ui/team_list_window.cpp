@@ -1,6 +1,6 @@
 #include "core/ui/team_list_window.h"
 
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,15 +17,14 @@
 namespace quarvell {
 namespace {
 
+// The question of Cancel, Escape and the close box when something changed.
+const CloseQuestion kCloseQuestion =
+    MakeCloseQuestion("Cancel NFL Team Editing", "The NFL Locations have been changed.");
+
 constexpr int kListLeft = 120;
 constexpr int kListTop = 390;
 constexpr int kButtonLeft = 6480;
 constexpr int kButtonWidth = 1215;
-
-// The columns of a list line, in characters.
-constexpr int kCityAbrColumn = 16;
-constexpr int kNameColumn = 24;
-constexpr int kNameAbrColumn = 38;
 
 }  // namespace
 
@@ -53,9 +52,9 @@ void frmNFLCity::CreateControls() {
     return label;
   };
   lblCity = heading("lblCity", "City", 0);
-  lblCityAbr = heading("lblCityAbr", "City Abr.", kCityAbrColumn);
-  lblName = heading("lblName", "Name", kNameColumn);
-  lblNameAbr = heading("lblNameAbr", "Name Abr.", kNameAbrColumn);
+  lblCityAbr = heading("lblCityAbr", "City Abr.", TeamListColumns::CityAbr);
+  lblName = heading("lblName", "Name", TeamListColumns::Name);
+  lblNameAbr = heading("lblNameAbr", "Name Abr.", TeamListColumns::NameAbr);
 
   CmdEdit = form.Button("CmdEdit", "&Edit", {kButtonLeft, kListTop, kButtonWidth, 420});
   CmdReset = form.Button("CmdReset", "&Reset", {kButtonLeft, kListTop + 555, kButtonWidth, 420});
@@ -70,7 +69,7 @@ void frmNFLCity::CreateControls() {
   connect(CmdEdit, &QPushButton::clicked, this, [this] { OpenEditBox(true); });
   connect(CmdReset, &QPushButton::clicked, this, &frmNFLCity::CmdReset_Click);
   connect(cmdHint, &QPushButton::clicked, this, &frmNFLCity::cmdHint_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmNFLCity::cmdCancel_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmNFLCity::reject);
   connect(CmdOK, &QPushButton::clicked, this, &frmNFLCity::CmdOK_Click);
 }
 
@@ -82,12 +81,9 @@ void frmNFLCity::FillList() {
   }
 }
 
-void frmNFLCity::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Cancel)) {
-    cmdCancel_Click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+void frmNFLCity::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QDialog::reject();
 }
 
 void frmNFLCity::OpenEditBox(bool hourglass) {
@@ -125,19 +121,9 @@ void frmNFLCity::CmdOK_Click() {
   if (SaveEdits()) accept();
 }
 
-void frmNFLCity::cmdCancel_Click() {
-  if (!model_.TeamsChanged()) {
-    reject();
-    return;
-  }
-  const MsgResult answer = ShowMessage(
-      QStringLiteral(
-          "The NFL Locations have been changed.\r\nWould you like to save these changes?"),
-      QStringLiteral("Cancel NFL Team Editing"), MsgIcon::Question, MsgButtons::YesNoCancel);
-  if (answer == MsgResult::Yes)
-    CmdOK_Click();
-  else if (answer == MsgResult::No)
-    reject();
+void frmNFLCity::reject() {
+  if (!model_.TeamsChanged() || AskToSaveChanges(kCloseQuestion, [this] { return SaveEdits(); }))
+    QDialog::reject();
 }
 
 void frmNFLCity::CmdReset_Click() {

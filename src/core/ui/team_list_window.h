@@ -36,15 +36,16 @@ class frmNFLCity : public QDialog {
   const TeamEditor& Editor() const { return model_; }
 
  protected:
-  // Escape is Cancel with its question; the close box closes without one.
-  void keyPressEvent(QKeyEvent* event) override;
+  // Cancel and Escape: the save question when something changed.
+  void reject() override;
+  // The close box closes without the question: the one way out of an editor that never asks.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
   void FillList();
   void OpenEditBox(bool hourglass);
   void CmdOK_Click();
-  void cmdCancel_Click();
   void CmdReset_Click();
   void cmdHint_Click();
   // OK's write; false (after its box) when it failed.

@@ -140,6 +140,18 @@ void ShowWriteFailure(const FileResult& result) {
               MsgButtons::OK);
 }
 
+bool AskToSaveChanges(const CloseQuestion& question, const std::function<bool()>& save) {
+  switch (ShowMessage(ToQString(question.Text), ToQString(question.Title), MsgIcon::Question,
+                      MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+      return save();
+    case MsgResult::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void AddTeamLocations(QComboBox* list, const TeamTable& locations) {
   std::vector<std::string> names;
   for (int team = 1; team <= kTeams; ++team) names.push_back(TeamEntry(locations, team));

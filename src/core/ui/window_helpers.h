@@ -3,8 +3,10 @@
 // week spin steps, help topics and the boxes of failed commands and writes.
 
 #include <QString>
+#include <functional>
 #include <string>
 
+#include "core/close_question.h"
 #include "core/menu_rules.h"
 #include "core/team_tables.h"
 #include "core/week_step.h"
@@ -68,5 +70,10 @@ void ShowCommandError(const CommandError& error);
 
 // The box that reports a file that could not be written (the reason names the file).
 void ShowWriteFailure(const FileResult& result);
+
+// An editor left with unsaved changes asks whether to save them (Yes, No, Cancel); Yes runs
+// `save`. Returns whether the editor may close: on No, or on Yes when the save succeeded.
+// Cancel, or a save that failed, keeps the editor open with its changes.
+bool AskToSaveChanges(const CloseQuestion& question, const std::function<bool()>& save);
 
 }  // namespace quarvell

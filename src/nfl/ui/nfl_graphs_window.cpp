@@ -28,19 +28,15 @@ frmGraph::frmGraph(ProgramState& state, QWidget* parent) : QDialog(parent), stat
   SetUpFixedDialog(this, windows::frmGraph, QStringLiteral("NFL Graphs"), 9720, 6810);
   CreateControls();
 
-  series_ = {};
-  totalWins_ = totalLosses_ = 0;
-  loadPending_ = true;
   CenterForm(this, 200);
   Graph1->ChartTitle(state_.SeasonYear + " NFL League Data");
   Graph1->AutoAdvance(1);
-  // The old options raised their Click when set; the load relies on that.
   OpType[kBar]->setChecked(true);
-  OpType_Click(kBar);
   OpMethod[static_cast<int>(GraphMethod::NoSpreads)]->setChecked(true);
-  OpMethod_Click(static_cast<int>(GraphMethod::NoSpreads));
   OpLoc[static_cast<int>(GraphLocation::All)]->setChecked(true);
-  OpLoc_Click(static_cast<int>(GraphLocation::All));
+  // The type's step gives the two series their colours, which the rebuild keeps.
+  OpType_Click(kBar);
+  Rebuild(GraphMethod::NoSpreads, GraphLocation::All);
   SetHourglass(false);
 }
 
@@ -127,10 +123,6 @@ void frmGraph::OpType_Click(int type) {
 }
 
 void frmGraph::OpMethod_Click(int method) {
-  if (loadPending_) {
-    loadPending_ = false;
-    return;
-  }
   Rebuild(static_cast<GraphMethod>(method), static_cast<GraphLocation>(Selected(locations_)));
 }
 

@@ -64,7 +64,6 @@ class frmGraph : public QDialog {
   quarvell::WeekSeries series_{};
   int totalWins_ = 0;
   int totalLosses_ = 0;
-  bool loadPending_ = false;
   QButtonGroup* locations_ = nullptr;
   QButtonGroup* methods_ = nullptr;
   QButtonGroup* types_ = nullptr;

@@ -40,14 +40,12 @@ frmPFPA::frmPFPA(const WindowContext& context, QWidget* parent)
   MakeBorderlessDialog(*this);  // no title bar
   CreateControls();
 
-  loading_ = true;
   startWeek_ = 1;
   CenterForm(this, 100);
   lblStart->setText(QStringLiteral("1"));
   lblEnd->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
-  loading_ = false;
   OpOverall->setChecked(true);
-  OpOverall_Click();
+  Rebuild(PointsLocation::Overall);
   SetHourglass(false);
   Timer1->start();
 }
@@ -112,7 +110,7 @@ void frmPFPA::CreateControls() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kTimerInterval);
 
-  connect(OpOverall, &QRadioButton::clicked, this, &frmPFPA::OpOverall_Click);
+  connect(OpOverall, &QRadioButton::clicked, this, [this] { Rebuild(PointsLocation::Overall); });
   connect(OpHome, &QRadioButton::clicked, this, [this] { Rebuild(PointsLocation::Home); });
   connect(OpRoad, &QRadioButton::clicked, this, [this] { Rebuild(PointsLocation::Road); });
   for (QCheckBox* check : {ckSBC, ckTP, ckPA})
@@ -158,19 +156,14 @@ void frmPFPA::Rebuild(PointsLocation location) {
   });
 }
 
-// The click handler of the selected location, tested in the order Overall, At Home, On Road.
+// The selected location's lists built again, tested in the order Overall, At Home, On Road.
 void frmPFPA::RunSelectedLocation() {
   if (OpOverall->isChecked())
-    OpOverall_Click();
+    Rebuild(PointsLocation::Overall);
   else if (OpHome->isChecked())
     Rebuild(PointsLocation::Home);
   else if (OpRoad->isChecked())
     Rebuild(PointsLocation::Road);
-}
-
-void frmPFPA::OpOverall_Click() {
-  if (loading_) return;
-  Rebuild(PointsLocation::Overall);
 }
 
 void frmPFPA::StartWeekSpin(int delta) {

@@ -64,7 +64,6 @@ class frmPFPA : public QDialog {
   PointsChoice Choice() const;
   void Rebuild(PointsLocation location);
   void RunSelectedLocation();
-  void OpOverall_Click();
   void StartWeekSpin(int delta);
   void EndWeekSpin(int delta);
   void ShowTeam(const std::vector<PointsEntry>& entries, int row);
@@ -72,7 +71,6 @@ class frmPFPA : public QDialog {
 
   const WindowContext context_;
   ProgramState& state_;
-  bool loading_ = false;
   int startWeek_ = 1;
   int pictureIndex_ = 0;
   PointsLists lists_;

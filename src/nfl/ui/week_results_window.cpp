@@ -35,9 +35,6 @@ frmNFLResults::frmNFLResults(ProgramState& state, QWidget* parent)
   SetUpFixedDialog(this, windows::frmNFLResults, QStringLiteral(" NFL  Results"), 5760, 5880);
   CreateControls();
   CenterForm(this);
-  state_.ToPrinter = false;
-  state_.ToTextFile = false;
-  state_.ToClipboard = false;
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
   ShowWeekResults(state_.CurrentWeek);
   SetHourglass(false);

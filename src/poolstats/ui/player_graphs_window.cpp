@@ -34,7 +34,6 @@ frmPGraph::frmPGraph(ProgramState& state, QWidget* parent)
   SetUpFixedDialog(this, windows::frmPGraph, QString(), 9720, 6810);
   CreateControls();
   CenterForm(this, 200);
-  loading_ = true;
   Combo1->SetLines(
       static_cast<int>(graphs_.ListOrder().size()),
       [this](int row) {
@@ -43,13 +42,9 @@ frmPGraph::frmPGraph(ProgramState& state, QWidget* parent)
       -1);
   SetHourglass(false);
   Graph1->AutoAdvance(1);
-  // The old options raised their Click when set: the method's does nothing while loading, and
-  // the type's ends the loading without drawing.
+  // Nothing is drawn until a player is chosen.
   OpMethod[static_cast<int>(PlayerGraphMethod::WinPct)]->setChecked(true);
-  OpMethod_Click();
   OpType[kBar]->setChecked(true);
-  OpType_Click(kBar);
-  loading_ = false;
 }
 
 void frmPGraph::CreateControls() {
@@ -107,7 +102,7 @@ void frmPGraph::CreateControls() {
   cmdOK = form.Button("cmdOK", "&OK", {8160, 6300, 1380, 405});
 
   connect(Combo1, &QComboBox::activated, this, &frmPGraph::Combo1_Click);
-  connect(methods_, &QButtonGroup::idClicked, this, [this] { OpMethod_Click(); });
+  connect(methods_, &QButtonGroup::idClicked, this, [this] { OpType_Click(SelectedType()); });
   connect(types_, &QButtonGroup::idClicked, this, &frmPGraph::OpType_Click);
   connect(cmdPrint, &QPushButton::clicked, this, [this] { Graph1->ChartAction(kChartPrint); });
   connect(cmdBMP, &QPushButton::clicked, this, &frmPGraph::cmdBMP_Click);
@@ -122,17 +117,8 @@ void frmPGraph::Combo1_Click(int row) {
   OpType_Click(SelectedType());
 }
 
-void frmPGraph::OpMethod_Click() {
-  if (loading_) return;
-  OpType_Click(SelectedType());
-}
-
 // Draws the chosen player (or nobody) by the selected method as bars or lines.
 void frmPGraph::OpType_Click(int type) {
-  if (loading_) {
-    loading_ = false;
-    return;
-  }
   const auto method = static_cast<PlayerGraphMethod>(methods_->checkedId());
   const PlayerGraph graph = graphs_.Draw(method);
   Graph1->ChartReset(1);

@@ -49,14 +49,12 @@ class frmPGraph : public QDialog {
  private:
   void CreateControls();
   void Combo1_Click(int row);
-  void OpMethod_Click();
   void OpType_Click(int type);
   void cmdBMP_Click();
   int SelectedType() const;
 
   ProgramState& state_;
   PlayerGraphs graphs_;
-  bool loading_ = false;
   QButtonGroup* methods_ = nullptr;
   QButtonGroup* types_ = nullptr;
 };

@@ -65,11 +65,9 @@ frmStats::frmStats(ProgramState& state, QWidget* parent)
 
 void frmStats::CreateControls() {
   const FormBuilder form(this);
-  frStandings =
-      form.Frame("frStandings", {}, {60, 0, 8235, 5835}, {.Family = "Courier New", .Points = 10});
-  lstPlayer =
-      form.In(frStandings)
-          .LineList("lstPlayer", {120, 300, 7995, 5340}, {.Family = "Courier New", .Points = 9.75});
+  const StatPakFrame table = MakeStatPakFrame(form, 60, 0);
+  frStandings = table.Frame;
+  lstPlayer = table.List;
 
   Label1 = form.Label("Label1", "Avg. Wins", {8445, 120, 0, 0}, kStatPakCaptionLook);
   lblWins = form.Label("lblWins", {}, StatPakValueRect(8460, 420), kStatPakValueLook);
@@ -86,16 +84,17 @@ void frmStats::CreateControls() {
   lblConf = form.Label("lblConf", "Avg. CPts", {8460, 5100, 0, 0}, kStatPakCaptionLook);
   lblCon = form.Label("lblCon", {}, StatPakValueRect(8460, 5400), kStatPakValueLook);
 
-  cmdPrint = form.Button("cmdPrint", "&Print", {120, 6060, 750, 375});
-  cmdHelp = form.Button("cmdHelp", "&Help", {1080, 6060, 750, 375});
+  const StatPakButtons buttons = MakeStatPakButtons(form);
+  cmdPrint = buttons.Print;
+  cmdHelp = buttons.Help;
   Combo1 = form.Combo("Combo1", {2040, 6060, 2415, 315}, {.Points = 8.25, .Bold = true});
   Label6 = form.Label("Label6", "Ranked By", {4920, 5940, 0, 0}, kStatPakCaptionLook);
   lblRank = form.Label("lblRank", {}, {4935, 6180, 0, 0}, kStatPakValueLook);
-  Label7 = form.Label("Label7", "WEEK ENDING", {6240, 6150, 0, 0}, {.Bold = true});
-  lblWeek = form.Label("lblWeek", {}, {7560, 6150, 375, 255},
-                       {.Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter});
-  SpinButton1 = form.Spin("SpinButton1", {7980, 6060, 285, 375});
-  cmdOK = form.Button("cmdOK", "&OK", {8460, 6060, 750, 375});
+  const StatPakWeekRow weekRow = MakeStatPakWeekRow(form, 8460, false);
+  Label7 = weekRow.Caption;
+  lblWeek = weekRow.Week;
+  SpinButton1 = weekRow.Spin;
+  cmdOK = weekRow.OK;
 
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });

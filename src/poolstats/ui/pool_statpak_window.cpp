@@ -38,11 +38,9 @@ frmPoolStat::frmPoolStat(ProgramState& state, QWidget* parent)
 
 void frmPoolStat::CreateControls() {
   const FormBuilder form(this);
-  frStandings =
-      form.Frame("frStandings", {}, {120, 60, 8235, 5835}, {.Family = "Courier New", .Points = 10});
-  lstPlayer =
-      form.In(frStandings)
-          .LineList("lstPlayer", {120, 300, 7995, 5340}, {.Family = "Courier New", .Points = 9.75});
+  const StatPakFrame table = MakeStatPakFrame(form, 120, 60);
+  frStandings = table.Frame;
+  lstPlayer = table.List;
 
   const Look& caption = kStatPakCaptionLook;
   lblPoolWeek = form.Label("lblPoolWeek", {}, {8685, 360, 0, 0}, caption);
@@ -59,8 +57,9 @@ void frmPoolStat::CreateControls() {
   lblConf = form.Label("lblConf", "Avg. CPts", {8580, 4560, 0, 0}, caption);
   lblCon = form.Label("lblCon", {}, StatPakValueRect(8580, 4860), kStatPakValueLook);
 
-  cmdPrint = form.Button("cmdPrint", "&Print", {120, 6060, 750, 375});
-  cmdHelp = form.Button("cmdHelp", "&Help", {1080, 6060, 750, 375});
+  const StatPakButtons buttons = MakeStatPakButtons(form);
+  cmdPrint = buttons.Print;
+  cmdHelp = buttons.Help;
   Label4 = form.Label("Label4", "The Pool StatPak", {2820, 6000, 0, 0},
                       {.Family = "Times New Roman",
                        .Points = 18,
@@ -68,13 +67,11 @@ void frmPoolStat::CreateControls() {
                        .Italic = true,
                        .Color = QColor(0, 0, 128),
                        .Transparent = true});
-  Label7 =
-      form.Label("Label7", "WEEK ENDING", {6240, 6150, 0, 0}, {.Bold = true, .Transparent = true});
-  lblWeek =
-      form.Label("lblWeek", {}, {7560, 6150, 375, 255},
-                 {.Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter, .Transparent = true});
-  SpinButton1 = form.Spin("SpinButton1", {7980, 6060, 285, 375});
-  cmdOK = form.Button("cmdOK", "&OK", {8520, 6060, 750, 375});
+  const StatPakWeekRow weekRow = MakeStatPakWeekRow(form, 8520, true);
+  Label7 = weekRow.Caption;
+  lblWeek = weekRow.Week;
+  SpinButton1 = weekRow.Spin;
+  cmdOK = weekRow.OK;
 
   connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
   connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });

@@ -22,6 +22,10 @@
 namespace quarvell {
 namespace {
 
+// The question of Cancel, Escape and the close box when something changed.
+const CloseQuestion kCloseQuestion =
+    MakeCloseQuestion("Cancel Player Editing", "The Players File has been changed.");
+
 constexpr int kHelpContext = 16;
 const QColor kDarkBlue(0, 0, 64);
 
@@ -42,7 +46,6 @@ frmDPlayer::frmDPlayer(ProgramState& state, QWidget* parent)
   setWindowFlag(Qt::FramelessWindowHint, true);
   CreateControls();
   CenterForm(this, 100);
-  state_.PlayersChanged = false;
 
   AddTeamLocations(Combo1, state_.TeamLocation);
   Combo1->setCurrentIndex(0);
@@ -187,14 +190,12 @@ void frmDPlayer::cmdUpdate_Click() {
     if (editor_.Replace(loadedSerial_, name, ChosenTeam()) < 0) return;
     TxtAddPl->clear();
     TxtAddPl->setEnabled(false);
-    state_.PlayersChanged = true;
     ShowRows(-1);
   } else if (mode_ == DigitalEditMode::Add) {
     // The chosen entry stays chosen wherever the new entry puts it.
     const int chosen = lstPlayer->currentRow();
     const int serial = chosen >= 0 ? editor_.Entry(chosen).Serial : 0;
     editor_.Add(name, ChosenTeam());
-    state_.PlayersChanged = true;
     ShowRows(chosen >= 0 ? editor_.RowOf(serial) : -1);
     TxtAddPl->clear();
     TxtAddPl->setFocus();
@@ -211,7 +212,6 @@ void frmDPlayer::cmdRemove_Click() {
         QStringLiteral("Delete Player"), MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No);
     if (answer == MsgResult::Yes) {
       editor_.Remove(row);
-      state_.PlayersChanged = true;
       ShowRows(-1);
     }
     ClearSelection();
@@ -232,7 +232,7 @@ bool frmDPlayer::Save() {
     ShowWriteFailure(saved);
     return false;
   }
-  state_.PlayersChanged = false;
+  editor_.Saved();
   return true;
 }
 
@@ -240,17 +240,9 @@ void frmDPlayer::cmdOK_Click() {
   if (Save()) QDialog::accept();
 }
 
-bool frmDPlayer::QueryClose() {
-  if (!state_.PlayersChanged) return true;
-  const MsgResult answer = ShowMessage(
-      QStringLiteral("The Players File has been changed.\r\nWould you like to save these changes?"),
-      QStringLiteral("Cancel Player Editing"), MsgIcon::Question, MsgButtons::YesNoCancel);
-  if (answer == MsgResult::Cancel) return false;
-  return answer == MsgResult::No || Save();
-}
-
 void frmDPlayer::reject() {
-  if (QueryClose()) QDialog::reject();
+  if (!editor_.PlayersChanged() || AskToSaveChanges(kCloseQuestion, [this] { return Save(); }))
+    QDialog::reject();
 }
 
 }  // namespace quarvell

@@ -55,7 +55,6 @@ class frmDPlayer : public QDialog {
   void ClearSelection();
   bool Save();
   // Whether the window may close: asks when the players were changed, saving on Yes.
-  bool QueryClose();
 
   void lstPlayer_Click();
   void cmdAdd_Click();

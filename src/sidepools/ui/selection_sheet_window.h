@@ -27,8 +27,6 @@ class frmSBPrint : public QDialog {
   QPushButton* cmdCancel = nullptr;
   QPushButton* cmdPrint = nullptr;
 
-  bool PrintDigits() const { return printDigits_; }
-
  private:
   void cmdPrint_Click();
 

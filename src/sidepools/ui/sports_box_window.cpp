@@ -379,20 +379,9 @@ void frmOffBar::cmdOK_Click() {
 }
 
 void frmOffBar::reject() {
-  if (box_.BoxesChanged()) {
-    switch (ShowMessage(QString::fromLatin1(kCloseQuestionText),
-                        QString::fromLatin1(kCloseQuestionTitle), MsgIcon::Question,
-                        MsgButtons::YesNoCancel)) {
-      case MsgResult::Yes:
-        if (!SaveBoxes()) return;
-        break;
-      case MsgResult::No:
-        break;
-      default:
-        return;
-    }
-  }
-  QDialog::reject();
+  if (!box_.BoxesChanged() ||
+      AskToSaveChanges(kSportsBoxCloseQuestion, [this] { return SaveBoxes(); }))
+    QDialog::reject();
 }
 
 void frmOffBar::cmdPrint_Click() {

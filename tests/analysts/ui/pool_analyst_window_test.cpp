@@ -150,7 +150,6 @@ TEST_F(PoolAnalystWindow, FourOutputs) {
   steps.push_back(driver.Click("cmdHelp"));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
   EXPECT_TRUE(state.OnePerPlayer);
   const std::string text = folder.Read("TxtFiles/Poolpros.txt");
   EXPECT_EQ(text.rfind("\r\n" + std::string(19, ' ') + "The Pool Analyst for Week: 1\r\n\r\n", 0),
@@ -177,7 +176,6 @@ TEST_F(PoolAnalystWindow, TextFileThatCannotBeWritten) {
   for (Step& s : ExpectWriteFailure(driver, "Poolpros.txt")) steps.push_back(s);
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  EXPECT_FALSE(state.ToTextFile);
 }
 
 }  // namespace

@@ -320,7 +320,6 @@ TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
   steps.push_back(driver.Click("cmdOK"));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
   const std::string text = folder.Read("TxtFiles/Analyze.txt");
   EXPECT_EQ(text.rfind(std::string(20, ' ') + "The NFL Analyzer\r\n\r\nTeam ", 0), 0u);
   EXPECT_NE(text.find("Week 1 To Week 17\r\n"), std::string::npos);
@@ -369,7 +368,6 @@ TEST_F(AnalyzerWindow, PrinterFailingOnTheSecondCopyAbandonsThePrintout) {
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_EQ(device->Lines().back(), "abort");
-  EXPECT_FALSE(state.ToPrinter);
 }
 
 }  // namespace

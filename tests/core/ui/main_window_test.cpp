@@ -212,7 +212,9 @@ TEST_F(MainWindowTest, PaintsTheSchemeAndRepaintsAfterASave) {
   EXPECT_EQ(window.Canvas->Picture().toImage(), before);
 }
 
-TEST_F(MainWindowTest, ASaveThatFailsIsReportedAndTheSchemeStillShows) {
+// A failed save is reported and the dialog stays open, its scheme chosen; Cancel then closes
+// it without a repaint, as after any Cancel.
+TEST_F(MainWindowTest, ASaveThatFailsIsReportedAndTheDialogStaysOpen) {
   openers.RegisterDialog<frmBgColor>("frmBgColor");
   frmMain& window = Open();
   folder.Write("Vorn97.ini", "[Colors]\r\nColor=2\r\n");
@@ -220,9 +222,11 @@ TEST_F(MainWindowTest, ASaveThatFailsIsReportedAndTheSchemeStillShows) {
   Run({driver.Menu({"Options", "Background Colors"}), driver.Click("OpColor(4)"),
        driver.Click("cmdSave"),
        driver.ExpectBox("Unable to Save", "Cannot write \"Vorn97.ini\": Permission denied"),
-       driver.Answer(MsgResult::OK)});
+       driver.Answer(MsgResult::OK), driver.ExpectChecked("OpColor(4)", true),
+       driver.Click("cmdCancel")});
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[Colors]\r\nColor=2\r\n");
-  EXPECT_EQ(PixelAt(window, 0.5, 0.5), QColor(0, 0, 128));  // scheme 5 shows all the same
+  EXPECT_EQ(state.ColorScheme, 5);
+  EXPECT_GT(PixelAt(window, 0.5, 0.0).blue(), 250);  // scheme 1 still painted
 }
 
 TEST_F(MainWindowTest, ClosingSavesTheWeekAndClosesTheOtherWindows) {
@@ -239,8 +243,8 @@ TEST_F(MainWindowTest, ClosingSavesTheWeekAndClosesTheOtherWindows) {
 }
 
 TEST_F(MainWindowTest, LoadReadsTheSettingsAndMakesTheOutputFolders) {
-  WriteSetting(state.IniFile, "Quarvell", "CurrentWeek", "12");
-  WriteSetting(state.IniFile, "Team Names", "12", "Titans");
+  ASSERT_TRUE(WriteSetting(state.IniFile, "Quarvell", "CurrentWeek", "12"));
+  ASSERT_TRUE(WriteSetting(state.IniFile, "Team Names", "12", "Titans"));
   state.SelectedTeam = 5;
   Open();
   EXPECT_EQ(state.CurrentWeek, 12);

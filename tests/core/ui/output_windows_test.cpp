@@ -120,7 +120,7 @@ TEST_F(OutputWindows, DestinationDialogOpensWithNoOptionAndCopiesShown) {
        // OK with no option does nothing and stays open.
        driver.Click("cmdOK"), WindowDriver::Do([&] {
          EXPECT_TRUE(dialog.isVisible());
-         EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
+         EXPECT_EQ(dialog.Destination(), OutputDestination::None);
        }),
        driver.Click("cmdCancel")});
 }
@@ -178,7 +178,7 @@ TEST_F(OutputWindows, DraggingShowsTheCountAndLettingGoChangesIt) {
   dialog.hsbNumCopies->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(dialog.lblNumCopies->text(), "12");
   Run({driver.Click("cmdOK")});
-  EXPECT_TRUE(state.ToPrinter);
+  EXPECT_EQ(dialog.Destination(), OutputDestination::Printer);
   EXPECT_EQ(state.NumCopies, 12);
   EXPECT_FALSE(state.OnePerPlayer);
 }
@@ -190,12 +190,12 @@ TEST_F(OutputWindows, PrinterWithoutCopiesAsksForTheNumber) {
        driver.Answer(MsgResult::OK), driver.ExpectChecked("OpOutput(1)", true),
        WindowDriver::Do([&] {
          EXPECT_TRUE(dialog.isVisible());
-         EXPECT_FALSE(state.ToPrinter);
+         EXPECT_EQ(dialog.Destination(), OutputDestination::None);
        }),
        driver.Click("cmdCancel")});
 }
 
-TEST_F(OutputWindows, CancelClearsTheFiveFlags) {
+TEST_F(OutputWindows, CancelChoosesNothingAndClearsOnePerPlayer) {
   state.OnePerPlayer = true;
   state.NumCopies = 3;
   frmPNFLResults dialog(state);
@@ -203,8 +203,8 @@ TEST_F(OutputWindows, CancelClearsTheFiveFlags) {
   Run({driver.Check("OpOutput(1)", true), driver.Spin("hsbNumCopies", true),
        driver.Spin("hsbNumCopies", true), driver.Click("cmdCancel")});
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_FALSE(state.OnePerPlayer || state.ToPrinter || state.ToTextFile || state.ToClipboard ||
-               state.ToWebPage);
+  EXPECT_FALSE(state.OnePerPlayer);
+  EXPECT_EQ(dialog.Destination(), OutputDestination::None);
   EXPECT_EQ(state.NumCopies, 3);
 }
 
@@ -215,7 +215,6 @@ TEST_F(OutputWindows, OnePerPlayerWithNoPlayersPrintsNothing) {
   EXPECT_TRUE(device->Lines().empty());
   EXPECT_TRUE(state.OnePerPlayer);
   EXPECT_EQ(state.NumCopies, 0);
-  EXPECT_FALSE(state.ToPrinter);
 }
 
 TEST_F(OutputWindows, OnePerPlayerThenACountOfOnePrintsOneCopy) {
@@ -248,7 +247,6 @@ TEST_F(OutputWindows, TextFileGoesIntoTxtFilesOrTheProgramFolder) {
          {driver.ExpectBox("Report Text File", "A text file named Report 7.txt was created."),
           driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("TxtFiles/Report 7.txt"), "Title\r\n\r\nline one\r\n");
-  EXPECT_FALSE(state.ToTextFile);
 }
 
 TEST_F(OutputWindows, UnwritableFolderShowsTheFailureAndNoConfirmation) {
@@ -287,32 +285,31 @@ TEST_F(OutputWindows, ClipboardAndWebPage) {
   const std::string page = folder.Read("Webpages/points.htm");
   EXPECT_EQ(page.rfind("<HTML>\r\n<HEAD><TITLE>Off/Def Statistics</TITLE></HEAD>\r\n", 0), 0u);
   EXPECT_NE(page.find("<FONT COLOR=BLUE>line one</FONT>\r\n"), std::string::npos);
-  EXPECT_FALSE(state.ToWebPage);
 }
 
 // --- frmAPrint and frmCopies -------------------------------------------------------------
 
-TEST_F(OutputWindows, AnalystDialogSetsOneFlagOrNone) {
+TEST_F(OutputWindows, AnalystDialogChoosesOneDestinationOrNone) {
   auto analystDialog = [this](std::vector<Step> steps) {
-    frmAPrint dialog(state);
+    frmAPrint dialog;
     dialog.show();
     Run(steps);
     EXPECT_FALSE(dialog.isVisible());
+    return dialog.Destination();
   };
-  analystDialog({driver.ExpectText("OpOutput(2)", "Clipboard"),
-                 driver.Click("cmdOK")});  // no option: no flag
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
-  analystDialog({driver.Check("OpOutput(1)", true), driver.Click("cmdOK")});
-  EXPECT_TRUE(state.ToPrinter);
-  analystDialog({driver.Check("OpOutput(0)", true), driver.Click("cmdCancel")});
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard);
+  EXPECT_EQ(analystDialog({driver.ExpectText("OpOutput(2)", "Clipboard"),
+                           driver.Click("cmdOK")}),  // no option: no destination
+            OutputDestination::None);
+  EXPECT_EQ(analystDialog({driver.Check("OpOutput(1)", true), driver.Click("cmdOK")}),
+            OutputDestination::Printer);
+  EXPECT_EQ(analystDialog({driver.Check("OpOutput(0)", true), driver.Click("cmdCancel")}),
+            OutputDestination::None);
 
   // The analyst's print path prints one copy whatever the copies last chosen.
   state.NumCopies = 5;
   Run({driver.Act([this] { OutputAnalystReport(state, nullptr, Display()); }),
        driver.Check("OpOutput(1)", true), driver.Click("cmdOK")});
   EXPECT_EQ(PagesPrinted(), 1);
-  EXPECT_FALSE(state.ToPrinter);
 }
 
 TEST_F(OutputWindows, CopiesDialogForTheSportsBox) {

@@ -110,7 +110,6 @@ TEST_F(PlayerEditorWindow, AddsRenamesAndDeletesThenRebuildsThePool) {
   EXPECT_EQ(ReadSetting(state.IniFile, "VuzaziVuz", "BoxPlayers", "", 10), "5");
   EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
   EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
-  EXPECT_FALSE(state.PlayersChanged);
 }
 
 // Enter on a focused button presses it (Tab from the list to Add, Enter opens the add box);

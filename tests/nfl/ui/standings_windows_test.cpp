@@ -321,7 +321,6 @@ TEST_F(StandingsWindows, PrinterFailingOnPageTwoAbandonsTheJob) {
     ASSERT_FALSE(device->Lines().empty()) << w.name;
     EXPECT_EQ(device->Lines().back(), "abort") << w.name;
     EXPECT_EQ(std::count(device->Lines().begin(), device->Lines().end(), "end"), 0) << w.name;
-    EXPECT_FALSE(state.ToPrinter) << w.name;
   }
 }
 

@@ -103,7 +103,6 @@ TEST_F(WeekResultsWindow, PrintoutMarksBothCredits) {
   EXPECT_NE(log.find("\"Arial\" 12 w400 - \"+1\"\n"), std::string::npos) << log;
   EXPECT_NE(log.find("\"Arial\" 12 w400 - \"+3\"\n"), std::string::npos) << log;
   EXPECT_EQ(log.substr(log.size() - 4), "end\n");
-  EXPECT_FALSE(state.ToPrinter);
 }
 
 TEST_F(WeekResultsWindow, PrinterFailingOnPageTwoAbandonsTheJob) {

@@ -114,7 +114,6 @@ TEST_F(PoolExpertsWindow, PrintsTheTextFile) {
        driver.Answer(MsgResult::OK)});
   EXPECT_EQ(folder.Read("TxtFiles/Experts.txt"),
             TextFileBytes(ExpertsReportLines(window.Experts().View())));
-  EXPECT_FALSE(state.ToTextFile);
 }
 
 }  // namespace

@@ -164,7 +164,6 @@ TEST_F(StatPakWindows, PlayerStatPakOutputs) {
   EXPECT_EQ(FromQString(ClipboardText()), StatPakClipboardText(report));
   EXPECT_EQ(folder.Read("Webpages/statpak.htm"),
             BuildWebPage(StatPakWebPage(report), state.WebTitle, state.WebColor));
-  EXPECT_FALSE(state.ToWebPage);
 }
 
 // One Per Player: every player's own page in list order, the last one left selected; then

@@ -52,11 +52,10 @@ class DigitalPlayersWindow : public ::testing::Test {
 
 TEST_F(DigitalPlayersWindow, OpensOnTheFile) {
   folder.Write("Digital.dat", Record("bob", 12) + Record("Amy", 13));
-  state.PlayersChanged = true;
   SetHourglass(true);
   frmDPlayer window(state);
   EXPECT_FALSE(IsHourglass());
-  EXPECT_FALSE(state.PlayersChanged);
+  EXPECT_FALSE(window.Editor().PlayersChanged());
   EXPECT_EQ(window.lblNum->text(), "2");
   EXPECT_EQ(Lines(window),
             (QStringList{"Amy                 Indianapolis", "bob                 Tennessee"}));
@@ -105,13 +104,13 @@ TEST_F(DigitalPlayersWindow, EditAndUpdate) {
         EXPECT_FALSE(window.TxtAddPl->isEnabled());
         EXPECT_FALSE(window.cmdUpdate->isEnabled());
         EXPECT_FALSE(window.cmdEdit->isEnabled());
-        EXPECT_TRUE(state.PlayersChanged);
+        EXPECT_TRUE(window.Editor().PlayersChanged());
       }),
       driver.Click("cmdOK"),
   });
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   EXPECT_EQ(folder.Read("Digital.dat"), Record("bob", 12) + Record("Zed", 8));
-  EXPECT_FALSE(state.PlayersChanged);
+  EXPECT_FALSE(window.Editor().PlayersChanged());
 }
 
 // Add stays in force for the next name; Enter does not update; the box takes 20 characters
@@ -170,14 +169,14 @@ TEST_F(DigitalPlayersWindow, DeleteAskedWithNoAsDefault) {
         EXPECT_EQ(window.lstPlayer->currentRow(), -1);
         EXPECT_FALSE(window.cmdRemove->isEnabled());
         EXPECT_FALSE(window.cmdEdit->isEnabled());
-        EXPECT_FALSE(state.PlayersChanged);
+        EXPECT_FALSE(window.Editor().PlayersChanged());
         EXPECT_STREQ(window.EditMode(), "Remove");
       }),
       driver.Select("lstPlayer", ItemRef{1, {}}),
       driver.Click("cmdRemove"),
       driver.Answer(MsgResult::Yes),
       driver.ExpectText("lblNum", "1"),
-      driver.Do([&] { EXPECT_TRUE(state.PlayersChanged); }),
+      driver.Do([&] { EXPECT_TRUE(window.Editor().PlayersChanged()); }),
       driver.Click("cmdCancel"),
       driver.ExpectBox("Cancel Player Editing",
                        "The Players File has been changed.\nWould you like to save these changes?"),
@@ -235,7 +234,7 @@ TEST_F(DigitalPlayersWindow, FailedSaveKeepsTheEditorOpen) {
       driver.Do([&] {
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.lstPlayer->count(), 2);
-        EXPECT_TRUE(state.PlayersChanged);
+        EXPECT_TRUE(window.Editor().PlayersChanged());
       }),
       driver.Click("cmdCancel"),
       driver.ExpectBox("Cancel Player Editing",

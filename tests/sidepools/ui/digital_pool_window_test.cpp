@@ -133,7 +133,6 @@ TEST_F(DigitalPoolWindow, FourOutputs) {
   steps.push_back(driver.Answer(MsgResult::OK));
   const auto run = driver.Run(steps);
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  EXPECT_FALSE(state.ToTextFile || state.ToPrinter || state.ToClipboard || state.ToWebPage);
   const std::string text = folder.Read("TxtFiles/Digital.txt");
   EXPECT_EQ(text.rfind("\r\n" + std::string(21, ' ') + "Digital Pool for Week 2\r\n\r\n\r\n", 0),
             0u);
