@@ -18,7 +18,6 @@
 #include "core/program_state.h"
 #include "platform/paper.h"
 #include "platform/qt/message_box.h"
-#include "platform/recording_printer.h"
 #include "sheets/ez_entry_sheet.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"
@@ -28,6 +27,7 @@
 #include "sheets/ui/tearoff_sheet_window.h"
 #include "sheets/ui/top_ten_window.h"
 #include "support/page_checker.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {

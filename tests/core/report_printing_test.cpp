@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {
