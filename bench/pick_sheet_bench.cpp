@@ -9,9 +9,9 @@
 #include "core/program_state.h"
 #include "core/report_printing.h"
 #include "core/team_tables.h"
-#include "platform/recording_printer.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/standard_sheet.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

@@ -9,9 +9,9 @@
 # the corpus it grew in earlier runs (build-san/fuzz-corpus). QUARVELL_FUZZ_PARALLEL=N runs N
 # targets at once (for a long run on a machine of several cores); QUARVELL_FUZZ_TIMEOUT sets
 # the seconds after which one input counts as hanging (20; more on a busy machine, whose
-# load alone can stall a run that long). A crash or hang stops the run: its
-# input is left in build-san/fuzz-crashes; it becomes a regression test when it is put in
-# tests/fuzz/regressions/TARGET.
+# load alone can stall a run that long). A crash or hang stops the run (the targets still
+# running are stopped, no more are started): its input is left in build-san/fuzz-crashes; it
+# becomes a regression test when it is put in tests/fuzz/regressions/TARGET.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVELL_SAN_BUILD_DIR:-$top/build-san}"
@@ -36,32 +36,58 @@ run_one() {
   mkdir -p "$corpus"
   local inputs=("$corpus" "$top/tests/fuzz/seeds/$name")
   [ -d "$top/tests/fuzz/regressions/$name" ] && inputs+=("$top/tests/fuzz/regressions/$name")
-  if ! "$program" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/fuzz-crashes/$name-" "${inputs[@]}" >"$log" 2>&1; then
+  # The fuzzer runs as a child, so that stopping this job (TERM) stops the fuzzer too.
+  "$program" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-crashes/$name-" "${inputs[@]}" >"$log" 2>&1 &
+  local fuzzer=$!
+  trap 'kill "$fuzzer" 2>/dev/null; wait "$fuzzer"; exit 143' TERM
+  if ! wait "$fuzzer"; then
     tail -n 40 "$log"
     echo "fuzz $name: FAILED (input in $build/fuzz-crashes, log in $log)"
     return 1
   fi
+  # A run that ends without its closing statistics (killed, or a fuzzer that prints none) is
+  # still a run; its figures are then unknown.
   local runs time
-  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  runs="$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$log" | tail -n 1)"
   time="$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)"
   [ -n "$time" ] && [ "$time" -gt 0 ] || time="$seconds"
-  echo "fuzz $name: $runs executions in $time s ($((runs / time))/s), corpus $(ls "$corpus" | wc -l) inputs"
+  local corpus_size
+  corpus_size="$(find "$corpus" -type f | wc -l)"
+  if [ -n "$runs" ]; then
+    echo "fuzz $name: $runs executions in $time s ($((runs / time))/s), corpus $corpus_size inputs"
+  else
+    echo "fuzz $name: ran $time s (no statistics in $log), corpus $corpus_size inputs"
+  fi
 }
 
-status=0
-pids=()
 for name in "${targets[@]}"; do
   if [ ! -x "$build/tests/fuzz/fuzz_$name" ]; then
     echo "fuzz $name: no such target in $build (run scripts/sanitized-tests.sh first)" >&2
     exit 2
   fi
+done
+
+# Waits for whichever running target ends first; a failure stops the others.
+status=0
+pids=()
+wait_for_one() {
+  local ended=""
+  wait -n -p ended "${pids[@]}" || status=1
+  local still=()
+  for pid in "${pids[@]}"; do [ "$pid" = "$ended" ] || still+=("$pid"); done
+  pids=("${still[@]}")
+  if [ "$status" -ne 0 ] && [ ${#pids[@]} -gt 0 ]; then
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    for pid in "${pids[@]}"; do wait "$pid" || true; done
+    pids=()
+  fi
+}
+for name in "${targets[@]}"; do
   run_one "$name" &
   pids+=($!)
-  if [ ${#pids[@]} -ge "$parallel" ]; then
-    wait "${pids[0]}" || status=1
-    pids=("${pids[@]:1}")
-  fi
+  [ ${#pids[@]} -ge "$parallel" ] && wait_for_one
+  [ "$status" -eq 0 ] || break
 done
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+while [ "$status" -eq 0 ] && [ ${#pids[@]} -gt 0 ]; do wait_for_one; done
 exit $status

@@ -2,7 +2,8 @@
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, into
 # ./build-san or $QUARVELL_SAN_BUILD_DIR, the fuzz targets as libFuzzer programs) and runs
 # them offscreen. Any sanitizer report fails the run; leaks inside system libraries listed in
-# tests/sanitizers/lsan.supp are not counted.
+# tests/sanitizers/lsan.supp are not counted. QUARVELL_WERROR=ON makes any compiler warning
+# fail the build (CI sets it).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVELL_SAN_BUILD_DIR:-$top/build-san}"
@@ -16,7 +17,8 @@ export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppress
 export QT_QPA_PLATFORM=offscreen
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUARVELL_SANITIZE=ON -DQUARVELL_FUZZ=ON -DQUARVELL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DQUARVELL_SANITIZE=ON -DQUARVELL_FUZZ=ON -DQUARVELL_BUILD_BENCH=OFF \
+  -DQUARVELL_WERROR="${QUARVELL_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 echo "Tests under AddressSanitizer and UndefinedBehaviorSanitizer:"

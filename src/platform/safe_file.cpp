@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "platform/save_lock.h"
@@ -21,13 +22,10 @@ namespace {
 const char* const kFolderInTheWay = "a folder of that name is in the way";
 const char* const kNotAFile = "it is not a file";
 
-// The read fault that tests may set (SetReadFault); none when the name is empty.
-struct ReadFault {
-  std::string FileName;
-  std::size_t After = 0;
-  int Error = 0;
-};
-ReadFault gReadFault;
+ReadFailureHandler& FailureHandler() {
+  static ReadFailureHandler handler;
+  return handler;
+}
 
 // The reason of a failure, as a message box tells it.
 std::string Reason(int err) {
@@ -220,18 +218,23 @@ ReadResult ReadFileBytes(const fs::path& path, std::size_t from) {
   }
   from = std::min(from, size);
   result.Bytes.resize(size - from);
-  const bool faulty = !gReadFault.FileName.empty() && path.filename() == gReadFault.FileName;
+  // A test's failing disk: the read fails with `failError` at byte `failAt` of the file.
+  std::size_t failAt = std::numeric_limits<std::size_t>::max();
+  int failError = 0;
+  if (FailureHandler())
+    if (const std::optional<ReadFailure> failure = FailureHandler()(path)) {
+      failAt = failure->After;
+      failError = failure->Error;
+    }
   std::size_t got = 0;
   for (;;) {
     if (got == result.Bytes.size()) result.Bytes.resize(got + 64 * 1024);
     std::size_t want = result.Bytes.size() - got;
-    if (faulty) {
-      if (from + got >= gReadFault.After) {
-        ::close(fd);
-        return fail(gReadFault.Error);
-      }
-      want = std::min(want, gReadFault.After - from - got);
+    if (from + got >= failAt) {
+      ::close(fd);
+      return fail(failError);
     }
+    want = std::min(want, failAt - from - got);
     const ssize_t n = ::read(fd, result.Bytes.data() + got, want);
     if (n == 0) break;
     if (n < 0) {
@@ -259,8 +262,10 @@ FileResult CannotReadBeforeWriting(const fs::path& path, const ReadResult& read)
                              read.Code);
 }
 
-void SetReadFault(const std::string& fileName, std::size_t after, int error) {
-  gReadFault = {fileName, after, error};
+ReadFailureHandler SetReadFailureHandler(ReadFailureHandler handler) {
+  ReadFailureHandler previous = std::move(FailureHandler());
+  FailureHandler() = std::move(handler);
+  return previous;
 }
 
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,

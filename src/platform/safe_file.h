@@ -109,8 +109,16 @@ bool IsOwnTempFileName(const std::string& name);
 std::vector<std::string> RemoveStaleTempFiles(const std::filesystem::path& folder,
                                               const std::vector<std::string>& alsoNames = {});
 
-// For tests: makes every read of a file named `fileName` fail with `error` once `after`
-// bytes of it have been read, as a failing disk would. An empty name turns the fault off.
-void SetReadFault(const std::string& fileName, std::size_t after, int error);
+// Tests may make reads fail part-way, as a failing disk would: a handler given the path of
+// each file read returns where its read fails (after that many bytes of the file) and with
+// which error, or nothing for a sound read.
+struct ReadFailure {
+  std::size_t After = 0;
+  int Error = 0;
+};
+using ReadFailureHandler =
+    std::function<std::optional<ReadFailure>(const std::filesystem::path& path)>;
+// Replaces the handler (nullptr: every read is sound). Returns the previous handler.
+ReadFailureHandler SetReadFailureHandler(ReadFailureHandler handler);
 
 }  // namespace quarvell

@@ -6,7 +6,7 @@
 
 #include "analysts/analyst_games.h"
 #include "core/report_printing.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/report_printing.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

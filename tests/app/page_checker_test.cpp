@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/team_tables.h"
-#include "platform/recording_printer.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/tearoff_sheet.h"
 #include "support/font_faces.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/program_state.h"
 #include "platform/qt/message_box.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
 namespace quarvell::test {

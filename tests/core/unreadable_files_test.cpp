@@ -7,6 +7,7 @@
 #include "core/menu_rules.h"
 #include "core/program_state.h"
 #include "core/season_file.h"
+#include "support/read_fault.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -159,9 +160,10 @@ TEST(UnreadableFiles, AReadFailingPartWayLosesNothing) {
     folder.Write("Vorn97.ini", "[Quarvell]\r\nCurrentWeek=7\r\n" + std::string(5000, ';') + "\r\n");
     const std::string before = folder.Read(file);
     ProgramState state;
-    SetReadFault(file, 4096, EIO);
-    const auto loads = Start(state, folder);
-    SetReadFault("", 0, 0);
+    const auto loads = [&] {
+      test::ScopedReadFault fault(file, 4096, EIO);
+      return Start(state, folder);
+    }();
     ASSERT_EQ(state.Protected.Loads().size(), 1u);
     EXPECT_EQ(state.Protected.Loads()[0].File, folder / file);
     EXPECT_EQ(state.Protected.Loads()[0].Reason, "Input/output error");

@@ -17,7 +17,7 @@
 #include "core/report_printing.h"
 #include "core/season_file.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

@@ -10,9 +10,9 @@
 #include "core/report_printing.h"
 #include "core/team_tables.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
 #include "sidepools/sports_box.h"
 #include "sidepools/sports_box_printout.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

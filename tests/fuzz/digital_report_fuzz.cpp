@@ -10,8 +10,8 @@
 #include "core/team_tables.h"
 #include "core/web_frame.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
 #include "sidepools/digital_report.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

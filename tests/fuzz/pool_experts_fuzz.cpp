@@ -20,9 +20,9 @@
 #include "core/season_file.h"
 #include "core/web_frame.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
 #include "poolstats/pool_experts.h"
 #include "poolstats/pool_experts_report.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

@@ -14,9 +14,9 @@
 #include "core/report_printing.h"
 #include "core/season_file.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
 #include "standings/pool_standings.h"
 #include "standings/standings_report.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

@@ -19,12 +19,12 @@
 #include "core/season_file.h"
 #include "core/web_frame.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/recording_printer.h"
 #include "poolstats/player_statpak.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/pool_statpak.h"
 #include "poolstats/pool_statpak_report.h"
 #include "poolstats/statpak_text.h"
+#include "support/recording_printer.h"
 
 using namespace quarvell;
 

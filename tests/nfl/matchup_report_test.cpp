@@ -5,7 +5,7 @@
 #include "core/output_files.h"
 #include "core/report_printing.h"
 #include "core/team_tables.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

@@ -15,7 +15,7 @@
 #include "nfl/standings_page.h"
 #include "nfl/standings_printout.h"
 #include "nfl/whos_hot.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {

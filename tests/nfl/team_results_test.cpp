@@ -6,7 +6,7 @@
 #include "core/season_file.h"
 #include "core/team_tables.h"
 #include "nfl/team_results_report.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

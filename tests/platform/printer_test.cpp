@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {
@@ -150,9 +150,14 @@ TEST_F(PrinterTest, AnA4PageIsNarrowerAndTallerAndTheJobCarriesItsName) {
 
 TEST(PaperOfLocale, LetterInTheUnitedStatesAndCanadaA4Elsewhere) {
   const std::pair<const char*, Paper> cases[] = {
-      {"en_US.UTF-8", Paper::Letter}, {"fr_CA", Paper::Letter},   {"en_CA.UTF-8@euro", Paper::Letter},
-      {"de_DE.UTF-8", Paper::A4},     {"en_GB.UTF-8", Paper::A4}, {"C.UTF-8", Paper::A4},
-      {"POSIX", Paper::A4},           {"", Paper::A4},
+      {"en_US.UTF-8", Paper::Letter},
+      {"fr_CA", Paper::Letter},
+      {"en_CA.UTF-8@euro", Paper::Letter},
+      {"de_DE.UTF-8", Paper::A4},
+      {"en_GB.UTF-8", Paper::A4},
+      {"C.UTF-8", Paper::A4},
+      {"POSIX", Paper::A4},
+      {"", Paper::A4},
   };
   for (const auto& [name, paper] : cases) EXPECT_EQ(PaperOfLocaleName(name), paper) << name;
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/save_lock.h"
+#include "support/read_fault.h"
 #include "support/temp_folder.h"
 
 namespace quarvell {
@@ -245,9 +246,10 @@ TEST(SafeFile, ReadOnlyFileSystemIsNamed) {
 TEST(SafeFile, ReadFailingPartWayIsAnError) {
   test::TempFolder folder;
   folder.Write("Pool97.dat", std::string(10444, 'p'));
-  SetReadFault("Pool97.dat", 4096, EIO);
-  const ReadResult read = ReadFileBytes(folder / "Pool97.dat");
-  SetReadFault("", 0, 0);
+  const ReadResult read = [&] {
+    test::ScopedReadFault fault("Pool97.dat", 4096, EIO);
+    return ReadFileBytes(folder / "Pool97.dat");
+  }();
   EXPECT_EQ(read.Status, ReadStatus::Unreadable);
   EXPECT_EQ(read.Reason, "Input/output error");
   EXPECT_EQ(read.Code, EIO);
@@ -268,9 +270,10 @@ TEST(SafeFile, ReadFromAnOffset) {
     EXPECT_EQ(read.Status, ReadStatus::Read) << from;
     EXPECT_EQ(read.Bytes, bytes.substr(std::min(from, bytes.size()))) << from;
   }
-  SetReadFault("Pool97.dat", 100, EIO);
-  const ReadResult faulty = ReadFileBytes(folder / "Pool97.dat", 746);
-  SetReadFault("", 0, 0);
+  const ReadResult faulty = [&] {
+    test::ScopedReadFault fault("Pool97.dat", 100, EIO);
+    return ReadFileBytes(folder / "Pool97.dat", 746);
+  }();
   EXPECT_EQ(faulty.Status, ReadStatus::Unreadable);
   EXPECT_EQ(faulty.Code, EIO);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/report_printing.h"
-#include "platform/recording_printer.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/pool_statpak_report.h"
 #include "poolstats/statpak_text.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

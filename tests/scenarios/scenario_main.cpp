@@ -29,8 +29,8 @@
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/qt_printer_device.h"
 #include "platform/qt/window_faces.h"
-#include "platform/recording_printer.h"
 #include "platform/safe_file.h"
+#include "support/recording_printer.h"
 #include "support/scenario_runner.h"
 #include "support/temp_folder.h"
 
@@ -160,6 +160,11 @@ int main(int argc, char** argv) {
     auto recording = std::make_shared<RecordingPrinterDevice>();
     recording->SetPaper(paper);
     state.Printer.SetDevice(recording);
+    // Printer Setup opens no dialog: the log notes that it was chosen.
+    SetPrinterSetupHandler([recording](Printer&) {
+      recording->RecordSetup();
+      return true;
+    });
   }
   WindowOpeners openers;
   RegisterWindows(openers);

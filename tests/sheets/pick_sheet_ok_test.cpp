@@ -144,6 +144,12 @@ TEST_F(PickSheetOkTest, CommentLinesByEachWindowsThreshold) {
   RunPickSheetOk(DesignOf(PickSheetKind::Compact), choices, state, sheet);
   EXPECT_EQ(SheetCommentLines(sheet, state.PicksheetComment),
             (std::vector<std::string>{std::string(30, 'a') + " ", std::string(30, 'b')}));
+  // Exactly at the compact sheet's threshold the whole comment is one line, whatever the lines
+  // of an earlier split hold.
+  choices.Comment = std::string(29, 'a') + " " + std::string(30, 'b');  // 60 characters
+  RunPickSheetOk(DesignOf(PickSheetKind::Compact), choices, state, sheet);
+  EXPECT_EQ(SheetCommentLines(sheet, state.PicksheetComment),
+            std::vector<std::string>{state.PicksheetComment});
 }
 
 TEST_F(PickSheetOkTest, NoExcuseWritesNoTeamAndRunsItsOwnStep) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell::test {
 

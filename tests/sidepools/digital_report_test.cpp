@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/web_frame.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

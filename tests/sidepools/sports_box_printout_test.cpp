@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/report_printing.h"
-#include "platform/recording_printer.h"
 #include "sidepools/sports_box.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 
 namespace quarvell {

@@ -7,7 +7,7 @@
 
 #include "core/report_printing.h"
 #include "core/team_tables.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 
 namespace quarvell {

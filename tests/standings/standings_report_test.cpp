@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/report_printing.h"
-#include "platform/recording_printer.h"
 #include "standings/standings_lines.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {

@@ -4,9 +4,11 @@
 // (The window driver is the guard of the message boxes, the folder dialog, the help viewer,
 // the program starter, the web viewer and the clipboard while it exists.)
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/web_viewer.h"
@@ -29,6 +31,22 @@ class ScopedSearchPath {
   ~ScopedSearchPath() { SetProgramSearchPath(std::nullopt); }
   ScopedSearchPath(const ScopedSearchPath&) = delete;
   ScopedSearchPath& operator=(const ScopedSearchPath&) = delete;
+};
+
+// The folder of the help pages: the project's own pages unless another folder is given.
+class ScopedHelpFolder {
+ public:
+  explicit ScopedHelpFolder(const std::filesystem::path& folder =
+                                std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help")
+      : previous_(HelpFolder()) {
+    SetHelpFolder(folder);
+  }
+  ~ScopedHelpFolder() { SetHelpFolder(previous_); }
+  ScopedHelpFolder(const ScopedHelpFolder&) = delete;
+  ScopedHelpFolder& operator=(const ScopedHelpFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
 };
 
 // The web page viewer.

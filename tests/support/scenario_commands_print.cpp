@@ -1,8 +1,8 @@
 // Commands about the printer: the runner's printer is a recording one, and its log is
 // compared with expected files or checked with the page checker.
-#include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "support/page_checker.h"
+#include "support/recording_printer.h"
 #include "support/scenario_commands.h"
 
 namespace quarvell::test {

@@ -19,8 +19,7 @@
 namespace quarvell {
 namespace {
 
-constexpr int kBar = 0;  // OpType indexes
-constexpr int kLine = 1;
+constexpr int kBar = 0;  // the OpType index of the bar chart
 
 }  // namespace
 

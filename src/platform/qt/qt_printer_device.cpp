@@ -18,7 +18,6 @@
 
 #include "platform/paper.h"
 #include "platform/qt/qt_text.h"
-#include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -197,11 +196,23 @@ void QtPrinterDevice::AbortDocument() noexcept {
   }
 }
 
+namespace {
+
+PrinterSetupHandler& SetupHandler() {
+  static PrinterSetupHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+PrinterSetupHandler SetPrinterSetupHandler(PrinterSetupHandler handler) {
+  PrinterSetupHandler previous = std::move(SetupHandler());
+  SetupHandler() = std::move(handler);
+  return previous;
+}
+
 bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
-  if (auto* recording = dynamic_cast<RecordingPrinterDevice*>(printer.Device())) {
-    recording->RecordSetup();
-    return true;
-  }
+  if (SetupHandler()) return SetupHandler()(printer);
   auto* device = dynamic_cast<QtPrinterDevice*>(printer.Device());
   if (!device) return false;
   QPrinter& qprinter = device->SystemPrinter();

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/printer.h"
@@ -62,7 +63,13 @@ class QtPrinterDevice : public PrinterDevice {
 // Options > Printer Setup: the printer dialog of the system on the program's printer (its
 // confirm button reads "OK": it chooses the printer and prints nothing); with no system
 // printer, the page setup of the PDF printouts. The orientation chosen there becomes
-// the printer's. A recording printer only notes "setup". Returns false when cancelled.
+// the printer's. Returns false when cancelled.
 bool ShowPrinterSetup(Printer& printer, QWidget* parent);
+
+// Tests and the scenario runner may replace the dialog with a handler of their own, given the
+// program's printer; it returns whether the setup was confirmed.
+using PrinterSetupHandler = std::function<bool(Printer& printer)>;
+// Replaces the dialog (nullptr restores it). Returns the previous handler.
+PrinterSetupHandler SetPrinterSetupHandler(PrinterSetupHandler handler);
 
 }  // namespace quarvell

@@ -18,22 +18,19 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-class PlayerAnalystWindow : public ::testing::Test {
+class PlayerAnalystWindow : public WindowTest {
  protected:
   PlayerAnalystWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
     state.CurrentWeek = 5;
     state.PoolSort = "WinPct";
     state.PointSpreads = "No";
@@ -47,9 +44,7 @@ class PlayerAnalystWindow : public ::testing::Test {
     }
   }
 
-  TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
+  ScopedHelpFolder help;
 };
 
 QString Summary(const frmPAnalyze& w, int record) { return w.SummaryLabels[record]->text(); }
@@ -83,7 +78,6 @@ TEST_F(PlayerAnalystWindow, OpensOnTheFirstPlayerInNameOrder) {
 TEST_F(PlayerAnalystWindow, PlayerChoicesAndWeekSteps) {
   frmPAnalyze window(state);
   window.show();
-  WindowDriver driver;
   const int beeps = BeepCount();
   const auto run = driver.Run({
       driver.Select("CboPlayer", ItemRef{1, {}}),
@@ -137,7 +131,6 @@ TEST_F(PlayerAnalystWindow, OutputsAndACancelledDialog) {
   fs::create_directory(folder / "TxtFiles");
   frmPAnalyze window(state);
   window.show();
-  WindowDriver driver;
   std::vector<Step> steps = {driver.Click("cmdPrint"), driver.Click("OpOutput(0)"),
                              driver.Click("cmdCancel")};
   for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
@@ -167,7 +160,6 @@ TEST_F(PlayerAnalystWindow, TextFileThatCannotBeWritten) {
   fs::create_directories(folder / "TxtFiles" / "Analyst.txt" / "inside");
   frmPAnalyze window(state);
   window.show();
-  WindowDriver driver;
   std::vector<Step> steps = PrintTo(driver, 0);
   for (Step& s : ExpectWriteFailure(driver, "Analyst.txt")) steps.push_back(s);
   const auto run = driver.Run(steps);

@@ -18,22 +18,19 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-class PoolAnalystWindow : public ::testing::Test {
+class PoolAnalystWindow : public WindowTest {
  protected:
   PoolAnalystWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
     state.CurrentWeek = 1;
     state.PoolSort = "Wins";
     state.PointSpreads = "No";
@@ -46,9 +43,7 @@ class PoolAnalystWindow : public ::testing::Test {
     Pick(state.PoolPlayers[1], 0, 0, kDallas, 1);
   }
 
-  TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
+  ScopedHelpFolder help;
 };
 
 TEST_F(PoolAnalystWindow, OpensOnAllTeamsInGamesInvolving) {
@@ -75,7 +70,6 @@ TEST_F(PoolAnalystWindow, OpensOnAllTeamsInGamesInvolving) {
 TEST_F(PoolAnalystWindow, TeamModeWeekStepAndCategories) {
   frmOddEnd window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Select("cboTeam", ItemRef{std::nullopt, "Buffalo"}),
       driver.Do([&] {
@@ -128,7 +122,6 @@ TEST_F(PoolAnalystWindow, FourOutputs) {
   fs::create_directory(folder / "Webpages");
   frmOddEnd window(state);
   window.show();
-  WindowDriver driver;
   std::vector<Step> steps = PrintTo(driver, 0);
   steps.push_back(
       driver.ExpectBox("The Pool Analyst", "A text file named Poolpros.txt has been created."));
@@ -171,7 +164,6 @@ TEST_F(PoolAnalystWindow, TextFileThatCannotBeWritten) {
   fs::create_directories(folder / "TxtFiles" / "Poolpros.txt" / "inside");
   frmOddEnd window(state);
   window.show();
-  WindowDriver driver;
   std::vector<Step> steps = PrintTo(driver, 0);
   for (Step& s : ExpectWriteFailure(driver, "Poolpros.txt")) steps.push_back(s);
   const auto run = driver.Run(steps);

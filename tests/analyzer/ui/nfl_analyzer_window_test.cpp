@@ -22,10 +22,11 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -33,26 +34,12 @@ namespace fs = std::filesystem;
 using namespace test;
 
 // The analyzer on the 1996 season with week 17 current, on a screen of 256 colours.
-class AnalyzerWindow : public ::testing::Test {
+class AnalyzerWindow : public WindowTest {
  protected:
   AnalyzerWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
     state.SeasonGames = DecodeSeason(ShippedFile("1996.NFL"));
     state.CurrentWeek = 17;
     state.WebColor = "BW";
-    SetColorCountOverride(256);
-  }
-  ~AnalyzerWindow() override { SetColorCountOverride(0); }
-
-  static std::vector<Step> PrintTo(WindowDriver& driver, int option, int copies = 0) {
-    std::vector<Step> steps = {driver.Click("cmdPrint"),
-                               driver.Click(QStringLiteral("OpOutput(%1)").arg(option))};
-    for (int i = 0; i < copies; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
-    steps.push_back(driver.Click("cmdOK"));
-    return steps;
   }
 
   static QStringList ListLines(const FastLineList* list) {
@@ -61,9 +48,8 @@ class AnalyzerWindow : public ::testing::Test {
     return lines;
   }
 
-  TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
+  ScopedHelpFolder help;
+  ScopedColorCount colors{256};
 };
 
 TEST_F(AnalyzerWindow, OpensWithOneRunOfTheFirstOptions) {
@@ -135,7 +121,6 @@ TEST_F(AnalyzerWindow, TheLampPanelShowsTheViewWeekUntilTheWindowCloses) {
 TEST_F(AnalyzerWindow, EachClickRunsOnceAndExpandingRunsNone) {
   frmAnalyze window(state);
   window.show();
-  WindowDriver driver;
   int runs = 1;
   const auto ranOnce = [&] {
     return driver.Do([&] { EXPECT_EQ(window.Analyzer().Runs(), ++runs); });
@@ -233,7 +218,6 @@ TEST_F(AnalyzerWindow, MarqueeRowHidesAndShows) {
 TEST_F(AnalyzerWindow, PictureRedrawnOnClick) {
   frmAnalyze window(state);
   window.show();
-  WindowDriver driver;
   const auto run =
       driver.Run({driver.Click("NFLPic"), driver.Do([&] { EXPECT_EQ(window.PictureDraws(), 2); }),
                   driver.Click("cmdOK")});
@@ -244,7 +228,6 @@ TEST_F(AnalyzerWindow, ChangeBoxesTakeDigitsAndSignsAndCheckTheirRangeOneBoxAtAT
   frmAnalyze window(state);
   window.show();
   window.activateWindow();
-  WindowDriver driver;
   const auto run = driver.Run({
       // Letters and blanks are discarded as typed; pasted text lands whole and reads as its
       // leading number.
@@ -301,21 +284,20 @@ TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
   fs::create_directory(folder / "Webpages");
   frmAnalyze window(state);
   window.show();
-  WindowDriver driver;
-  std::vector<Step> steps = PrintTo(driver, 0);
+  std::vector<Step> steps = Print(0);
   steps.push_back(
       driver.ExpectBox("The NFL Analyzer", "A text file named Analyze.txt was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : PrintTo(driver, 2)) steps.push_back(s);
+  for (Step& s : Print(2)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("The NFL Analyzer",
                                    "The NFL Benchmark Statistics are now on the clipboard"));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : PrintTo(driver, 3)) steps.push_back(s);
+  for (Step& s : Print(3)) steps.push_back(s);
   steps.push_back(driver.ExpectBox("The NFL Analyzer Web Page",
                                    "A Web Page named analyze.htm was created.\n\nDon't forget to "
                                    "update your Zovira Raza Index Page."));
   steps.push_back(driver.Answer(MsgResult::OK));
-  for (Step& s : PrintTo(driver, 1, 1)) steps.push_back(s);
+  for (Step& s : Print(1, 1)) steps.push_back(s);
   steps.push_back(driver.Click("cmdHelp"));
   steps.push_back(driver.Click("cmdOK"));
   const auto run = driver.Run(steps);
@@ -341,10 +323,9 @@ TEST_F(AnalyzerWindow, ANegativeChangeThatRoundsToZeroKeepsItsSign) {
   fs::create_directory(folder / "TxtFiles");
   frmAnalyze window(state);
   window.show();
-  WindowDriver driver;
   std::vector<Step> steps = {driver.Check("ckPSpread", true), driver.Click("OpFu(2)"),
                              driver.Click("OpBM(2)")};
-  for (Step& s : PrintTo(driver, 0)) steps.push_back(s);
+  for (Step& s : Print(0)) steps.push_back(s);
   steps.push_back(driver.Answer(MsgResult::OK));
   steps.push_back(driver.Click("cmdOK"));
   const auto run = driver.Run(steps);
@@ -359,8 +340,7 @@ TEST_F(AnalyzerWindow, PrinterFailingOnTheSecondCopyAbandonsThePrintout) {
   device->FailOnPage(2, "The printer did not accept the page");
   frmAnalyze window(state);
   window.show();
-  WindowDriver driver;
-  std::vector<Step> steps = PrintTo(driver, 1, 2);
+  std::vector<Step> steps = Print(1, 2);
   steps.push_back(driver.ExpectBox("Unable To Print, Please Check Your Printer",
                                    "The printer did not accept the page"));
   steps.push_back(driver.Answer(MsgResult::OK));

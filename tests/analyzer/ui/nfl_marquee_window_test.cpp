@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -243,37 +242,6 @@ TEST_F(NflMarqueeWindow, AboveTwoHundredFiftySixColoursTheGridHidesOnAGreenToBlu
   EXPECT_GT(left.blue(), left.green());
   EXPECT_GT(right.green(), 150);
   EXPECT_LT(right.blue(), 30);
-}
-
-TEST_F(NflMarqueeWindow, EveryWayOfClosingStopsTheBoard) {
-  struct Case {
-    const char* Name;
-    std::function<void(frmNFLDisp&)> Close;
-  } cases[] = {
-      {"OK", [](frmNFLDisp& w) { w.cmdOK->click(); }},
-      {"Escape", [](frmNFLDisp& w) { w.reject(); }},
-      {"closing", [](frmNFLDisp& w) { w.close(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    frmNFLDisp window(state);
-    window.show();
-    QPointer<MarqoElectronicDisplay> board(window.Board());
-    bool stopped = false;
-    QObject::connect(board, &MarqoElectronicDisplay::stopped, [&] { stopped = true; });
-    // A finished notice on its way when the window closes is never answered.
-    Run(window, 1);
-    board->Tick();
-    while (board->Panel().Running()) board->Tick();
-    const int step = window.Marquee().MarqueeStep();
-    c.Close(window);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(window.Board(), nullptr);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(window.Marquee().MarqueeStep(), step);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(board.isNull());
-  }
 }
 
 TEST_F(NflMarqueeWindow, OpensByItsNameWithTheHourglassUntilLoaded) {

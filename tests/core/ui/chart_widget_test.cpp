@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 

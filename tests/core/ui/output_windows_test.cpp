@@ -21,10 +21,10 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/web_viewer.h"
-#include "platform/recording_printer.h"
 #include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -34,18 +34,11 @@ using test::ItemRef;
 using test::Step;
 using test::WindowDriver;
 
-class OutputWindows : public ::testing::Test {
+class OutputWindows : public test::WindowTest {
  protected:
-  void SetUp() override {
-    state.ProgramFolder = folder.path();
+  OutputWindows() : WindowTest(ProgramState{}) {
     state.WebTitle = "Acme Pool";
     state.WebColor = "WB";
-    state.Printer.SetDevice(device);
-  }
-
-  void Run(const std::vector<Step>& steps) {
-    const auto result = driver.Run(steps);
-    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
   }
 
   // The steps that choose a destination in the open frmPNFLResults and press OK.
@@ -96,11 +89,6 @@ class OutputWindows : public ::testing::Test {
       if (line.rfind("begin", 0) == 0 || line.rfind("page", 0) == 0) ++pages;
     return pages;
   }
-
-  test::TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  WindowDriver driver;
 };
 
 // --- frmPNFLResults ---------------------------------------------------------------------

@@ -10,18 +10,14 @@
 #include "core/season_file.h"
 #include "core/ui/chart_widget.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/recording_printer.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
-class GraphsWindow : public ::testing::Test {
+class GraphsWindow : public test::WindowTest {
  protected:
-  GraphsWindow() {
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
+  GraphsWindow() : WindowTest(ProgramState{}) {
     state.SeasonGames = DecodeSeason(test::ShippedFile("1996.NFL"));
     state.SeasonYear = "1996";
     state.CurrentWeek = 3;  // the graphs run over all 21 weeks whatever the current week
@@ -50,10 +46,6 @@ class GraphsWindow : public ::testing::Test {
     EXPECT_EQ(window.TxtLosses->text().toInt(), totals.TotalLosses);
     EXPECT_EQ(window.TotalWins(), totals.TotalWins);
   }
-
-  test::TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
 };
 
 TEST_F(GraphsWindow, LoadsStraightUpOverAllGamesAsBars) {
@@ -110,7 +102,6 @@ TEST_F(GraphsWindow, SwitchingKindsKeepsTheValues) {
 TEST_F(GraphsWindow, PrintsTheChartAndShowsAFailure) {
   frmGraph window(state);
   window.show();
-  test::WindowDriver driver;
   ASSERT_TRUE(driver.Run({driver.Click("cmdPrint")}).Ok);
   ASSERT_EQ(device->Lines().size(), 3u);
   EXPECT_EQ(device->Lines()[1].substr(0, 20), "picture 0,0 11520,55");

@@ -19,21 +19,18 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
 // The points window on the 1996 season, week 17 current; team results replaced by a stand-in
 // that notes the team handed over.
-class PointsWindow : public ::testing::Test {
+class PointsWindow : public test::WindowTest {
  protected:
   PointsWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
     state.SeasonGames = DecodeSeason(test::ShippedFile("1996.NFL"));
     state.CurrentWeek = 17;
     openers.Register(windows::frmTResults, [this](const WindowContext& c, QWidget*) {
@@ -44,11 +41,8 @@ class PointsWindow : public ::testing::Test {
 
   QString Line(const FastLineList* list, int row) { return list->item(row)->text(); }
 
-  test::TempFolder folder;
-  ProgramState state;
   WindowOpeners openers;
   const WindowContext context{state, openers};
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
   std::vector<int> handedOver;
 };
 
@@ -144,7 +138,6 @@ TEST_F(PointsWindow, DoubleClickOpensTheTeamsResults) {
   frmPFPA window(context);
   window.ckSBC->click();
   window.show();
-  test::WindowDriver driver;
   const auto run =
       driver.Run({driver.DoubleClick("lstBot15", test::ItemRef{2, {}}),
                   driver.DoubleClick("lstTop15", test::ItemRef{0, {}}), driver.Click("cmdOK")});
@@ -160,7 +153,6 @@ TEST_F(PointsWindow, PrintsTheListsAsShownUnderTheTitles) {
   frmPFPA window(context);
   window.ckPA->click();
   window.show();
-  test::WindowDriver driver;
   const auto run = driver.Run(
       {driver.Click("cmdPrint"), driver.Click("OpOutput(0)"), driver.Click("cmdOK"),
        driver.ExpectBox("PF/PA  Text File", "A text file named Points.txt was created."),

@@ -25,10 +25,10 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -54,12 +54,9 @@ struct TeamResultsStandIn {
   }
 };
 
-class StandingsWindows : public ::testing::Test {
+class StandingsWindows : public test::WindowTest {
  protected:
   StandingsWindows() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
     state.WebTitle = "Acme Pool";
     state.CurrentWeek = 3;
     // Week 1: Dallas, favoured at home, covers against Miami (an inter-conference game).
@@ -73,32 +70,14 @@ class StandingsWindows : public ::testing::Test {
 
   WindowContext Context() { return {state, openers}; }
 
-  // Clicks Print and chooses a destination (the printer with `copies`).
-  std::vector<test::Step> Print(int option, int copies = 0) {
-    std::vector<test::Step> steps = {driver.Click("cmdPrint"),
-                                     driver.Click(QStringLiteral("OpOutput(%1)").arg(option))};
-    for (int i = 0; i < copies; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
-    steps.push_back(driver.Click("cmdOK"));
-    return steps;
-  }
-
-  void Run(const std::vector<test::Step>& steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  }
-
   static QStringList Lines(const FastLineList* list) {
     QStringList lines;
     for (int i = 0; i < list->count(); ++i) lines << list->LineText(i);
     return lines;
   }
 
-  test::TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
   WindowOpeners openers;
   TeamResultsStandIn teamResults;
-  test::WindowDriver driver;
 };
 
 TEST_F(StandingsWindows, ConferenceOpensOnTheNfcAndSwitchesConference) {

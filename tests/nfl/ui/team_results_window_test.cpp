@@ -17,29 +17,22 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
-class TeamResultsWindow : public ::testing::Test {
+class TeamResultsWindow : public test::WindowTest {
  protected:
   TeamResultsWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
     state.WebTitle = "Acme Pool";
     state.SeasonGames[0][0] = test::PlayedGame(8, 16, 24, 7, 0, 3);
     state.SeasonGames[1][0] = test::PlayedGame(12, 8, 17, 14, 0, 3.5f);
     state.SeasonGames[2][0] = test::PlayedGame(8, 40, 21, 3);  // an opponent outside 1..30
   }
-
-  test::TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
 };
 
 TEST_F(TeamResultsWindow, ListsTheTeamsInTheSharedNameOrder) {
@@ -84,7 +77,6 @@ TEST_F(TeamResultsWindow, OpensOnTheHandedOverTeamAndPutsItBack) {
     EXPECT_EQ(window.lblPointsFor->text(), "59");
     EXPECT_EQ(window.lblAvgPA->text(), "9.0");
     window.show();
-    test::WindowDriver driver;
     const auto run = driver.Run({driver.Close()});
     ASSERT_TRUE(run.Ok) << run.Message.toStdString();
     EXPECT_EQ(state.SelectedTeam, 0);
@@ -103,7 +95,6 @@ TEST_F(TeamResultsWindow, OpensByItsRegisteredNameOnTheHandedOverTeam) {
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
   const WindowContext context{state, openers};
   state.SelectedTeam = 11;  // team 12, wherever the sorted list puts it
-  test::WindowDriver driver;
   bool opened = false;
   const auto run =
       driver.Run({test::WindowDriver::Do([&] {
@@ -138,7 +129,6 @@ TEST_F(TeamResultsWindow, WritersTakeTheChosenTeamAndTheCheckBox) {
   state.SelectedTeam = 7;
   frmTResults window(state);
   window.show();
-  test::WindowDriver driver;
   auto print = [&](int option) {
     return std::vector<test::Step>{driver.Click("cmdPrint"),
                                    driver.Click(QStringLiteral("OpOutput(%1)").arg(option)),

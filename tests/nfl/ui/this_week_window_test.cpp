@@ -18,9 +18,10 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -29,23 +30,17 @@ constexpr const char* kMatchupCaption = "     AWAY TEAM IS ON LEFT   HOME  TEAM 
 
 // This week's matchups on the 1996 season, week 8 current. The window opens by its name, as
 // the menu opens it; team results are a stand-in noting the team handed over.
-class ThisWeekWindow : public ::testing::Test {
+class ThisWeekWindow : public test::WindowTest {
  protected:
   ThisWeekWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
     state.SeasonGames = DecodeSeason(test::ShippedFile("1996.NFL"));
     state.CurrentWeek = 8;
-    SetHelpFolder(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help");  // topic 7
     openers.RegisterDialog<frmThisWeek>(windows::frmThisWeek);
     openers.Register(windows::frmTResults, [this](const WindowContext& c, QWidget*) {
       handedOver.push_back(c.State.SelectedTeam);
       c.State.SelectedTeam = 0;
     });
   }
-
-  ~ThisWeekWindow() override { SetHelpFolder(previousHelpFolder); }
 
   // Opens the window from the event loop and runs the steps in it.
   test::WindowDriver::RunResult Run(std::vector<test::Step> steps) {
@@ -62,13 +57,9 @@ class ThisWeekWindow : public ::testing::Test {
     return nullptr;
   }
 
-  const std::filesystem::path previousHelpFolder = HelpFolder();
-  test::TempFolder folder;
-  ProgramState state;
+  test::ScopedHelpFolder help;  // topic 7
   WindowOpeners openers;
   const WindowContext context{state, openers};
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  test::WindowDriver driver;
   std::vector<int> handedOver;
 };
 

@@ -12,21 +12,18 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 namespace fs = std::filesystem;
 
-class WeekResultsWindow : public ::testing::Test {
+class WeekResultsWindow : public test::WindowTest {
  protected:
   WeekResultsWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
     state.CurrentWeek = 3;
     // Week 3: Dallas (home, credited 1) beats Miami (credited 3); a bad team number in slot 4.
     state.SeasonGames[2][0] = test::PlayedGame(8, 16, 27, 9, 1, 3);
@@ -35,19 +32,6 @@ class WeekResultsWindow : public ::testing::Test {
     // Week 4: one game in slot 1.
     state.SeasonGames[3][1] = test::PlayedGame(23, 1, 13, 20);
   }
-
-  // Clicks Print and chooses a destination (the printer with `copies`).
-  std::vector<test::Step> Print(test::WindowDriver& driver, int option, int copies = 0) {
-    std::vector<test::Step> steps = {driver.Click("cmdPrint"),
-                                     driver.Click(QStringLiteral("OpOutput(%1)").arg(option))};
-    for (int i = 0; i < copies; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
-    steps.push_back(driver.Click("cmdOK"));
-    return steps;
-  }
-
-  test::TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
 };
 
 TEST_F(WeekResultsWindow, ShowsTheCurrentWeeksRows) {
@@ -96,8 +80,7 @@ TEST_F(WeekResultsWindow, SpinnerMovesTheCurrentWeekAndBeepsAtTheLimits) {
 TEST_F(WeekResultsWindow, PrintoutMarksBothCredits) {
   frmNFLResults window(state);
   window.show();
-  test::WindowDriver driver;
-  const auto run = driver.Run(Print(driver, 1, 1));
+  const auto run = driver.Run(Print(1, 1));
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   const std::string log = device->Text();
   EXPECT_NE(log.find("\"Arial\" 12 w400 - \"+1\"\n"), std::string::npos) << log;
@@ -109,8 +92,7 @@ TEST_F(WeekResultsWindow, PrinterFailingOnPageTwoAbandonsTheJob) {
   device->FailOnPage(2, "The printer did not accept the page");
   frmNFLResults window(state);
   window.show();
-  test::WindowDriver driver;
-  std::vector<test::Step> steps = Print(driver, 1, 2);
+  std::vector<test::Step> steps = Print(1, 2);
   steps.push_back(driver.ExpectBox("Unable to Print, Please check your Printer",
                                    "The printer did not accept the page"));
   steps.push_back(driver.Answer(MsgResult::OK));
@@ -124,13 +106,12 @@ TEST_F(WeekResultsWindow, TextFileClipboardAndAFailedWrite) {
   fs::create_directory(folder / "TxtFiles");
   frmNFLResults window(state);
   window.show();
-  test::WindowDriver driver;
-  std::vector<test::Step> steps = Print(driver, 0);
+  std::vector<test::Step> steps = Print(0);
   steps.push_back(
       driver.ExpectBox("NFL Results Text File", "A text file named NFLWk3.txt was created."));
   steps.push_back(driver.Answer(MsgResult::OK));
   // The clipboard shows no box: the next step finds none open.
-  for (auto& step : Print(driver, 2)) steps.push_back(step);
+  for (auto& step : Print(2)) steps.push_back(step);
   steps.push_back(driver.ExpectText("lblWeek", "3"));
   steps.push_back(driver.Do([&] {
     EXPECT_EQ(FromQString(ClipboardText()), BuildResultsText(window.WeekResultRows(), 3));
@@ -149,7 +130,7 @@ TEST_F(WeekResultsWindow, TextFileClipboardAndAFailedWrite) {
   fs::remove(folder / "TxtFiles" / "NFLWk3.txt");
   fs::create_directory(folder / "TxtFiles" / "NFLWk3.txt");
   fs::create_directory(folder / "TxtFiles" / "NFLWk3.txt" / "inside");
-  std::vector<test::Step> failing = Print(driver, 0);
+  std::vector<test::Step> failing = Print(0);
   failing.push_back(driver.Do([&] {
     const MessageRequest* box = driver.PendingBox();
     ASSERT_NE(box, nullptr);

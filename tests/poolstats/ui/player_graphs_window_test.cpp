@@ -13,36 +13,25 @@
 #include "core/ui/chart_widget.h"
 #include "core/ui/fast_line_combo.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/recording_printer.h"
 #include "poolstats/statpak_hand_season.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlayerGraphsWindow : public ::testing::Test {
+class PlayerGraphsWindow : public test::WindowTest {
  protected:
-  PlayerGraphsWindow() {
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
+  PlayerGraphsWindow() : WindowTest(test::HandSeason()) {
     state.PoolPlayers[3].SetName("ada");  // first in the list, pool index 3
-  }
-  void Run(const std::vector<test::Step>& steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   }
   std::vector<std::string> Boxes(const frmPGraph& w) const {
     return {w.txtPlTot->text().toStdString(), w.TxtPlAvg->text().toStdString(),
             w.txtPoolTot->text().toStdString(), w.TxtPoolAvg->text().toStdString()};
   }
-
-  test::TempFolder folder;
-  ProgramState state = test::HandSeason();
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  test::WindowDriver driver;
 };
 
 TEST_F(PlayerGraphsWindow, NothingIsDrawnUntilAPlayerIsChosen) {

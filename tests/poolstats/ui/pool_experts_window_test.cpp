@@ -15,21 +15,20 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "poolstats/pool_experts_report.h"
+#include "support/platform_guards.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PoolExpertsWindow : public ::testing::Test {
+class PoolExpertsWindow : public test::WindowTest {
  protected:
   PoolExpertsWindow() {
-    state.ProgramFolder = folder.path();
     fs::create_directory(folder / "TxtFiles");
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
     // Week 1: Ari beats Atl; weeks 4 and 5: Ari v Atl again, the second not yet played.
     state.SeasonGames[0][0] = test::PlayedGame(1, 2, 21, 14);
     state.SeasonGames[3][0] = test::PlayedGame(2, 1, 10, 3);
@@ -39,19 +38,9 @@ class PoolExpertsWindow : public ::testing::Test {
     test::Pick(bob, 3, 0, 1), test::Pick(bob, 4, 0, 2);
     state.PoolPlayers = {ann, bob};
     state.CurrentWeek = 5;
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
-  }
-  ~PoolExpertsWindow() override { SetHelpFolder(previousHelpFolder); }
-
-  void Run(const std::vector<test::Step>& steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.Message.toStdString();
   }
 
-  const fs::path previousHelpFolder = HelpFolder();
-  test::TempFolder folder;
-  ProgramState state;
-  test::WindowDriver driver;
+  test::ScopedHelpFolder help;
 };
 
 TEST_F(PoolExpertsWindow, OpensOnTheCurrentWeek) {

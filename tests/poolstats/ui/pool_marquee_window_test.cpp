@@ -1,5 +1,6 @@
 // The pool marquee window: its lamp panel driven tick by tick with the finished notices
-// delivered by the test, the week spinner, the grid button, and every way of closing.
+// delivered by the test, the week spinner and the gradient. Closing and the grid button are
+// tested with the NFL marquee's in marquee_windows_test.cpp.
 
 #include "poolstats/ui/pool_marquee_window.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
@@ -123,38 +123,6 @@ TEST_F(PoolMarqueeWindow, WithoutPlayersTheBoardRunsItsPausesOnly) {
   window.close();
 }
 
-TEST_F(PoolMarqueeWindow, NothingArrivesAfterClosing) {
-  struct Case {
-    const char* Name;
-    std::function<void(frmPTape&)> Close;
-  } cases[] = {
-      {"OK", [](frmPTape& w) { w.cmdOK->click(); }},
-      {"Escape", [](frmPTape& w) { w.reject(); }},
-      {"closing", [](frmPTape& w) { w.close(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    frmPTape window(state);
-    window.show();
-    QPointer<MarqoElectronicDisplay> board(window.Board());
-    bool stopped = false;
-    QObject::connect(board, &MarqoElectronicDisplay::stopped, [&] { stopped = true; });
-    Run(window, 1);
-    // Ann's message runs through; its notice is on its way when the window closes.
-    board->Tick();
-    while (board->Panel().Running()) board->Tick();
-    c.Close(window);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(window.Board(), nullptr);
-    const int step = window.Model().MarqueeStep();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(window.Model().MarqueeStep(), step);
-    EXPECT_EQ(window.lblRank->text(), "1");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(board.isNull());
-  }
-}
-
 // The spinner moves CurrentWeek within 1..21: down at 1 beeps, up at 21 is silent.
 TEST_F(PoolMarqueeWindow, WeekSpinnerLimits) {
   struct Case {
@@ -172,27 +140,6 @@ TEST_F(PoolMarqueeWindow, WeekSpinnerLimits) {
     EXPECT_EQ(state.CurrentWeek, c.Week);
     EXPECT_EQ(window.lblWeek->text(), QString::number(c.Week));
   }
-}
-
-TEST_F(PoolMarqueeWindow, GridButtonAndTheColourCount) {
-  {
-    frmPTape window(state);
-    EXPECT_TRUE(window.GridShown());
-    EXPECT_TRUE(window.Board()->GridVisible());
-    EXPECT_EQ(window.cmdGrid->text(), "Hide &Grid");
-    window.cmdGrid->click();
-    EXPECT_FALSE(window.GridShown());
-    EXPECT_FALSE(window.Board()->GridVisible());
-    EXPECT_EQ(window.cmdGrid->text(), "Show &Grid");
-  }
-  SetColorCountOverride(16777216);
-  frmPTape window(state);
-  EXPECT_FALSE(window.GridShown());
-  EXPECT_FALSE(window.Board()->GridVisible());
-  EXPECT_EQ(window.cmdGrid->text(), "Show &Grid");
-  window.cmdGrid->click();
-  EXPECT_TRUE(window.Board()->GridVisible());
-  EXPECT_EQ(window.cmdGrid->text(), "Hide &Grid");
 }
 
 // The black-to-red blend behind the white captions, at 256 colours as at more: red at the

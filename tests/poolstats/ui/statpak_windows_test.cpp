@@ -19,44 +19,28 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
 #include "platform/safe_file.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/statpak_hand_season.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StatPakWindows : public ::testing::Test {
+class StatPakWindows : public test::WindowTest {
  protected:
-  StatPakWindows() {
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
+  StatPakWindows() : WindowTest(test::HandSeason()) {
     fs::create_directory(folder / "TxtFiles");
     fs::create_directory(folder / "Webpages");
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");  // topics 12 and 14
   }
-  ~StatPakWindows() override { SetHelpFolder(previousHelpFolder); }
 
-  // Clicks Print and chooses a destination (the printer with `copies`, or One Per Player).
-  std::vector<test::Step> Print(int option, int copies = 0, bool onePerPlayer = false) {
-    std::vector<test::Step> steps = {driver.Click("cmdPrint"),
-                                     driver.Click(QStringLiteral("OpOutput(%1)").arg(option))};
-    if (onePerPlayer) steps.push_back(driver.Check("CkNum", true));
-    for (int i = 0; i < copies; ++i) steps.push_back(driver.Spin("hsbNumCopies", true));
-    steps.push_back(driver.Click("cmdOK"));
-    return steps;
-  }
-  void Run(const std::vector<test::Step>& steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.Message.toStdString();
-  }
   // The texts of the page's lines that the printer printed in Arial: one title per page.
   std::vector<std::string> PrintedTitles() const {
     std::vector<std::string> titles;
@@ -68,11 +52,7 @@ class StatPakWindows : public ::testing::Test {
     return titles;
   }
 
-  const fs::path previousHelpFolder = HelpFolder();
-  test::TempFolder folder;
-  ProgramState state = test::HandSeason();
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  test::WindowDriver driver;
+  test::ScopedHelpFolder help;  // topics 12 and 14
 };
 
 TEST_F(StatPakWindows, PlayerStatPakOpensOnTheFirstPlayer) {

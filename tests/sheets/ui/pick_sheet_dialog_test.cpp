@@ -23,14 +23,15 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
 #include "sheets/sheet_test_state.h"
 #include "sheets/ui/comment_box.h"
 #include "sheets/ui/compact_sheet_window.h"
 #include "sheets/ui/standard_sheet_window.h"
 #include "sheets/ui/tearoff_sheet_window.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -50,14 +51,14 @@ using test::Step;
 using test::StepResult;
 using test::WindowDriver;
 
-class PickSheetWindow : public ::testing::Test {
+class PickSheetWindow : public test::WindowTest {
  protected:
+  PickSheetWindow() : WindowTest(test::SheetState()) {}
+
   void SetUp() override {
-    state.ProgramFolder = folder.path();
     state.IniFile = folder / "Vorn97.ini";
     folder.Write("Vorn97.ini", kIni);
     fs::create_directory(folder / "TxtFiles");
-    state.Printer.SetDevice(device);
     for (const char* name : {"Abbott", "Baxter", "Castillo"})
       state.PoolPlayers.push_back(test::NamedPlayer(name));
   }
@@ -76,10 +77,6 @@ class PickSheetWindow : public ::testing::Test {
   }
 
   static constexpr const char* kIni = "[Quarvell]\r\nCurrentWeek=6\r\n";
-  test::TempFolder folder;
-  ProgramState state = test::SheetState();
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  WindowDriver driver;
 };
 
 TEST_F(PickSheetWindow, LoadShowsTheSavedChoices) {
@@ -190,6 +187,20 @@ TEST_F(PickSheetWindow, YesChoosesThePrinterWithOnePerPlayer) {
           // NO with the printer chosen unchecks One Per Player and shows the count at 0.
           driver.Click("OpName(1)"), driver.ExpectChecked("CkNum", false),
           driver.ExpectText("lblNumCopies", "0"), driver.Click("cmdCancel")});
+}
+
+TEST_F(PickSheetWindow, ClipboardChoosesNoAndHidesTheCopies) {
+  frmStandard w(state);
+  Run(w, {driver.Click("OpOutput(1)"),
+          WindowDriver::Do([&] { ExpectCopiesShown(w, true, true, true, true); }),
+          driver.Click("OpOutput(2)"), WindowDriver::Do([&] {
+            EXPECT_TRUE(w.OpName[1]->isChecked());
+            ExpectCopiesShown(w, false, false, false, false);
+          }),
+          // NO with the clipboard chosen leaves the copies hidden.
+          driver.Click("OpName(1)"),
+          WindowDriver::Do([&] { ExpectCopiesShown(w, false, false, false, false); }),
+          driver.Click("cmdCancel")});
 }
 
 TEST_F(PickSheetWindow, AWeekStepClearsOnePerPlayerAndKeepsYes) {
@@ -397,11 +408,9 @@ TEST_F(PickSheetWindow, PrintingFailuresLeaveTheWindowOpen) {
 }
 
 TEST_F(PickSheetWindow, HelpOpensTopicTwo) {
-  const fs::path previous = HelpFolder();
-  SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
+  const test::ScopedHelpFolder help;
   frmCompact w(state);
   Run(w, {driver.Click("cmdHelp"), driver.Click("cmdCancel")});
-  SetHelpFolder(previous);
   ASSERT_EQ(driver.HelpRequests().size(), 1u);
   EXPECT_EQ(driver.HelpRequests()[0].Command, HelpCommand::Context);
   EXPECT_EQ(driver.HelpRequests()[0].Context, 2);

@@ -15,15 +15,16 @@
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/recording_printer.h"
 #include "sheets/all_picks.h"
 #include "sheets/sheet_test_state.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/ez_entry_window.h"
 #include "sheets/ui/no_excuse_window.h"
 #include "sheets/ui/top_ten_window.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -33,15 +34,15 @@ using test::Step;
 using test::StepResult;
 using test::WindowDriver;
 
-class ReportWindows : public ::testing::Test {
+class ReportWindows : public test::WindowTest {
  protected:
+  ReportWindows() : WindowTest(test::SheetState()) {}
+
   void SetUp() override {
-    state.ProgramFolder = folder.path();
     state.IniFile = folder / "Vorn97.ini";
     folder.Write("Vorn97.ini", "[Quarvell]\r\nCurrentWeek=6\r\n");
     fs::create_directory(folder / "TxtFiles");
     fs::create_directory(folder / "Webpages");
-    state.Printer.SetDevice(device);
     for (const char* name : {"Abbott", "Baxter", "Castillo"})
       state.PoolPlayers.push_back(test::NamedPlayer(name));
     state.PoolPlayers[1].Picks[5][0] = test::Dal;  // Baxter alone plays week 6
@@ -69,11 +70,6 @@ class ReportWindows : public ::testing::Test {
   std::string Setting(const char* section, const char* key) {
     return ReadSetting(state.IniFile, section, key, "(none)", 20);
   }
-
-  test::TempFolder folder;
-  ProgramState state = test::SheetState();
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  WindowDriver driver;
 };
 
 TEST_F(ReportWindows, TopTenKeepsLastWeekBehindTheSpinnerAndStaysOpenOnAFailedFile) {
@@ -212,11 +208,9 @@ TEST_F(ReportWindows, AllPicksPrinterFailureStillSavesAndOnePerPlayerNeedsNoCoun
 }
 
 TEST_F(ReportWindows, AllPicksHelpOpensTopicSix) {
-  const fs::path previous = HelpFolder();
-  SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
+  const test::ScopedHelpFolder help;
   frmMatrix w(state);
   Run(w, {driver.Click("cmdHelp"), driver.Click("cmdCancel")});
-  SetHelpFolder(previous);
   ASSERT_EQ(driver.HelpRequests().size(), 1u);
   EXPECT_EQ(driver.HelpRequests()[0].Context, kAllPicksHelpContext);
 }

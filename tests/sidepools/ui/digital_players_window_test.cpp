@@ -18,8 +18,9 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "sidepools/digital_records.h"
+#include "support/platform_guards.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -30,13 +31,8 @@ std::string Record(const std::string& name, int team, int seen = 0) {
   return test::DigitalRecordBytes(name, team, seen);
 }
 
-class DigitalPlayersWindow : public ::testing::Test {
+class DigitalPlayersWindow : public WindowTest {
  protected:
-  DigitalPlayersWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    SetHelpFolder(std::filesystem::path(QUARVELL_SOURCE_DIR) / "data" / "help");
-  }
   ~DigitalPlayersWindow() override { fs::permissions(folder.path(), fs::perms::owner_all); }
 
   QStringList Lines(const frmDPlayer& window) {
@@ -46,8 +42,7 @@ class DigitalPlayersWindow : public ::testing::Test {
     return lines;
   }
 
-  TempFolder folder;
-  ProgramState state;
+  ScopedHelpFolder help;
 };
 
 TEST_F(DigitalPlayersWindow, OpensOnTheFile) {
@@ -78,7 +73,6 @@ TEST_F(DigitalPlayersWindow, EditAndUpdate) {
   folder.Write("Digital.dat", Record("Amy", 13) + Record("bob", 12));
   frmDPlayer window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Select("lstPlayer", ItemRef{1, {}}),
       driver.ExpectEnabled("cmdEdit", true),
@@ -118,7 +112,6 @@ TEST_F(DigitalPlayersWindow, EditAndUpdate) {
 TEST_F(DigitalPlayersWindow, AddSeveralNames) {
   frmDPlayer window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Click("cmdAdd"),
       driver.Do([&] { EXPECT_STREQ(window.EditMode(), "Add"); }),
@@ -139,7 +132,6 @@ TEST_F(DigitalPlayersWindow, AddSeveralNames) {
 TEST_F(DigitalPlayersWindow, PastedControlCharactersAreLeftOutOfTheName) {
   frmDPlayer window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({driver.Click("cmdAdd"), driver.Paste("TxtAddPl", "\tJo\tAnn\r\n"),
                                driver.ExpectText("TxtAddPl", "JoAnn"), driver.Click("cmdUpdate"),
                                driver.Click("cmdOK")});
@@ -151,7 +143,6 @@ TEST_F(DigitalPlayersWindow, DeleteAskedWithNoAsDefault) {
   folder.Write("Digital.dat", Record("Amy", 13) + Record("Bob", 12));
   frmDPlayer window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Select("lstPlayer", ItemRef{0, {}}),
       driver.Click("cmdRemove"),
@@ -194,7 +185,6 @@ TEST_F(DigitalPlayersWindow, CancelUpdateChangesNothing) {
   folder.Write("Digital.dat", Record("Amy", 13));
   frmDPlayer window(state);
   window.show();
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Select("lstPlayer", ItemRef{0, {}}),
       driver.Click("cmdEdit"),
@@ -220,7 +210,6 @@ TEST_F(DigitalPlayersWindow, FailedSaveKeepsTheEditorOpen) {
   frmDPlayer window(state);
   window.show();
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  WindowDriver driver;
   const auto run = driver.Run({
       driver.Click("cmdAdd"),
       driver.SetText("TxtAddPl", "Bob"),
@@ -250,7 +239,6 @@ TEST_F(DigitalPlayersWindow, FailedSaveKeepsTheEditorOpen) {
 TEST_F(DigitalPlayersWindow, UnreadableFileIsNotSavedOver) {
   folder.Write("Digital.dat", Record("Amy", 13));
   fs::permissions(folder / "Digital.dat", fs::perms::none);
-  WindowDriver driver;
   std::unique_ptr<frmDPlayer> window;
   const auto run = driver.Run({
       driver.Act([&] {

@@ -17,11 +17,12 @@
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
-#include "platform/recording_printer.h"
 #include "sidepools/digital_records.h"
+#include "support/platform_guards.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -32,13 +33,9 @@ std::string Record(const std::string& name, int team, int seen = 0) {
   return test::DigitalRecordBytes(name, team, seen);
 }
 
-class DigitalPoolWindow : public ::testing::Test {
+class DigitalPoolWindow : public WindowTest {
  protected:
   DigitalPoolWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
-    state.Printer.SetDevice(device);
-    SetHelpFolder(fs::path(QUARVELL_SOURCE_DIR) / "data" / "help");
     state.CurrentWeek = 2;
     state.WebColor = "BW";
     state.WebTitle = "Office Pool";
@@ -47,9 +44,7 @@ class DigitalPoolWindow : public ::testing::Test {
     folder.Write("Digital.dat", Record("zed", 1) + Record("Amy", 2));
   }
 
-  TempFolder folder;
-  ProgramState state;
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
+  ScopedHelpFolder help;
 };
 
 TEST_F(DigitalPoolWindow, OpensOnTheTeamsInTeamOrder) {
@@ -72,7 +67,6 @@ TEST_F(DigitalPoolWindow, OpensOnTheTeamsInTeamOrder) {
 TEST_F(DigitalPoolWindow, ViewsSortAndWeekSteps) {
   frmDPool window(state);
   window.show();
-  WindowDriver driver;
   const int beeps = BeepCount();
   const auto run = driver.Run({
       driver.Click("OpShow(1)"),
@@ -112,7 +106,6 @@ TEST_F(DigitalPoolWindow, FourOutputs) {
   fs::create_directory(folder / "Webpages");
   frmDPool window(state);
   window.show();
-  WindowDriver driver;
   auto printTo = [&](int option) -> std::vector<Step> {
     return {driver.Click("cmdPrint"), driver.Click(QStringLiteral("OpOutput(%1)").arg(option)),
             driver.Click("cmdOK")};

@@ -19,13 +19,13 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/random_source.h"
-#include "platform/recording_printer.h"
 #include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "sidepools/ui/selection_sheet_window.h"
+#include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -37,13 +37,10 @@ QString Line(const char* utf8Name, int id) {
 }
 
 // Week 5 current, its game 15 ended 41-13 (box 31 with the digits in order); three pool players.
-class SportsBoxWindow : public ::testing::Test {
+class SportsBoxWindow : public test::WindowTest {
  protected:
   SportsBoxWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
     state.IniFile = MakeIniFile(folder.path());
-    state.Printer.SetDevice(device);
     state.CurrentWeek = 5;
     state.BoxPlayers = 14;
     state.SeasonGames[4][14] = test::PlayedGame(1, 2, 41, 13);
@@ -62,12 +59,8 @@ class SportsBoxWindow : public ::testing::Test {
   }
   static frmOffBar* Window() { return qobject_cast<frmOffBar*>(QApplication::activeModalWidget()); }
 
-  test::TempFolder folder;
-  ProgramState state;
   WindowOpeners openers;
   const WindowContext context{state, openers};
-  std::shared_ptr<RecordingPrinterDevice> device = std::make_shared<RecordingPrinterDevice>();
-  test::WindowDriver driver;
 };
 
 TEST_F(SportsBoxWindow, FirstUseMakesBothFilesAndShowsTheWeek) {
@@ -125,6 +118,8 @@ TEST_F(SportsBoxWindow, ImportAddFillDragAndSave) {
   EXPECT_EQ(ReadSetting(state.IniFile, "GameNumber", "Week5", "", 10), "15");
 }
 
+// Without players the fills are refused and the digits still dealt; Clear leaves the digit
+// shuffle on, Reset and a week step turn it off.
 TEST_F(SportsBoxWindow, FillsWithoutPlayersAreRefusedAndDigitsStillDealt) {
   const auto r = Run({driver.Click("opGrid"),
                       driver.ExpectBox("Insufficient # of Players",
@@ -134,6 +129,9 @@ TEST_F(SportsBoxWindow, FillsWithoutPlayersAreRefusedAndDigitsStillDealt) {
                       driver.Click("opDigits"), driver.ExpectChecked("opDigits", true),
                       driver.Click("cmdClear"), driver.ExpectChecked("opDigits", true),
                       driver.Click("cmdReset"), driver.ExpectChecked("opDigits", false),
+                      // A week step turns off all six options, the digit shuffle too.
+                      driver.Click("opDigits"), driver.Spin("SpinButton1", true),
+                      driver.ExpectText("lblWeek", "6"), driver.ExpectChecked("opDigits", false),
                       driver.Click("cmdCancel"),
                       driver.ExpectBox("Cancel VuzaziVuz Entries",
                                        "The Sports Boxes have been changed.\nWould you like to "

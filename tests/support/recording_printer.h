@@ -14,7 +14,7 @@
 //   picture X1,Y1 X2,Y2 WxH               a picture of W by H pixels scaled into the rectangle
 //   end                                   the job is ended
 //   abort                                 the job is abandoned
-//   setup                                 Printer Setup was chosen
+//   setup                                 Printer Setup was chosen (RecordSetup)
 
 #include <string>
 #include <vector>
@@ -45,6 +45,7 @@ class RecordingPrinterDevice : public PrinterDevice {
   void EndDocument() override;
   void AbortDocument() noexcept override;
 
+  // Notes that Printer Setup was chosen: the scenario runner's stand-in for the dialog.
   void RecordSetup() { log_.push_back("setup"); }
 
   const std::vector<std::string>& Lines() const { return log_; }
