@@ -1,7 +1,7 @@
 #include "analysts/player_analyst.h"
 
-#include "core/game_rules.h"
 #include "core/name_order.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 
@@ -17,10 +17,7 @@ std::string DivisionsHeader(bool showPoints) {
   return showPoints ? " Divisions     W  L T   Pts. " : " Divisions     W  L T   Pct. ";
 }
 
-PlayerAnalyst::PlayerAnalyst(ProgramState& state) : state_(state) {
-  if (GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
-}
+PlayerAnalyst::PlayerAnalyst(ProgramState& state) : state_(state) { SettleSpreadResults(state_); }
 
 std::vector<AnalystPlayerEntry> PlayerAnalyst::PlayerList() const {
   std::vector<std::string> names;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
 #include "core/name_order.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
@@ -81,8 +81,7 @@ PlayerStatPak::PlayerStatPak(ProgramState& state)
       list_(PlayerListOf(state.PoolPlayers)),
       table_(state.SeasonGames, state.PoolPlayers, SettingsOf(state)) {
   header_ = confidence_ ? kStatPakPointsHeader : kStatPakPctHeader;
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   table_.ScoreThrough(state.CurrentWeek);
 }
 

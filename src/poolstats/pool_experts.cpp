@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/pool_week_totals.h"
@@ -197,8 +197,7 @@ ExpertsView MakeExpertsView(const ExpertsWeek& experts, const SeasonGames& games
 }
 
 PoolExperts::PoolExperts(ProgramState& state) : state_(state) {
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   ShowExperts();
 }
 

@@ -1,6 +1,6 @@
 #include "poolstats/pool_marquee.h"
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 
@@ -23,8 +23,7 @@ PoolMarquee::PoolMarquee(ProgramState& state)
                 state.SecondaryTB, state.MondayPts},
       sortCaption_(MarqueeSortCaption(state.PoolSort)),
       tiebreakCaption_(MarqueeTiebreakCaption(state.TBMethod)) {
-  if (settings_.Mode == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state_);
   RankWeek();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
@@ -93,8 +93,7 @@ PoolStatPak::PoolStatPak(ProgramState& state)
     : state_(state),
       header_(state.PoolSort == "Confidence" ? kPoolStatPointsHeader : kPoolStatPctHeader),
       confidence_(state.PoolSort == "Confidence") {
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   ScoreFromWeek = 0;
   ComputePoolStatWeeks();
   ShowPoolStat();

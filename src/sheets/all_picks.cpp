@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/data_saves.h"
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/settings.h"
 #include "sheets/pick_sheet.h"
 #include "standings/grading.h"
@@ -53,7 +53,7 @@ std::string StandingsOrderCaption(const std::string& poolSort) {
 }
 
 std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder) {
-  if (state.PointSpreads == "Yes") ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   const GradingMode mode = GradingModeFor(state.PointSpreads);
   const int last = std::min(state.CurrentWeek - 1, kWeeks - 1);
   const PreparedWeeks prepared(state.SeasonGames, mode, 0, last);

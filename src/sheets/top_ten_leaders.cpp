@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/week_grades.h"
@@ -36,7 +36,7 @@ int LastWeekIndexFor(int currentWeek) { return std::max(currentWeek - 2, 0); }
 int LeaderCount(int poolSize) { return std::clamp(poolSize, 0, 10); }
 
 TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
-  if (state.PointSpreads == "Yes") ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   const GradingMode mode = GradingModeFor(state.PointSpreads);
   const int seasonEnd = std::min(state.CurrentWeek - 1, kWeeks - 1);
   const int lastWeek = std::clamp(lastWeekIndex, 0, kWeeks - 1);

@@ -61,10 +61,6 @@ void FillRows(StandingsGrading& grading, const std::vector<PlayerRecord>& player
 
 }  // namespace
 
-GradingMode GradingModeFor(const std::string& pointSpreads) {
-  return pointSpreads == "Yes" ? GradingMode::AgainstSpread : GradingMode::StraightUp;
-}
-
 PickGrade GradePick(const GameRecord& game, std::uint8_t pick, GradingMode mode) {
   // A byte that names no team is no pick (as a blank team counts in no tally).
   if (!IsTeamNumber(pick)) return PickGrade::NoPick;

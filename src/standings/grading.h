@@ -8,14 +8,10 @@
 
 #include "core/game_record.h"
 #include "core/player_record.h"
+#include "core/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {
-
-enum class GradingMode { StraightUp, AgainstSpread };
-
-// Exactly "Yes" grades against the spread; any other value (also "yes") straight up.
-GradingMode GradingModeFor(const std::string& pointSpreads);
 
 enum class PickGrade {
   NoPick,     // nothing picked (or a byte that names no team): counts nothing

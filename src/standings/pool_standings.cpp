@@ -1,6 +1,6 @@
 #include "standings/pool_standings.h"
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/week_step.h"
 #include "standings/standings_lines.h"
 
@@ -8,7 +8,7 @@ namespace quarvell {
 
 PoolStandings::PoolStandings(ProgramState& state) : state_(state) {
   endLabel_ = std::to_string(state_.CurrentWeek);
-  if (state_.PointSpreads == "Yes") ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state_);
   state_.StandingsSort = state_.PoolSort;
   weekHeading_ = WeekHeading(state_.StandingsSort);
   seasonHeading_ = SeasonHeading(state_.StandingsSort);

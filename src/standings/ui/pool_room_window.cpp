@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "core/game_rules.h"
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/output_dialog_look.h"
@@ -48,7 +48,7 @@ frmPoolRoom::frmPoolRoom(ProgramState& state, QWidget* parent) : QDialog(parent)
   lblEndWeek->setText(week);
   startWeek_ = endWeek_ = state_.CurrentWeek;
   lblStat->setText(ToQString(RoomStatHeading(state_.PoolSort)));
-  if (state_.PointSpreads == "Yes") ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state_);
   SetHourglass(false);
 }
 
