@@ -73,7 +73,8 @@ std::string PlainRead(const fs::path& file) {
 // What opening the standings grades and orders: the season order with the load keying and
 // ranks, then the week order of the one-week view.
 StandingsGrading GradeOrderRank(const ProgramState& s) {
-  const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
+  const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
+                            SortChoiceOf(s.StandingsSort)};
   StandingsGrading grading = GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
                                             GradingMode::AgainstSpread, s.MondayPts);
   OrderStandings(grading.Rows, order, Keying::Load);
@@ -152,7 +153,8 @@ BENCHMARK(BM_Grade)
 // Ordering alone: the season order with ranks and the week order, on graded rows.
 void BM_OrderRank(benchmark::State& bench) {
   const ProgramState s = FullSeason(static_cast<int>(bench.range(0)));
-  const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
+  const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
+                            SortChoiceOf(s.StandingsSort)};
   const StandingsGrading graded = GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
                                                  GradingMode::AgainstSpread, s.MondayPts);
   std::vector<StandingsRow> rows;

@@ -29,7 +29,9 @@ std::vector<AnalystPlayerEntry> PlayerAnalyst::PlayerList() const {
   return list;
 }
 
-bool PlayerAnalyst::ShowPoints() const { return quarvell::ShowsPoints(state_.PoolSort); }
+bool PlayerAnalyst::ShowPoints() const {
+  return SortChoiceOf(state_.PoolSort) == SortChoice::Confidence;
+}
 
 void PlayerAnalyst::Recompute(int poolIndex, int startWeekIndex) {
   player_ = poolIndex;

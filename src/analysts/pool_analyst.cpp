@@ -78,8 +78,9 @@ void PoolAnalyst::Compute(bool weekStep) {
   talliedTally_ = tally;
   rows_ = tallied_;
   CalcPoolPercentages(rows_);
-  SortPoolRows(rows_, state_.PoolSort);
-  pointsShown_ = ShowsPoints(state_.PoolSort);
+  const SortChoice sort = SortChoiceOf(state_.PoolSort);  // read at each computation
+  SortPoolRows(rows_, sort);
+  pointsShown_ = sort == SortChoice::Confidence;
   ++computations_;
 }
 

@@ -89,11 +89,11 @@ void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows) {
   for (PoolAnalystRow& row : rows) row.Pct = GetWinPct(row.Wins, row.Losses, row.Ties, row.Pct);
 }
 
-void SortPoolRows(std::vector<PoolAnalystRow>& rows, const std::string& poolSort) {
-  if (poolSort == "Wins")
+void SortPoolRows(std::vector<PoolAnalystRow>& rows, SortChoice sort) {
+  if (sort == SortChoice::Wins)
     SortRowsBy(
         rows, [](const PoolAnalystRow& r) { return r.Wins; }, true);
-  else if (poolSort == "WinPct")
+  else if (sort == SortChoice::WinPct)
     SortRowsBy(
         rows, [](const PoolAnalystRow& r) { return r.Pct; }, true);
   else

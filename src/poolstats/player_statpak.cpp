@@ -70,16 +70,17 @@ StatPakLabels StatPakLabelsOf(const StatPakAverages& a, bool monday) {
 }
 
 StatPakSettings PlayerStatPak::SettingsOf(ProgramState& state) {
-  return {GradingModeFor(state.PointSpreads), state.PoolSort, state.SecondaryTB, state.MondayPts};
+  return {GradingModeFor(state.PointSpreads), SortChoiceOf(state.PoolSort),
+          MondayTiebreakOf(state.SecondaryTB), MondayMeasureOf(state.MondayPts)};
 }
 
 PlayerStatPak::PlayerStatPak(ProgramState& state)
     : state_(state),
       savedPoolSort_(TakeOverPoolSort(state)),
-      confidence_(state.PoolSort == "Confidence"),
-      monday_(state.SecondaryTB == "Monday"),
       list_(PlayerListOf(state.PoolPlayers)),
       table_(state.SeasonGames, state.PoolPlayers, SettingsOf(state)) {
+  confidence_ = table_.Settings().Sort == SortChoice::Confidence;
+  monday_ = table_.Settings().Monday == MondayTiebreak::Monday;
   header_ = confidence_ ? kStatPakPointsHeader : kStatPakPctHeader;
   SettleSpreadResults(state);
   table_.ScoreThrough(state.CurrentWeek);
@@ -97,7 +98,7 @@ void PlayerStatPak::Unload() {
 
 std::string PlayerStatPak::RankLabel() const {
   if (confidence_) return " Con. Pts ";
-  return table_.Settings().PoolSort == "Wins" ? " Wins " : " Win Pct. ";
+  return table_.Settings().Sort == SortChoice::Wins ? " Wins " : " Win Pct. ";
 }
 
 int PlayerStatPak::InitialListPosition() const {

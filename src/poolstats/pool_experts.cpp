@@ -156,7 +156,7 @@ ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord
   ExpertRecord& e = result.Experts;
   e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties);
 
-  const PoolWeekTotals pool = GetPoolWeekTotals(games, players, week, mode, std::string());
+  const PoolWeekTotals pool = GetPoolWeekTotals(games, players, week, mode, MondayMeasure::NotUsed);
   result.Pool = {pool.Wins, pool.Losses, pool.Ties, GetWinPct(pool.Wins, pool.Losses, pool.Ties)};
   return result;
 }

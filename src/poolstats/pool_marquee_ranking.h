@@ -26,13 +26,13 @@ struct MarqueeRow {
   friend bool operator==(const MarqueeRow&, const MarqueeRow&) = default;
 };
 
-// The pool options the marquee reads, compared as exact texts.
+// The pool options the marquee reads.
 struct MarqueeSettings {
   GradingMode Mode = GradingMode::StraightUp;
-  std::string PoolSort;     // "Wins", "WinPct", anything else: confidence points
-  std::string TBMethod;     // "MonGame", "Wins", "WinPct", anything else: no tie-break
-  std::string SecondaryTB;  // "Monday" shows the Monday distance in the messages
-  std::string MondayPts;    // "TotalPoints", anything else: the winning margin
+  SortChoice Sort = SortChoice::Confidence;
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;
+  MondayTiebreak Monday = MondayTiebreak::None;  // Monday shows the distance in the messages
+  MondayMeasure Measure = MondayMeasure::TotalPoints;
 };
 
 struct MarqueeWeek {

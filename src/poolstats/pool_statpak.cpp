@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
@@ -91,8 +90,9 @@ PoolStatLabels PoolStatLabelsOf(const PoolStatWeek& e) {
 
 PoolStatPak::PoolStatPak(ProgramState& state)
     : state_(state),
-      header_(state.PoolSort == "Confidence" ? kPoolStatPointsHeader : kPoolStatPctHeader),
-      confidence_(state.PoolSort == "Confidence") {
+      measure_(MondayMeasureOf(state.MondayPts)),
+      confidence_(SortChoiceOf(state.PoolSort) == SortChoice::Confidence) {
+  header_ = confidence_ ? kPoolStatPointsHeader : kPoolStatPctHeader;
   SettleSpreadResults(state);
   ScoreFromWeek = 0;
   ComputePoolStatWeeks();
@@ -103,8 +103,8 @@ void PoolStatPak::ComputePoolStatWeeks() {
   const int c = std::clamp(state_.CurrentWeek, 0, kWeeks);
   const GradingMode mode = GradingModeFor(state_.PointSpreads);
   for (int w = std::max(ScoreFromWeek, 0); w < c; ++w) {
-    totals_.AddWeek(
-        w, GetPoolWeekTotals(state_.SeasonGames, state_.PoolPlayers, w, mode, state_.MondayPts));
+    totals_.AddWeek(w,
+                    GetPoolWeekTotals(state_.SeasonGames, state_.PoolPlayers, w, mode, measure_));
     totals_.CalcPoolStatPct(w);
   }
   shown_ = c;

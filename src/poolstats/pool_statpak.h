@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "poolstats/pool_week_totals.h"
 
 namespace quarvell {
@@ -101,6 +102,7 @@ class PoolStatPak {
   void ShowPoolStat();
 
   ProgramState& state_;
+  MondayMeasure measure_;
   std::string header_;
   bool confidence_ = false;
   PoolStatTotals totals_;

@@ -5,12 +5,12 @@
 namespace quarvell {
 
 PoolWeekTotals GetPoolWeekTotals(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                 int week, GradingMode mode, const std::string& mondayPts) {
+                                 int week, GradingMode mode, MondayMeasure measure) {
   PoolWeekTotals totals;
   if (week < 0 || week >= kWeeks) return totals;
   const auto w = static_cast<std::size_t>(week);
   const PreparedWeeks prepared(games, mode, week, week);
-  const int actual = GetMondayFigure(games[w][kMondaySlot], mondayPts);
+  const int actual = GetMondayFigure(games[w][kMondaySlot], measure);
   for (const PlayerRecord& player : players) {
     const Tally tally = GradeWeeks(prepared, player, week, week);
     totals.Wins += tally.W();

@@ -34,6 +34,6 @@ struct PoolWeekTotals {
 // ("TotalPoints": the two scores added, otherwise the winning margin), which counts whether
 // or not the Monday game has been played.
 PoolWeekTotals GetPoolWeekTotals(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                 int week, GradingMode mode, const std::string& mondayPts);
+                                 int week, GradingMode mode, MondayMeasure measure);
 
 }  // namespace quarvell

@@ -11,9 +11,9 @@ namespace {
 // the season through it.
 enum class KeyOf { Wins, Pct, Points };
 
-KeyOf PrimaryKeyOf(const std::string& poolSort) {
-  if (poolSort == "Wins") return KeyOf::Wins;
-  if (poolSort == "WinPct") return KeyOf::Pct;
+KeyOf PrimaryKeyOf(SortChoice sort) {
+  if (sort == SortChoice::Wins) return KeyOf::Wins;
+  if (sort == SortChoice::WinPct) return KeyOf::Pct;
   return KeyOf::Points;
 }
 
@@ -52,12 +52,12 @@ void StatPakTable::ScoreWeeks(int first, int last) {
   std::array<int, kWeeks> actual{};
   for (int w = first; w < last; ++w) {
     const auto i = static_cast<std::size_t>(w);
-    actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.MondayPts);
+    actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.Measure);
     weeks_[i].resize(rows_.size());
     weekKeys_[i].resize(rows_.size());
     seasonKeys_[i].resize(rows_.size());
   }
-  const KeyOf key = PrimaryKeyOf(settings_.PoolSort);
+  const KeyOf key = PrimaryKeyOf(settings_.Sort);
   // Row by row, so that each player's picks are read in one sweep; a row's weeks rise, as its
   // running totals need.
   for (std::size_t r = 0; r < rows_.size(); ++r) {

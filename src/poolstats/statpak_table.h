@@ -47,12 +47,12 @@ struct StatPakRow {
   int WeeksPlayed = 0;  // scored weeks in which the player made a pick
 };
 
-// The pool options the table reads, compared as exact texts.
+// The pool options the table reads.
 struct StatPakSettings {
   GradingMode Mode = GradingMode::StraightUp;
-  std::string PoolSort;     // "Wins", "WinPct", anything else: confidence points
-  std::string SecondaryTB;  // "Monday" shows and averages the Monday tiebreaker
-  std::string MondayPts;    // "TotalPoints", anything else: the winning margin
+  SortChoice Sort = SortChoice::Confidence;
+  MondayTiebreak Monday = MondayTiebreak::None;  // Monday shows and averages the tiebreaker
+  MondayMeasure Measure = MondayMeasure::TotalPoints;
 };
 
 // A row's averages over the weeks 1..c shown (c = the current week).

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data_saves.h"
-#include "core/setting_choices.h"
 #include "core/settings.h"
 #include "sheets/pick_sheet.h"
 #include "standings/grading.h"
@@ -46,9 +45,9 @@ FileResult SaveAllPicksChoices(const ProgramState& state, const std::string& tea
                               {kAllPicksSection, "PrintCopies", choices.PrintCopies}});
 }
 
-std::string StandingsOrderCaption(const std::string& poolSort) {
-  if (poolSort == "WinPct") return "Winning Percentage";
-  if (poolSort == "Wins") return "Total Wins";
+std::string StandingsOrderCaption(SortChoice sort) {
+  if (sort == SortChoice::WinPct) return "Winning Percentage";
+  if (sort == SortChoice::Wins) return "Total Wins";
   return "Confidence Points";
 }
 
@@ -57,7 +56,8 @@ std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder
   const GradingMode mode = GradingModeFor(state.PointSpreads);
   const int last = std::min(state.CurrentWeek - 1, kWeeks - 1);
   const PreparedWeeks prepared(state.SeasonGames, mode, 0, last);
-  const bool pct = state.PoolSort == "WinPct";
+  const SortChoice sort = SortChoiceOf(state.PoolSort);
+  const bool pct = sort == SortChoice::WinPct;
   std::vector<AllPicksTally> tallies(state.PoolPlayers.size());
   for (std::size_t r = 0; r < tallies.size(); ++r) {
     const Tally season = GradeWeeks(prepared, state.PoolPlayers[r], 0, last);
@@ -73,7 +73,7 @@ std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder
   if (pct)
     SortRowsBy(
         tallies, [](const AllPicksTally& t) { return t.WinPct; }, true);
-  else if (state.PoolSort == "Wins")
+  else if (sort == SortChoice::Wins)
     SortRowsBy(
         tallies, [](const AllPicksTally& t) { return t.Wins; }, true);
   else

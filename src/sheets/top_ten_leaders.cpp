@@ -13,17 +13,17 @@ namespace {
 
 // The passes a table shares: the TBMethod key, then the PoolSort key, the largest first.
 template <class Row>
-void OrderByPoolKeys(std::vector<Row>& rows, const ProgramState& state) {
+void OrderByPoolKeys(std::vector<Row>& rows, TiebreakMethod method, SortChoice sort) {
   const auto wins = [](const Row& r) { return r.Wins; };
   const auto pct = [](const Row& r) { return r.WinPct; };
   const auto points = [](const Row& r) { return r.Points; };
-  if (state.TBMethod == "Wins")
+  if (method == TiebreakMethod::Wins)
     SortRowsBy(rows, wins, true);
-  else if (state.TBMethod == "WinPct")
+  else if (method == TiebreakMethod::WinPct)
     SortRowsBy(rows, pct, true);
-  if (state.PoolSort == "Wins")
+  if (sort == SortChoice::Wins)
     SortRowsBy(rows, wins, true);
-  else if (state.PoolSort == "WinPct")
+  else if (sort == SortChoice::WinPct)
     SortRowsBy(rows, pct, true);
   else
     SortRowsBy(rows, points, true);
@@ -42,8 +42,9 @@ TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
   const int lastWeek = std::clamp(lastWeekIndex, 0, kWeeks - 1);
   const bool lastWeekInSeason = lastWeek <= seasonEnd;
   const PreparedWeeks prepared(state.SeasonGames, mode, 0, std::max(seasonEnd, lastWeek));
-  const int actual = GetMondayFigure(
-      state.SeasonGames[static_cast<std::size_t>(lastWeek)][kMondaySlot], state.MondayPts);
+  const int actual =
+      GetMondayFigure(state.SeasonGames[static_cast<std::size_t>(lastWeek)][kMondaySlot],
+                      MondayMeasureOf(state.MondayPts));
 
   TopTenLeaders leaders;
   const std::size_t n = state.PoolPlayers.size();
@@ -72,11 +73,13 @@ TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
     w.WinPct = GetWinPct(w.Wins, w.Losses, w.Ties);
   }
 
-  if (state.SecondaryTB == "Monday")
+  if (MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday)
     SortRowsBy(
         leaders.LastWeekLeaders, [](const WeekLeaderRow& r) { return r.TiebreakDiff; }, false);
-  OrderByPoolKeys(leaders.SeasonLeaders, state);
-  OrderByPoolKeys(leaders.LastWeekLeaders, state);
+  const TiebreakMethod method = TiebreakMethodOf(state.TBMethod);
+  const SortChoice sort = SortChoiceOf(state.PoolSort);
+  OrderByPoolKeys(leaders.SeasonLeaders, method, sort);
+  OrderByPoolKeys(leaders.LastWeekLeaders, method, sort);
   return leaders;
 }
 

@@ -33,8 +33,8 @@ void AddWeek(StandingsRow& row, Tally week, std::uint8_t guess, int actual) {
   if (row.PlayedWeek) row.TB = GetTiebreakDiff(guess, actual);
 }
 
-int ActualFigure(const SeasonGames& games, int week, const std::string& mondayPts) {
-  return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], mondayPts);
+int ActualFigure(const SeasonGames& games, int week, MondayMeasure measure) {
+  return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], measure);
 }
 
 // Fresh rows from each player's range and end week, and the counts of players who played.
@@ -100,8 +100,8 @@ void PickTally::Add(PickGrade grade, std::uint8_t confidence) {
   Played = true;
 }
 
-int GetMondayFigure(const GameRecord& mondayGame, const std::string& mondayPts) {
-  if (mondayPts == "TotalPoints") return mondayGame.HomeScore + mondayGame.AwayScore;
+int GetMondayFigure(const GameRecord& mondayGame, MondayMeasure measure) {
+  if (measure == MondayMeasure::TotalPoints) return mondayGame.HomeScore + mondayGame.AwayScore;
   return mondayGame.WinScore - mondayGame.LoseScore;
 }
 
@@ -133,7 +133,7 @@ void GetWeekRecords(StandingsGrading& grading, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int week, GradingMode mode,
                     const std::string& mondayPts) {
   const PreparedWeeks prepared(games, mode, week, week);
-  const int actual = ActualFigure(games, week, mondayPts);
+  const int actual = ActualFigure(games, week, MondayMeasureOf(mondayPts));
   grading.PlayedWeekCount = 0;
   for (StandingsRow& row : grading.Rows) {
     if (row.Player < 0 || static_cast<std::size_t>(row.Player) >= players.size()) continue;
@@ -165,7 +165,7 @@ StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<Play
   StandingsGrading grading;
   std::array<Tally, kWeeks> weeks{};
   FillRows(
-      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
+      grading, players, endWeek, ActualFigure(games, endWeek, MondayMeasureOf(mondayPts)),
       [&](std::size_t r) { return GradeWeeks(prepared, players[r], first, last, weeks.data()); },
       [&](std::size_t r) {
         return endInRange ? weeks[static_cast<std::size_t>(endWeek)]
@@ -175,11 +175,11 @@ StandingsGrading GradeStandings(const SeasonGames& games, const std::vector<Play
 }
 
 void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      const std::vector<PlayerRecord>& players, MondayMeasure measure,
                       StandingsGrading& grading) {
   const int endWeek = grades.EndWeek();
   FillRows(
-      grading, players, endWeek, ActualFigure(games, endWeek, mondayPts),
+      grading, players, endWeek, ActualFigure(games, endWeek, measure),
       [&](std::size_t r) { return grades.Range(r); },
       [&](std::size_t r) { return grades.Week(r); });
 }

@@ -120,47 +120,47 @@ void RankRows(std::vector<StandingsRow>& rows, RowKey primary) {
   }
 }
 
-RowKey SeasonPrimaryKey(const std::string& standingsSort) {
-  if (standingsSort == "Wins") return RowKey::TW;
-  if (standingsSort == "WinPct") return RowKey::TPct;
+RowKey SeasonPrimaryKey(SortChoice sort) {
+  if (sort == SortChoice::Wins) return RowKey::TW;
+  if (sort == SortChoice::WinPct) return RowKey::TPct;
   return RowKey::TPts;
 }
 
-RowKey WeekPrimaryKey(const std::string& standingsSort) {
-  if (standingsSort == "Wins") return RowKey::W;
-  if (standingsSort == "WinPct") return RowKey::Pct;
+RowKey WeekPrimaryKey(SortChoice sort) {
+  if (sort == SortChoice::Wins) return RowKey::W;
+  if (sort == SortChoice::WinPct) return RowKey::Pct;
   return RowKey::Pts;
 }
 
 std::vector<RowKey> SeasonOrderPasses(const OrderSettings& settings, Keying keying) {
   std::vector<RowKey> passes;
   if (keying == Keying::Load) {
-    if (settings.SecondaryTB == "Monday") passes.push_back(RowKey::MondayDiff);
-    if (settings.TBMethod == "Wins")
+    if (settings.Monday == MondayTiebreak::Monday) passes.push_back(RowKey::MondayDiff);
+    if (settings.Tiebreak == TiebreakMethod::Wins)
       passes.push_back(RowKey::TW);
-    else if (settings.TBMethod == "WinPct")
+    else if (settings.Tiebreak == TiebreakMethod::WinPct)
       passes.push_back(RowKey::TPct);
   } else {
-    if (settings.TBMethod == "MonGame")
+    if (settings.Tiebreak == TiebreakMethod::MonGame)
       passes.push_back(RowKey::MondayDiff);
-    else if (settings.TBMethod == "Wins")
+    else if (settings.Tiebreak == TiebreakMethod::Wins)
       passes.push_back(RowKey::TW);
-    else if (settings.TBMethod == "WinPct")
+    else if (settings.Tiebreak == TiebreakMethod::WinPct)
       passes.push_back(RowKey::TPct);
   }
-  passes.push_back(SeasonPrimaryKey(settings.StandingsSort));
+  passes.push_back(SeasonPrimaryKey(settings.Sort));
   return passes;
 }
 
 std::vector<RowKey> WeekOrderPasses(const OrderSettings& settings, bool namesOrder) {
   if (namesOrder) return {RowKey::Player};
   std::vector<RowKey> passes;
-  if (settings.SecondaryTB == "Monday") passes.push_back(RowKey::MondayDiff);
-  if (settings.TBMethod == "Wins")
+  if (settings.Monday == MondayTiebreak::Monday) passes.push_back(RowKey::MondayDiff);
+  if (settings.Tiebreak == TiebreakMethod::Wins)
     passes.push_back(RowKey::W);
-  else if (settings.TBMethod == "WinPct")
+  else if (settings.Tiebreak == TiebreakMethod::WinPct)
     passes.push_back(RowKey::Pct);
-  passes.push_back(WeekPrimaryKey(settings.StandingsSort));
+  passes.push_back(WeekPrimaryKey(settings.Sort));
   return passes;
 }
 
@@ -170,7 +170,7 @@ std::vector<RowKey> SeasonViewPasses(bool namesOrder) {
 
 void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings, Keying keying) {
   SortRows(rows, SeasonOrderPasses(settings, keying));
-  RankRows(rows, SeasonPrimaryKey(settings.StandingsSort));
+  RankRows(rows, SeasonPrimaryKey(settings.Sort));
 }
 
 }  // namespace quarvell

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {
@@ -58,11 +59,11 @@ void SortRows(std::vector<StandingsRow>& rows, const std::vector<RowKey>& passes
 // Competition ranks into SRank on a primary key (TW, TPct or TPts) of rows ordered by it.
 void RankRows(std::vector<StandingsRow>& rows, RowKey primary);
 
-// The settings that decide the order, compared as exact texts.
+// The settings that decide the order.
 struct OrderSettings {
-  std::string TBMethod;       // "MonGame", "Wins", "WinPct", "NotUsed"
-  std::string SecondaryTB;    // "Monday", "None"
-  std::string StandingsSort;  // "Wins", "WinPct", anything else: confidence points
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;
+  MondayTiebreak Monday = MondayTiebreak::None;
+  SortChoice Sort = SortChoice::Confidence;  // the standings' own sort
 };
 
 // The two keyings of the season order. Load: the Monday pass when SecondaryTB is "Monday",
@@ -71,9 +72,9 @@ struct OrderSettings {
 enum class Keying { Load, Step };
 
 // Range primary key by StandingsSort: "Wins" TW, "WinPct" TPct, otherwise TPts.
-RowKey SeasonPrimaryKey(const std::string& standingsSort);
+RowKey SeasonPrimaryKey(SortChoice sort);
 // Week primary key by StandingsSort: "Wins" W, "WinPct" Pct, otherwise Pts.
-RowKey WeekPrimaryKey(const std::string& standingsSort);
+RowKey WeekPrimaryKey(SortChoice sort);
 
 // The passes of the season order, least important first (the primary key last).
 std::vector<RowKey> SeasonOrderPasses(const OrderSettings& settings, Keying keying);

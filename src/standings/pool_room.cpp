@@ -15,10 +15,10 @@ int FirstWeek(int week) { return std::max(week, 0); }
 int LastWeek(int week) { return std::min(week, kWeeks - 1); }
 
 // The actual Monday figure of every week of the season.
-std::array<int, kWeeks> MondayFigures(const SeasonGames& games, const std::string& mondayPts) {
+std::array<int, kWeeks> MondayFigures(const SeasonGames& games, MondayMeasure measure) {
   std::array<int, kWeeks> figures{};
   for (int w = 0; w < kWeeks; ++w)
-    figures[Index(w)] = GetMondayFigure(games[Index(w)][kMondaySlot], mondayPts);
+    figures[Index(w)] = GetMondayFigure(games[Index(w)][kMondaySlot], measure);
   return figures;
 }
 
@@ -38,11 +38,11 @@ void AddToRange(RoomRow& row, int w, int l, int t, float pts) {
 // Every pick of weeks WkStart..WkEnd.
 void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                    const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                   GradingMode mode, const std::string& mondayPts) {
+                   GradingMode mode, MondayMeasure measure) {
   const int first = FirstWeek(WkStart), last = LastWeek(WkEnd);
   if (first > last) return;
   const PreparedWeeks prepared(games, mode, first, last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = first; w <= last; ++w) {
@@ -58,9 +58,9 @@ void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 // The Monday-night game of week indexes 0..last alone.
 void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                    const std::vector<PlayerRecord>& players, int last, GradingMode mode,
-                   const std::string& mondayPts) {
+                   MondayMeasure measure) {
   last = LastWeek(last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = 0; w <= last; ++w) {
@@ -79,9 +79,9 @@ void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 // are read in one sweep: W, L, T, Pts and Played, and TBDiff for a week he played.
 void GradeRoomWeeks(std::vector<RoomRow>& rows, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int first, int last, GradingMode mode,
-                    const std::string& mondayPts) {
+                    MondayMeasure measure) {
   const PreparedWeeks prepared(games, mode, first, last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = first; w <= last; ++w) {
@@ -125,20 +125,26 @@ constexpr bool kAscending = false;
 template <class Monday, class Wins, class Pct, class Pts>
 void OrderPool(std::vector<int>& order, const RoomSettings& settings, const Monday& monday,
                const Wins& wins, const Pct& pct, const Pts& pts) {
-  if (settings.SecondaryTB == "Monday") Pass(order, monday, kAscending);
-  if (settings.TBMethod == "Wins")
+  if (settings.Monday == MondayTiebreak::Monday) Pass(order, monday, kAscending);
+  if (settings.Tiebreak == TiebreakMethod::Wins)
     Pass(order, wins, kDescending);
-  else if (settings.TBMethod == "WinPct")
+  else if (settings.Tiebreak == TiebreakMethod::WinPct)
     Pass(order, pct, kDescending);
-  if (settings.PoolSort == "Wins")
+  if (settings.Sort == SortChoice::Wins)
     Pass(order, wins, kDescending);
-  else if (settings.PoolSort == "WinPct")
+  else if (settings.Sort == SortChoice::WinPct)
     Pass(order, pct, kDescending);
   else
     Pass(order, pts, kDescending);
 }
 
 }  // namespace
+
+RoomSettings RoomSettingsOf(const SettingsValues& values) {
+  return {GradingModeFor(values.PointSpreads), SortChoiceOf(values.PoolSort),
+          TiebreakMethodOf(values.TBMethod), MondayTiebreakOf(values.SecondaryTB),
+          MondayMeasureOf(values.MondayPts)};
+}
 
 std::vector<RoomRow> FreshRoomRows(std::size_t members) {
   std::vector<RoomRow> rows(members);
@@ -148,33 +154,31 @@ std::vector<RoomRow> FreshRoomRows(std::size_t members) {
 
 void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int week, GradingMode mode,
-                    const std::string& mondayPts) {
+                    MondayMeasure measure) {
   if (week < 0 || week >= kWeeks) return;
-  GradeRoomWeeks(rows, games, players, week, week, mode, mondayPts);
+  GradeRoomWeeks(rows, games, players, week, week, mode, measure);
 }
 
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                      const std::string& mondayPts) {
-  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::StraightUp, mondayPts);
+                      MondayMeasure measure) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::StraightUp, measure);
 }
 
 void GetPtSpSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                        const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                       const std::string& mondayPts) {
-  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::AgainstSpread, mondayPts);
+                       MondayMeasure measure) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::AgainstSpread, measure);
 }
 
 void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, int last,
-                      const std::string& mondayPts) {
-  GetMondayWins(rows, games, players, last, GradingMode::StraightUp, mondayPts);
+                      const std::vector<PlayerRecord>& players, int last, MondayMeasure measure) {
+  GetMondayWins(rows, games, players, last, GradingMode::StraightUp, measure);
 }
 
 void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                       const std::vector<PlayerRecord>& players, int last,
-                       const std::string& mondayPts) {
-  GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, mondayPts);
+                       const std::vector<PlayerRecord>& players, int last, MondayMeasure measure) {
+  GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, measure);
 }
 
 void GetWinPct(std::vector<RoomRow>& rows, int week) {
@@ -188,8 +192,8 @@ void GetWinPct(std::vector<RoomRow>& rows, int week) {
   }
 }
 
-void GetTBAverages(std::vector<RoomRow>& rows, const std::string& secondaryTB) {
-  const bool monday = secondaryTB == "Monday";
+void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak tiebreak) {
+  const bool monday = tiebreak == MondayTiebreak::Monday;
   for (RoomRow& row : rows) {
     // The quotient is worked out in double precision and kept in single.
     row.TBAvg = monday && row.WeeksPlayed > 0
@@ -234,11 +238,11 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
   std::vector<int> order = MemberOrder(players.size());
   std::vector<int> rank(players.size());
-  const GradingMode mode = GradingModeFor(settings.PointSpreads);
+  const GradingMode mode = settings.Mode;
   const int last = LastWeek(currentWeek - 1);
   if (last < 0) return rows;
   // Grading does not depend on the order: every week is graded in one sweep over the members.
-  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.MondayPts);
+  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.Measure);
   // Each week's passes start from the order the week before left.
   for (int w = 0; w <= last; ++w) {
     GetWinPct(rows, w);
@@ -267,13 +271,13 @@ struct KeyChoice {
 
 KeyChoice KeyChoiceOf(const RoomSettings& settings) {
   KeyChoice c;
-  c.Primary = settings.PoolSort == "Wins"     ? KeyChoice::W
-              : settings.PoolSort == "WinPct" ? KeyChoice::Pct
-                                              : KeyChoice::Pts;
-  c.Tiebreak = settings.TBMethod == "Wins"     ? KeyChoice::W
-               : settings.TBMethod == "WinPct" ? KeyChoice::Pct
-                                               : KeyChoice::None;
-  c.Monday = settings.SecondaryTB == "Monday";
+  c.Primary = settings.Sort == SortChoice::Wins     ? KeyChoice::W
+              : settings.Sort == SortChoice::WinPct ? KeyChoice::Pct
+                                                    : KeyChoice::Pts;
+  c.Tiebreak = settings.Tiebreak == TiebreakMethod::Wins     ? KeyChoice::W
+               : settings.Tiebreak == TiebreakMethod::WinPct ? KeyChoice::Pct
+                                                             : KeyChoice::None;
+  c.Monday = settings.Monday == MondayTiebreak::Monday;
   return c;
 }
 
@@ -311,8 +315,7 @@ std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
   const std::size_t n = players.size();
   const auto weeks = Index(last + 1);
   std::vector<RoomRow> rows = FreshRoomRows(n);
-  GradeRoomWeeks(rows, games, players, 0, last, GradingModeFor(settings.PointSpreads),
-                 settings.MondayPts);
+  GradeRoomWeeks(rows, games, players, 0, last, settings.Mode, settings.Measure);
   const KeyChoice choice = KeyChoiceOf(settings);
   std::vector<WeekKeys> keys(weeks * n);  // week w of member m at w * n + m
   for (std::size_t m = 0; m < n; ++m) {
@@ -350,11 +353,11 @@ std::vector<std::string> GetHottestLines(const SeasonGames& games,
                                          const std::vector<PlayerRecord>& players,
                                          const RoomSettings& settings, int startWeek, int endWeek) {
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
-    GetPtSpSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
+  if (settings.Mode == GradingMode::AgainstSpread)
+    GetPtSpSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.Measure);
   else
-    GetRegSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
-  GetTBAverages(rows, settings.SecondaryTB);  // with the range's percentage
+    GetRegSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.Measure);
+  GetTBAverages(rows, settings.Monday);  // with the range's percentage
   std::vector<int> order = MemberOrder(players.size());
   OrderRoomRange(order, rows, settings);
   return FillHottest(rows, order, players, settings);
@@ -366,11 +369,11 @@ namespace {
 std::vector<RoomRow> MondayRows(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                                 const RoomSettings& settings, int currentWeek) {
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
-    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
+  if (settings.Mode == GradingMode::AgainstSpread)
+    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
   else
-    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
-  GetTBAverages(rows, settings.SecondaryTB);
+    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
+  GetTBAverages(rows, settings.Monday);
   return rows;
 }
 

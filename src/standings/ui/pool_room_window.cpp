@@ -47,7 +47,7 @@ frmPoolRoom::frmPoolRoom(ProgramState& state, QWidget* parent) : QDialog(parent)
   lblStartWeek->setText(week);
   lblEndWeek->setText(week);
   startWeek_ = endWeek_ = state_.CurrentWeek;
-  lblStat->setText(ToQString(RoomStatHeading(state_.PoolSort)));
+  lblStat->setText(ToQString(RoomStatHeading(Settings().Sort)));
   SettleSpreadResults(state_);
   SetHourglass(false);
 }
@@ -161,10 +161,7 @@ void frmPoolRoom::CreatePanels() {
   for (QGroupBox* frame : {SSFrame5, SSFrame3, SSFrame4, SSFrame2}) CaptionOnFrameLine(frame);
 }
 
-RoomSettings frmPoolRoom::Settings() const {
-  return {state_.PointSpreads, state_.PoolSort, state_.TBMethod, state_.SecondaryTB,
-          state_.MondayPts};
-}
+RoomSettings frmPoolRoom::Settings() const { return RoomSettingsOf(state_); }
 
 void frmPoolRoom::FillDropDown(QComboBox* box, const std::vector<std::string>& lines) {
   QStringList items;
