@@ -90,15 +90,12 @@ void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows) {
 }
 
 void SortPoolRows(std::vector<PoolAnalystRow>& rows, SortChoice sort) {
-  if (sort == SortChoice::Wins)
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Wins; }, true);
-  else if (sort == SortChoice::WinPct)
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Pct; }, true);
-  else
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Points; }, true);
+  // The pool order on the sort key alone.
+  SortByPoolOrder(rows, PoolOrder{false, TiebreakMethod::NotUsed, sort},
+                  [](const PoolAnalystRow& r, PoolKey key) -> double {
+                    if (key == PoolKey::Wins) return r.Wins;
+                    return key == PoolKey::Pct ? r.Pct : r.Points;
+                  });
 }
 
 }  // namespace quarvell

@@ -70,15 +70,12 @@ std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder
     if (pct) t.WinPct = GetWinPct(t.Wins, t.Losses, t.Ties);
   }
   if (!standingsOrder) return tallies;
-  if (pct)
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.WinPct; }, true);
-  else if (sort == SortChoice::Wins)
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.Wins; }, true);
-  else
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.Points; }, true);
+  // The pool order on the sort key alone.
+  SortByPoolOrder(tallies, PoolOrder{false, TiebreakMethod::NotUsed, sort},
+                  [](const AllPicksTally& t, PoolKey key) -> double {
+                    if (key == PoolKey::Wins) return t.Wins;
+                    return key == PoolKey::Pct ? t.WinPct : t.Points;
+                  });
   return tallies;
 }
 

@@ -11,23 +11,24 @@
 namespace quarvell {
 namespace {
 
-// The passes a table shares: the TBMethod key, then the PoolSort key, the largest first.
-template <class Row>
-void OrderByPoolKeys(std::vector<Row>& rows, TiebreakMethod method, SortChoice sort) {
-  const auto wins = [](const Row& r) { return r.Wins; };
-  const auto pct = [](const Row& r) { return r.WinPct; };
-  const auto points = [](const Row& r) { return r.Points; };
-  if (method == TiebreakMethod::Wins)
-    SortRowsBy(rows, wins, true);
-  else if (method == TiebreakMethod::WinPct)
-    SortRowsBy(rows, pct, true);
-  if (sort == SortChoice::Wins)
-    SortRowsBy(rows, wins, true);
-  else if (sort == SortChoice::WinPct)
-    SortRowsBy(rows, pct, true);
-  else
-    SortRowsBy(rows, points, true);
-}
+// A leader's value of a key of the pool order; a season leader has no Monday difference.
+struct LeaderKey {
+  template <class Row>
+  double operator()(const Row& row, PoolKey key) const {
+    switch (key) {
+      case PoolKey::MondayDiff:
+        if constexpr (requires { row.TiebreakDiff; }) return row.TiebreakDiff;
+        break;
+      case PoolKey::Wins:
+        return row.Wins;
+      case PoolKey::Pct:
+        return row.WinPct;
+      case PoolKey::Points:
+        return row.Points;
+    }
+    return 0;
+  }
+};
 
 }  // namespace
 
@@ -73,13 +74,12 @@ TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
     w.WinPct = GetWinPct(w.Wins, w.Losses, w.Ties);
   }
 
-  if (MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday)
-    SortRowsBy(
-        leaders.LastWeekLeaders, [](const WeekLeaderRow& r) { return r.TiebreakDiff; }, false);
-  const TiebreakMethod method = TiebreakMethodOf(state.TBMethod);
-  const SortChoice sort = SortChoiceOf(state.PoolSort);
-  OrderByPoolKeys(leaders.SeasonLeaders, method, sort);
-  OrderByPoolKeys(leaders.LastWeekLeaders, method, sort);
+  // Last week's leaders with the Monday pass when the Monday tiebreaker is on.
+  const PoolOrder weekOrder{MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday,
+                            TiebreakMethodOf(state.TBMethod), SortChoiceOf(state.PoolSort)};
+  SortByPoolOrder(leaders.SeasonLeaders, PoolOrder{false, weekOrder.Tiebreak, weekOrder.Sort},
+                  LeaderKey{});
+  SortByPoolOrder(leaders.LastWeekLeaders, weekOrder, LeaderKey{});
   return leaders;
 }
 

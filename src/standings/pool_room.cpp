@@ -121,21 +121,30 @@ void Pass(std::vector<int>& order, const KeyOf& keyOf, bool descending) {
 constexpr bool kDescending = true;
 constexpr bool kAscending = false;
 
-// The pool order's three passes on keys given as member -> value.
+PoolOrder PoolOrderOf(const RoomSettings& settings) {
+  return {settings.Monday == MondayTiebreak::Monday, settings.Tiebreak, settings.Sort};
+}
+
+// The pool order's passes on keys given as member -> value.
 template <class Monday, class Wins, class Pct, class Pts>
 void OrderPool(std::vector<int>& order, const RoomSettings& settings, const Monday& monday,
                const Wins& wins, const Pct& pct, const Pts& pts) {
-  if (settings.Monday == MondayTiebreak::Monday) Pass(order, monday, kAscending);
-  if (settings.Tiebreak == TiebreakMethod::Wins)
-    Pass(order, wins, kDescending);
-  else if (settings.Tiebreak == TiebreakMethod::WinPct)
-    Pass(order, pct, kDescending);
-  if (settings.Sort == SortChoice::Wins)
-    Pass(order, wins, kDescending);
-  else if (settings.Sort == SortChoice::WinPct)
-    Pass(order, pct, kDescending);
-  else
-    Pass(order, pts, kDescending);
+  for (const PoolKey key : PoolOrderPasses(PoolOrderOf(settings))) {
+    switch (key) {
+      case PoolKey::MondayDiff:
+        Pass(order, monday, kAscending);
+        break;
+      case PoolKey::Wins:
+        Pass(order, wins, kDescending);
+        break;
+      case PoolKey::Pct:
+        Pass(order, pct, kDescending);
+        break;
+      case PoolKey::Points:
+        Pass(order, pts, kDescending);
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -256,48 +265,31 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
 
 namespace {
 
-// A member's place in one week's passes as three keys compared ascending, the most important
-// first: the primary key, the wins or percentage key and the Monday key, each turned so that
-// the better value is the smaller (a key without its pass is 0). Counts and differences are
-// small whole numbers, held exactly.
+// A member's place in one week's passes as up to three keys compared ascending, the most
+// important first (the pool order's passes from the last), each turned so that the better
+// value is the smaller; the keys of passes the order has not are 0. Counts and differences
+// are small whole numbers, held exactly.
 using WeekKeys = std::array<float, 3>;
 
-struct KeyChoice {
-  enum Key { None, W, Pct, Pts };
-  Key Primary = Pts;
-  Key Tiebreak = None;
-  bool Monday = false;
-};
-
-KeyChoice KeyChoiceOf(const RoomSettings& settings) {
-  KeyChoice c;
-  c.Primary = settings.Sort == SortChoice::Wins     ? KeyChoice::W
-              : settings.Sort == SortChoice::WinPct ? KeyChoice::Pct
-                                                    : KeyChoice::Pts;
-  c.Tiebreak = settings.Tiebreak == TiebreakMethod::Wins     ? KeyChoice::W
-               : settings.Tiebreak == TiebreakMethod::WinPct ? KeyChoice::Pct
-                                                             : KeyChoice::None;
-  c.Monday = settings.Monday == MondayTiebreak::Monday;
-  return c;
-}
-
-float Descending(const RoomWeek& f, KeyChoice::Key key) {
+float Ascending(const RoomWeek& f, PoolKey key) {
   switch (key) {
-    case KeyChoice::W:
+    case PoolKey::MondayDiff:
+      return static_cast<float>(f.TBDiff);
+    case PoolKey::Wins:
       return -static_cast<float>(f.W);
-    case KeyChoice::Pct:
+    case PoolKey::Pct:
       return -f.Pct;
-    case KeyChoice::Pts:
-      return -f.Pts;
-    case KeyChoice::None:
+    case PoolKey::Points:
       break;
   }
-  return 0;
+  return -f.Pts;
 }
 
-WeekKeys KeysOf(const RoomWeek& f, const KeyChoice& c) {
-  return {Descending(f, c.Primary), Descending(f, c.Tiebreak),
-          c.Monday ? static_cast<float>(f.TBDiff) : 0.0f};
+WeekKeys KeysOf(const RoomWeek& f, const std::vector<PoolKey>& passes) {
+  WeekKeys keys{};
+  std::size_t k = 0;
+  for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) keys[k++] = Ascending(f, *pass);
+  return keys;
 }
 
 }  // namespace
@@ -316,13 +308,13 @@ std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
   const auto weeks = Index(last + 1);
   std::vector<RoomRow> rows = FreshRoomRows(n);
   GradeRoomWeeks(rows, games, players, 0, last, settings.Mode, settings.Measure);
-  const KeyChoice choice = KeyChoiceOf(settings);
+  const std::vector<PoolKey> passes = PoolOrderPasses(PoolOrderOf(settings));
   std::vector<WeekKeys> keys(weeks * n);  // week w of member m at w * n + m
   for (std::size_t m = 0; m < n; ++m) {
     for (std::size_t w = 0; w < weeks; ++w) {
       RoomWeek& f = rows[m].Weeks[w];
       f.Pct = GetWinPct(f.W, f.L, f.T, f.Pct);
-      keys[w * n + m] = KeysOf(f, choice);
+      keys[w * n + m] = KeysOf(f, passes);
     }
   }
   const auto before = [&](std::size_t a, std::size_t b, std::size_t week) {
