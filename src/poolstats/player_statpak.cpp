@@ -112,7 +112,7 @@ int PlayerStatPak::InitialListPosition() const {
 
 void PlayerStatPak::Select(int playerIndex) {
   selected_ = table_.RowOf(playerIndex) ? playerIndex : -1;
-  ShowStatPak();
+  BuildStatPakLines();
 }
 
 std::string PlayerStatPak::SelectedName() const {
@@ -122,10 +122,10 @@ std::string PlayerStatPak::SelectedName() const {
 
 void PlayerStatPak::FollowCurrentWeek() {
   table_.ScoreThrough(state_.CurrentWeek);
-  ShowStatPak();
+  BuildStatPakLines();
 }
 
-void PlayerStatPak::ShowStatPak() {
+void PlayerStatPak::BuildStatPakLines() {
   lines_.clear();
   labels_ = {};
   const StatPakRow* row = selected_ >= 0 ? table_.RowOf(selected_) : nullptr;

@@ -198,10 +198,10 @@ ExpertsView MakeExpertsView(const ExpertsWeek& experts, const SeasonGames& games
 
 PoolExperts::PoolExperts(ProgramState& state) : state_(state) {
   SettleSpreadResults(state);
-  ShowExperts();
+  RecomputeExperts();
 }
 
-void PoolExperts::ShowExperts() {
+void PoolExperts::RecomputeExperts() {
   const int currentWeek = state_.CurrentWeek;
   week_ = FindExperts(state_.SeasonGames, state_.PoolPlayers, currentWeek - 1,
                       GradingModeFor(state_.PointSpreads));

@@ -45,18 +45,18 @@ double Value(const MarqueeRow& row, Key key) {
 }  // namespace
 
 MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                             int week, const MarqueeSettings& settings) {
+                             int weekIndex, const MarqueeSettings& settings) {
   MarqueeWeek result;
   result.Rows.resize(players.size());
   for (std::size_t r = 0; r < players.size(); ++r) result.Rows[r].Player = static_cast<int>(r);
-  if (week < 0 || week >= kWeeks) return result;
+  if (weekIndex < 0 || weekIndex >= kWeeks) return result;
 
-  const auto w = static_cast<std::size_t>(week);
-  const PreparedWeeks prepared(games, settings.Mode, week, week);
+  const auto w = static_cast<std::size_t>(weekIndex);
+  const PreparedWeeks prepared(games, settings.Mode, weekIndex, weekIndex);
   const int actual = GetMondayFigure(games[w][kMondaySlot], settings.Measure);
   for (MarqueeRow& row : result.Rows) {
     const PlayerRecord& player = players[static_cast<std::size_t>(row.Player)];
-    const Tally tally = GradeWeeks(prepared, player, week, week);
+    const Tally tally = GradeWeeks(prepared, player, weekIndex, weekIndex);
     row.Wins = tally.W();
     row.Losses = tally.L();
     row.Ties = tally.T();
@@ -125,9 +125,9 @@ std::vector<std::string> BuildPoolMessages(const std::vector<MarqueeRow>& rows,
 }
 
 MarqueeRanking RankMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                               int week, const MarqueeSettings& settings) {
+                               int weekIndex, const MarqueeSettings& settings) {
   MarqueeRanking ranking;
-  ranking.Week = ScoreMarqueeWeek(games, players, week, settings);
+  ranking.Week = ScoreMarqueeWeek(games, players, weekIndex, settings);
   // The messages are told while the rows still stand in pool order, which reads the players
   // one after another, and then moved into ranking order with the rows.
   std::vector<std::string> byPlayer = BuildPoolMessages(ranking.Week.Rows, players, settings);

@@ -16,9 +16,9 @@ float PerPlayer(double total, int players) {
 
 }  // namespace
 
-void PoolStatTotals::AddWeek(int week, const PoolWeekTotals& totals) {
-  if (!InSeason(week)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(week)];
+void PoolStatTotals::AddWeek(int weekIndex, const PoolWeekTotals& totals) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   e.Wins += totals.Wins;
   e.Losses += totals.Losses;
   e.Ties += totals.Ties;
@@ -35,16 +35,16 @@ void PoolStatTotals::AddWeek(int week, const PoolWeekTotals& totals) {
   e.SeasonHalfPoints = RunningHalfPoints;
 }
 
-void PoolStatTotals::CalcPoolStatPct(int week) {
-  if (!InSeason(week)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(week)];
+void PoolStatTotals::CalcPoolStatPct(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties, e.Pct);
   e.SeasonPct = GetWinPct(e.SeasonWins, e.SeasonLosses, e.SeasonTies, e.SeasonPct);
 }
 
-void PoolStatTotals::RemovePoolStatWeek(int currentWeek) {
-  if (!InSeason(currentWeek)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(currentWeek)];
+void PoolStatTotals::RemovePoolStatWeek(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   RunningWins -= e.Wins;
   RunningLosses -= e.Losses;
   RunningTies -= e.Ties;
@@ -96,7 +96,7 @@ PoolStatPak::PoolStatPak(ProgramState& state)
   SettleSpreadResults(state);
   ScoreFromWeek = 0;
   ComputePoolStatWeeks();
-  ShowPoolStat();
+  BuildPoolStatLines();
 }
 
 void PoolStatPak::ComputePoolStatWeeks() {
@@ -117,12 +117,12 @@ void PoolStatPak::FollowCurrentWeek() {
     ComputePoolStatWeeks();
   }
   while (shown_ > c) totals_.RemovePoolStatWeek(--shown_);
-  ShowPoolStat();
+  BuildPoolStatLines();
 }
 
 std::string PoolStatPak::PoolWeekLabel() const { return "Week " + std::to_string(shown_); }
 
-void PoolStatPak::ShowPoolStat() {
+void PoolStatPak::BuildPoolStatLines() {
   lines_.clear();
   lines_.reserve(static_cast<std::size_t>(shown_));
   for (int w = 0; w < shown_; ++w)

@@ -96,9 +96,9 @@ void StatPakTable::ScoreWeeks(int first, int last) {
   }
 }
 
-void StatPakTable::RemoveWeek(int week) {
-  if (!InSeason(week)) return;
-  const auto w = static_cast<std::size_t>(week);
+void StatPakTable::RemoveWeek(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  const auto w = static_cast<std::size_t>(weekIndex);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     StatPakRow& row = rows_[r];
     StatPakWeek& e = weeks_[w][r];
@@ -115,11 +115,11 @@ void StatPakTable::RemoveWeek(int week) {
     e.SeasonTies = row.RunningTies;
     e.SeasonPoints = row.RunningPoints;
     e.SeasonTiebreak = row.RunningTiebreak;
-    // Played and the percentages stay: the week is no longer shown, and scoring it again
+    // Played and the percentages stay: the weekIndex is no longer shown, and scoring it again
     // makes them afresh from the same picks.
     if (e.Played) --row.WeeksPlayed;
   }
-  scoredThrough_ = std::min(scoredThrough_, week);
+  scoredThrough_ = std::min(scoredThrough_, weekIndex);
 }
 
 void StatPakTable::ScoreThrough(int week) {
@@ -131,10 +131,10 @@ void StatPakTable::ScoreThrough(int week) {
   while (scoredThrough_ > week) RemoveWeek(scoredThrough_ - 1);
 }
 
-StatPakWeek StatPakTable::Entry(int row, int week) const {
-  const auto w = static_cast<std::size_t>(week);
+StatPakWeek StatPakTable::Entry(int row, int weekIndex) const {
+  const auto w = static_cast<std::size_t>(weekIndex);
   const auto r = static_cast<std::size_t>(row);
-  if (!InSeason(week) || r >= weeks_[w].size()) return {};
+  if (!InSeason(weekIndex) || r >= weeks_[w].size()) return {};
   StatPakWeek entry = weeks_[w][r];
   entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
   entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);

@@ -162,10 +162,10 @@ std::vector<RoomRow> FreshRoomRows(std::size_t members) {
 }
 
 void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
+                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
                     MondayMeasure measure) {
-  if (week < 0 || week >= kWeeks) return;
-  GradeRoomWeeks(rows, games, players, week, week, mode, measure);
+  if (weekIndex < 0 || weekIndex >= kWeeks) return;
+  GradeRoomWeeks(rows, games, players, weekIndex, weekIndex, mode, measure);
 }
 
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
@@ -190,11 +190,11 @@ void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
   GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, measure);
 }
 
-void GetWinPct(std::vector<RoomRow>& rows, int week) {
-  const bool inSeason = InSeason(week);
+void GetWinPct(std::vector<RoomRow>& rows, int weekIndex) {
+  const bool inSeason = InSeason(weekIndex);
   for (RoomRow& row : rows) {
     if (inSeason) {
-      RoomWeek& w = row.Weeks[Index(week)];
+      RoomWeek& w = row.Weeks[Index(weekIndex)];
       w.Pct = GetWinPct(w.W, w.L, w.T, w.Pct);
     }
     row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
@@ -218,10 +218,10 @@ std::vector<int> MemberOrder(std::size_t members) {
   return order;
 }
 
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
                    const RoomSettings& settings) {
-  if (week < 0 || week >= kWeeks) return;
-  const auto i = Index(week);
+  if (weekIndex < 0 || weekIndex >= kWeeks) return;
+  const auto i = Index(weekIndex);
   auto of = [&](int m) -> const RoomWeek& { return rows[Index(m)].Weeks[i]; };
   OrderPool(
       order, settings, [&](int m) { return of(m).TBDiff; }, [&](int m) { return of(m).W; },

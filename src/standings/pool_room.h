@@ -59,10 +59,10 @@ RoomSettings RoomSettingsOf(const SettingsValues& values);
 // Fresh rows, all figures zero, row i holding member i.
 std::vector<RoomRow> FreshRoomRows(std::size_t members);
 
-// Grades week index `week` of every row: W, L, T, Pts and Played, and TBDiff for a member
+// Grades week index `weekIndex` of every row: W, L, T, Pts and Played, and TBDiff for a member
 // who played.
 void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
+                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
                     MondayMeasure measure);
 
 // Weeks WkStart..WkEnd (week indexes, none when WkStart > WkEnd) into TW, TL, TT and TPts;
@@ -82,20 +82,19 @@ void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                        const std::vector<PlayerRecord>& players, int last, MondayMeasure measure);
 
-// Week `week`'s Pct and the range's TPct of every row from their counts; each left as it
+// Week `weekIndex`'s Pct and the range's TPct of every row from their counts; each left as it
 // is when its count is 0.
-void GetWinPct(std::vector<RoomRow>& rows, int week);
-// TBAvg of every row (TBSum / WeeksPlayed with SecondaryTB "Monday", else 0), and TPct.
+void GetWinPct(std::vector<RoomRow>& rows, int weekIndex);
+// TBAvg of every row (TBSum / WeeksPlayed with the Monday tiebreaker on, else 0), and TPct.
 void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak monday);
 
 // Member indexes 0..n-1: the rows' order before any pass.
 std::vector<int> MemberOrder(std::size_t members);
 
-// The pool's order as three stable passes, least important first: the Monday key when
-// SecondaryTB is "Monday", the wins or percentage key by TBMethod, then the primary key by
-// PoolSort. Members equal on every key keep their order. On week `week`'s figures, or on
+// The pool's order (PoolOrderPasses) as stable passes on the members' keys. Members equal on
+// every key keep their order. On week `weekIndex`'s figures, or on
 // the range's.
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
                    const RoomSettings& settings);
 void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
                     const RoomSettings& settings);
