@@ -18,7 +18,7 @@ void BM_PoolExpertsWeek(benchmark::State& bench) {
   ProgramState& s = SharedFullSeason(static_cast<int>(bench.range(0)));
   PoolExperts experts(s);  // settles the spread results once, as the window's load does
   for (auto _ : bench) {
-    experts.ShowExperts();
+    experts.RecomputeExperts();
     benchmark::DoNotOptimize(experts.View().Lines.data());
   }
   bench.SetComplexityN(bench.range(0));

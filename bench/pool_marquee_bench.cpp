@@ -7,6 +7,7 @@
 #include "bench/full_season.h"
 #include "core/game_rules.h"
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "poolstats/pool_marquee_ranking.h"
 
 namespace quarvell {
@@ -23,8 +24,9 @@ ProgramState& Season(int players) {
 // is set up; and by winning percentage with wins breaking ties.
 void BM_MarqueeRanking(benchmark::State& bench, const char* poolSort, const char* tbMethod) {
   const ProgramState& s = Season(static_cast<int>(bench.range(0)));
-  const MarqueeSettings settings{GradingMode::AgainstSpread, poolSort, tbMethod, "Monday",
-                                 "TotalPoints"};
+  const MarqueeSettings settings{GradingMode::AgainstSpread, SortChoiceOf(poolSort),
+                                 TiebreakMethodOf(tbMethod), MondayTiebreak::Monday,
+                                 MondayMeasure::TotalPoints};
   for (auto _ : bench) {
     MarqueeRanking ranking = RankMarqueeWeek(s.SeasonGames, s.PoolPlayers, 16, settings);
     benchmark::DoNotOptimize(ranking.Messages.data());

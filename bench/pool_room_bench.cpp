@@ -35,9 +35,7 @@ ProgramState& Season(int players) {
   return *s;
 }
 
-RoomSettings SettingsOf(const ProgramState& s) {
-  return {s.PointSpreads, s.PoolSort, s.TBMethod, s.SecondaryTB, s.MondayPts};
-}
+RoomSettings SettingsOf(const ProgramState& s) { return RoomSettingsOf(s); }
 
 enum Panel { kFirstLast, kHottest, kBestMN, kBestTB };
 

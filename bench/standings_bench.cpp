@@ -74,9 +74,10 @@ std::string PlainRead(const fs::path& file) {
 // What opening the standings grades and orders: the season order with the load keying and
 // ranks, then the week order of the one-week view.
 StandingsGrading GradeOrderRank(const ProgramState& s) {
-  const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
+  const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
+                            SortChoiceOf(s.StandingsSort)};
   StandingsGrading grading = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                                  GradingMode::AgainstSpread, s.MondayPts);
+                                            GradingMode::AgainstSpread, s.MondayPts);
   OrderStandings(grading.Rows, order, Keying::Load);
   SortRows(grading.Rows, WeekOrderPasses(order, false));
   return grading;
@@ -153,9 +154,10 @@ BENCHMARK(BM_Grade)
 // Ordering alone: the season order with ranks and the week order, on graded rows.
 void BM_OrderRank(benchmark::State& bench) {
   const ProgramState s = FullSeason(static_cast<int>(bench.range(0)));
-  const OrderSettings order{s.TBMethod, s.SecondaryTB, s.StandingsSort};
+  const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
+                            SortChoiceOf(s.StandingsSort)};
   const StandingsGrading graded = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                                       GradingMode::AgainstSpread, s.MondayPts);
+                                                 GradingMode::AgainstSpread, s.MondayPts);
   std::vector<StandingsRow> rows;
   for (auto _ : bench) {
     rows = graded.Rows;

@@ -55,8 +55,6 @@ AnalystTally BettingAgainst(const AnalystTally& involving, const AnalystTally& b
   return against;
 }
 
-bool ShowsPoints(const std::string& poolSort) { return poolSort == "Confidence"; }
-
 std::string FormatTallyRow(const std::string& name, const AnalystTally& tally, bool showPoints) {
   std::string line;
   line.reserve(28);

@@ -35,10 +35,6 @@ struct AnalystTally {
 // Involving less BettingOn, with its own percentage.
 AnalystTally BettingAgainst(const AnalystTally& involving, const AnalystTally& bettingOn);
 
-// The lines end with the points when PoolSort is exactly "Confidence", otherwise with the
-// winning percentage.
-bool ShowsPoints(const std::string& poolSort);
-
 inline constexpr int kAnalystDivisions = 6;
 // The division names by division index (division code - 1).
 inline constexpr std::array<const char*, kAnalystDivisions> AnalystDivisionNames = {

@@ -1,7 +1,7 @@
 #include "analysts/player_analyst.h"
 
-#include "core/game_rules.h"
 #include "core/name_order.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 
@@ -17,10 +17,7 @@ std::string DivisionsHeader(bool showPoints) {
   return showPoints ? " Divisions     W  L T   Pts. " : " Divisions     W  L T   Pct. ";
 }
 
-PlayerAnalyst::PlayerAnalyst(ProgramState& state) : state_(state) {
-  if (GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
-}
+PlayerAnalyst::PlayerAnalyst(ProgramState& state) : state_(state) { SettleSpreadResults(state_); }
 
 std::vector<AnalystPlayerEntry> PlayerAnalyst::PlayerList() const {
   std::vector<std::string> names;
@@ -32,7 +29,9 @@ std::vector<AnalystPlayerEntry> PlayerAnalyst::PlayerList() const {
   return list;
 }
 
-bool PlayerAnalyst::ShowPoints() const { return quarvell::ShowsPoints(state_.PoolSort); }
+bool PlayerAnalyst::ShowPoints() const {
+  return SortChoiceOf(state_.PoolSort) == SortChoice::Confidence;
+}
 
 void PlayerAnalyst::Recompute(int poolIndex, int startWeekIndex) {
   player_ = poolIndex;

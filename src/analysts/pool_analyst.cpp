@@ -1,7 +1,7 @@
 #include "analysts/pool_analyst.h"
 
 #include "analysts/analyst_tally.h"
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 
@@ -20,10 +20,7 @@ std::string PoolAnalystLine(const std::string& name, const PoolAnalystRow& row, 
   return line;
 }
 
-PoolAnalyst::PoolAnalyst(ProgramState& state) : state_(state) {
-  if (GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
-}
+PoolAnalyst::PoolAnalyst(ProgramState& state) : state_(state) { SettleSpreadResults(state_); }
 
 void PoolAnalyst::PickCategory(int category) {
   categoryMode_ = true;
@@ -81,8 +78,9 @@ void PoolAnalyst::Compute(bool weekStep) {
   talliedTally_ = tally;
   rows_ = tallied_;
   CalcPoolPercentages(rows_);
-  SortPoolRows(rows_, state_.PoolSort);
-  pointsShown_ = ShowsPoints(state_.PoolSort);
+  const SortChoice sort = SortChoiceOf(state_.PoolSort);  // read at each computation
+  SortPoolRows(rows_, sort);
+  pointsShown_ = sort == SortChoice::Confidence;
   ++computations_;
 }
 

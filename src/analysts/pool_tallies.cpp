@@ -89,16 +89,13 @@ void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows) {
   for (PoolAnalystRow& row : rows) row.Pct = GetWinPct(row.Wins, row.Losses, row.Ties, row.Pct);
 }
 
-void SortPoolRows(std::vector<PoolAnalystRow>& rows, const std::string& poolSort) {
-  if (poolSort == "Wins")
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Wins; }, true);
-  else if (poolSort == "WinPct")
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Pct; }, true);
-  else
-    SortRowsBy(
-        rows, [](const PoolAnalystRow& r) { return r.Points; }, true);
+void SortPoolRows(std::vector<PoolAnalystRow>& rows, SortChoice sort) {
+  // The pool order on the sort key alone.
+  SortByPoolOrder(rows, PoolOrder{false, TiebreakMethod::NotUsed, sort},
+                  [](const PoolAnalystRow& r, PoolKey key) -> double {
+                    if (key == PoolKey::Wins) return r.Wins;
+                    return key == PoolKey::Pct ? r.Pct : r.Points;
+                  });
 }
 
 }  // namespace quarvell

@@ -73,6 +73,6 @@ void CalcPoolPercentages(std::vector<PoolAnalystRow>& rows);
 
 // The pool's order: one stable pass, highest first, on Wins ("Wins"), Pct ("WinPct") or
 // Points (any other PoolSort). Rows with equal keys keep their order.
-void SortPoolRows(std::vector<PoolAnalystRow>& rows, const std::string& poolSort);
+void SortPoolRows(std::vector<PoolAnalystRow>& rows, SortChoice sort);
 
 }  // namespace quarvell

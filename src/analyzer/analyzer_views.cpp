@@ -55,7 +55,7 @@ void AddExpandedDivision(std::vector<std::string>& lines, const AnalyzerResults&
 
 }  // namespace
 
-std::vector<std::string> ShowSummaryView(const AnalyzerResults& results) {
+std::vector<std::string> BuildSummaryView(const AnalyzerResults& results) {
   std::vector<std::string> lines;
   lines.push_back(ConferenceLine(results, kNfc));
   for (int d = 0; d < 3; ++d) lines.push_back(DivisionLine(results, d));
@@ -65,8 +65,8 @@ std::vector<std::string> ShowSummaryView(const AnalyzerResults& results) {
   return lines;
 }
 
-std::vector<std::string> ShowExpandedView(const AnalyzerResults& results,
-                                          const TeamTable& locations) {
+std::vector<std::string> BuildExpandedView(const AnalyzerResults& results,
+                                           const TeamTable& locations) {
   std::vector<std::string> lines;
   lines.push_back(ConferenceLine(results, kNfc));
   for (int d = 0; d < 3; ++d) AddExpandedDivision(lines, results, d, locations);

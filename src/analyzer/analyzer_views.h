@@ -24,11 +24,11 @@ struct AnalyzerResults {
 };
 
 // Nine lines: NFC, its East, Central and West, an empty line, AFC and its three divisions.
-std::vector<std::string> ShowSummaryView(const AnalyzerResults& results);
+std::vector<std::string> BuildSummaryView(const AnalyzerResults& results);
 // 45 lines: NFC; for each NFC division an empty line, its line and its teams in the order of
 // the ranked table; an empty line, AFC, and the same for the AFC divisions.
-std::vector<std::string> ShowExpandedView(const AnalyzerResults& results,
-                                          const TeamTable& locations);
+std::vector<std::string> BuildExpandedView(const AnalyzerResults& results,
+                                           const TeamTable& locations);
 
 // The marquee's message for week index `weekIndex`: two blanks, then each game of slots
 // 0..14 followed by " ** " (a played game with the higher score first, the home team first

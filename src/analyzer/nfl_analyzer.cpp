@@ -59,7 +59,7 @@ bool NflAnalyzer::StepEndWeek(int delta) {
 
 void NflAnalyzer::ToggleExpanded() {
   expanded_ = !expanded_;
-  ShowView();
+  BuildViewLines();
 }
 
 void NflAnalyzer::SetChangeText(int box, std::string text) {
@@ -86,11 +86,12 @@ void NflAnalyzer::Run() {
                          ReadChangeBox(ChangeText(1)), state_.TeamLocation);
   RankAnalyzerTeams(results_.Teams);
   ++runs_;
-  ShowView();
+  BuildViewLines();
 }
 
-void NflAnalyzer::ShowView() {
-  lines_ = expanded_ ? ShowExpandedView(results_, state_.TeamLocation) : ShowSummaryView(results_);
+void NflAnalyzer::BuildViewLines() {
+  lines_ =
+      expanded_ ? BuildExpandedView(results_, state_.TeamLocation) : BuildSummaryView(results_);
 }
 
 }  // namespace quarvell

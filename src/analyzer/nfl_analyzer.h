@@ -83,7 +83,7 @@ class NflAnalyzer {
 
  private:
   void Run();
-  void ShowView();
+  void BuildViewLines();
 
   ProgramState& state_;
   int startWeekIndex_ = 0;

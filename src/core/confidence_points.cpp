@@ -8,9 +8,7 @@
 namespace quarvell {
 namespace {
 
-constexpr const char* kMaxGames = "MaxGames";
-
-bool IsMaxGames(const std::string& maxCPoints) { return maxCPoints == kMaxGames; }
+bool IsMaxGames(ConfidenceLimit limit) { return limit == ConfidenceLimit::MaxGames; }
 
 // The game rows from the top down.
 std::vector<int> GameRows(const PicksScreen& screen) {
@@ -26,32 +24,32 @@ void MarkValueUsed(PicksScreen& screen, int value) {
   if (value >= 1 && value <= kSlots) screen.Available[static_cast<std::size_t>(value - 1)] = false;
 }
 
-ConfRange ConfidenceRange(int gameCount, const std::string& maxCPoints) {
-  if (IsMaxGames(maxCPoints)) return {16 - gameCount, 15};
+ConfRange ConfidenceRange(int gameCount, ConfidenceLimit limit) {
+  if (IsMaxGames(limit)) return {16 - gameCount, 15};
   return {1, gameCount};
 }
 
-void LimitAvailable(PicksScreen& screen, const std::string& maxCPoints) {
-  const ConfRange range = ConfidenceRange(screen.GameCount, maxCPoints);
+void LimitAvailable(PicksScreen& screen, ConfidenceLimit limit) {
+  const ConfRange range = ConfidenceRange(screen.GameCount, limit);
   screen.MinConfValue = range.Min;
   screen.MaxConfValue = range.Max;
   for (int v = 1; v <= kSlots; ++v)
     if (!range.Contains(v)) MarkValueUsed(screen, v);
 }
 
-void FillConfidence(ConfFill fill, PicksScreen& screen, const std::string& maxCPoints) {
+void FillConfidence(ConfFill fill, PicksScreen& screen, ConfidenceLimit limit) {
   screen.Available.fill(true);
   const std::vector<int> rows = GameRows(screen);
   const int n = static_cast<int>(rows.size());
   std::vector<int> values(rows.size());
-  const ConfRange range = ConfidenceRange(n, maxCPoints);
+  const ConfRange range = ConfidenceRange(n, limit);
   if (fill == ConfFill::Random) {
     // Each of 1..N once, in an order drawn by swapping from the end.
     std::iota(values.begin(), values.end(), 1);
     for (int k = n; k >= 1; --k)
       std::swap(values[static_cast<std::size_t>(RandomBetween(1, k) - 1)],
                 values[static_cast<std::size_t>(k - 1)]);
-    if (IsMaxGames(maxCPoints))
+    if (IsMaxGames(limit))
       for (int& v : values) v += 15 - n;
   } else {
     for (int k = 0; k < n; ++k)
@@ -65,7 +63,7 @@ void FillConfidence(ConfFill fill, PicksScreen& screen, const std::string& maxCP
     MarkValueUsed(screen, v);
   }
   screen.GameCount = n;
-  LimitAvailable(screen, maxCPoints);
+  LimitAvailable(screen, limit);
 }
 
 bool ClearConfidence(PicksScreen& screen) {

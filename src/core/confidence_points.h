@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/picks_entry.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 
@@ -18,10 +19,10 @@ struct ConfRange {
 };
 
 // 1..N for "GamesPlayed"; 16 - N..15 for "MaxGames" (N = the week's games).
-ConfRange ConfidenceRange(int gameCount, const std::string& maxCPoints);
+ConfRange ConfidenceRange(int gameCount, ConfidenceLimit limit);
 
 // Sets the screen's range for its GameCount and hides the "Available" labels outside it.
-void LimitAvailable(PicksScreen& screen, const std::string& maxCPoints);
+void LimitAvailable(PicksScreen& screen, ConfidenceLimit limit);
 
 // A value taken by a box: its "Available" label is hidden (values outside 1..15 have none).
 void MarkValueUsed(PicksScreen& screen, int value);
@@ -30,7 +31,7 @@ enum class ConfFill { Random, Ascend, Descend };
 
 // A fill button: every label visible, the game rows filled from the top down (each value
 // written hides its label), then the labels outside the range hidden.
-void FillConfidence(ConfFill fill, PicksScreen& screen, const std::string& maxCPoints);
+void FillConfidence(ConfFill fill, PicksScreen& screen, ConfidenceLimit limit);
 // The confidence Clear: empties the boxes and shows exactly the range's labels. Returns
 // whether a game row's box held a value above 0.
 bool ClearConfidence(PicksScreen& screen);

@@ -29,10 +29,10 @@ std::string Digits(int value) { return value == 0 ? std::string{} : std::to_stri
 
 }  // namespace
 
-GameCaptions PickCaptions(const GameRecord& game, const std::string& psEntrys,
+GameCaptions PickCaptions(const GameRecord& game, SpreadEntry entry,
                           const std::array<std::string, 32>& teamLocation) {
   GameCaptions c{Location(teamLocation, game.AwayTeam), Location(teamLocation, game.HomeTeam)};
-  const bool favorite = psEntrys == "Favorite";
+  const bool favorite = entry == SpreadEntry::Favorite;
   if (game.HomeSpread < game.AwaySpread) {
     (favorite ? c.Home : c.Away) += " +" + CreditText(game.AwaySpread);
   } else if (game.AwaySpread < game.HomeSpread) {
@@ -43,7 +43,9 @@ GameCaptions PickCaptions(const GameRecord& game, const std::string& psEntrys,
 
 PicksEntry::PicksEntry(const ProgramState& state)
     : state_(state),
-      confidence_(state.PoolSort == "Confidence"),
+      confidence_(SortChoiceOf(state.PoolSort) == SortChoice::Confidence),
+      entry_(SpreadEntryOf(state.PSEntrys)),
+      limit_(ConfidenceLimitOf(state.MaxCPoints)),
       work_(MakePicksWork(state.PoolPlayers)) {
   std::vector<std::string> names;
   names.reserve(state.PoolPlayers.size());
@@ -85,7 +87,7 @@ void PicksEntry::ShowPlayerWeek(int week, int player) {
       if (conf >= 1 && conf <= kSlots)
         screen_.Available[static_cast<std::size_t>(conf - 1)] = false;
     }
-    const GameCaptions captions = PickCaptions(game, state_.PSEntrys, state_.TeamLocation);
+    const GameCaptions captions = PickCaptions(game, entry_, state_.TeamLocation);
     row.AwayCaption = captions.Away;
     row.HomeCaption = captions.Home;
     const std::uint8_t pick = work.Picks[w][i];
@@ -103,7 +105,7 @@ void PicksEntry::ShowPlayerWeek(int week, int player) {
   screen_.MondayText = std::to_string(work.Tiebreaker[static_cast<std::size_t>(w)]);
   snapshotTiebreaker_ = work.Tiebreaker[static_cast<std::size_t>(w)];
   shownPlayer_ = player;
-  LimitAvailable(screen_, state_.MaxCPoints);
+  LimitAvailable(screen_, limit_);
 }
 
 void PicksEntry::CommitPlayerWeek(int week) {

@@ -11,6 +11,7 @@
 #include "core/game_record.h"
 #include "core/picks_work.h"
 #include "core/player_record.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 
@@ -45,7 +46,7 @@ struct GameCaptions {
   std::string Away;
   std::string Home;
 };
-GameCaptions PickCaptions(const GameRecord& game, const std::string& psEntrys,
+GameCaptions PickCaptions(const GameRecord& game, SpreadEntry entry,
                           const std::array<std::string, 32>& teamLocation);
 
 class PicksEntry {
@@ -55,6 +56,7 @@ class PicksEntry {
 
   // The pool ranks by confidence points: the confidence boxes and buttons take part.
   bool Confidence() const { return confidence_; }
+  ConfidenceLimit Limit() const { return limit_; }
   const PicksScreen& Screen() const { return screen_; }
   PicksScreen& MutableScreen() { return screen_; }
   int ShownPlayer() const { return shownPlayer_; }
@@ -89,6 +91,8 @@ class PicksEntry {
  private:
   const ProgramState& state_;
   bool confidence_;
+  SpreadEntry entry_;
+  ConfidenceLimit limit_;
   PicksWork work_;
   std::vector<int> listOrder_;
   std::vector<int> rowOfPlayer_;

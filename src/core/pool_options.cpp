@@ -1,5 +1,6 @@
 #include "core/pool_options.h"
 
+#include "core/setting_choices.h"
 #include "core/text.h"
 
 namespace quarvell {
@@ -7,25 +8,28 @@ namespace quarvell {
 PoolOptions::PoolOptions(const SettingsValues& values) : webTitle_(values.WebTitle) {
   controls_.txtTitle = values.WebTitle;
   ChooseWebBack(values.WebColor == "BW" ? 0 : 1);
-  SetPointSpreads(values.PointSpreads == "Yes");
-  ChoosePSEntry(values.PSEntrys == "Underdog" ? kOpUnd : kOpFav);
+  SetPointSpreads(SpreadUseOf(values.PointSpreads) == SpreadUse::Used);
+  ChoosePSEntry(SpreadEntryOf(values.PSEntrys) == SpreadEntry::Underdog ? kOpUnd : kOpFav);
 
   int measure = kMeasureNone;
-  if (values.MondayPts == "TotalPoints") measure = 0;
-  if (values.MondayPts == "WinningMargin") measure = 1;
+  const MondayMeasure monday = MondayMeasureOf(values.MondayPts);
+  if (monday == MondayMeasure::TotalPoints) measure = 0;
+  if (monday == MondayMeasure::WinningMargin) measure = 1;
   if (measure != kMeasureNone) ChooseMondayMeasure(measure);
 
-  ChooseConfidence(values.MaxCPoints == "GamesPlayed" ? 1 : 0);
+  ChooseConfidence(ConfidenceLimitOf(values.MaxCPoints) == ConfidenceLimit::GamesPlayed ? 1 : 0);
 
   int sort = 2;
-  if (values.PoolSort == "WinPct") sort = 0;
-  if (values.PoolSort == "Wins") sort = 1;
+  const SortChoice sortChoice = SortChoiceOf(values.PoolSort);
+  if (sortChoice == SortChoice::WinPct) sort = 0;
+  if (sortChoice == SortChoice::Wins) sort = 1;
   ChooseSort(sort);
 
   int tb = kTBNone;
-  if (values.TBMethod == "MonGame") tb = 0;
-  if (values.TBMethod == "Wins") tb = 1;
-  if (values.TBMethod == "WinPct") tb = 2;
+  const TiebreakMethod method = TiebreakMethodOf(values.TBMethod);
+  if (method == TiebreakMethod::MonGame) tb = 0;
+  if (method == TiebreakMethod::Wins) tb = 1;
+  if (method == TiebreakMethod::WinPct) tb = 2;
   ChooseTBMethod(tb);
 
   // The measure index is the loaded one again, whatever the first tiebreaker cleared.

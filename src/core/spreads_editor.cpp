@@ -10,7 +10,7 @@ void CopySpreadFields(const GameRecord& from, GameRecord& to) {
   to.AwaySpread = from.AwaySpread;
 }
 
-bool BesideUnderdog(const std::string& psEntrys) { return psEntrys == "Underdog"; }
+bool BesideUnderdog(SpreadEntry entry) { return entry == SpreadEntry::Underdog; }
 
 // The text a box shows for a stored spread (a value the box cannot give, such as 3.25, is
 // shown as far as the box takes it).
@@ -28,13 +28,13 @@ float BoxValue(const std::string& text, float stored) {
 
 }  // namespace
 
-SpreadBoxValues BoxValuesOfGame(const GameRecord& game, const std::string& psEntrys) {
-  if (BesideUnderdog(psEntrys)) return {game.AwaySpread, game.HomeSpread};
+SpreadBoxValues BoxValuesOfGame(const GameRecord& game, SpreadEntry entry) {
+  if (BesideUnderdog(entry)) return {game.AwaySpread, game.HomeSpread};
   return {game.HomeSpread, game.AwaySpread};
 }
 
-void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, const std::string& psEntrys) {
-  if (BesideUnderdog(psEntrys)) {
+void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, SpreadEntry entry) {
+  if (BesideUnderdog(entry)) {
     game.AwaySpread = boxes.Away;
     game.HomeSpread = boxes.Home;
   } else {
@@ -43,17 +43,17 @@ void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, const std::s
   }
 }
 
-std::string SpreadsEntryLabel(const std::string& psEntrys) {
-  return BesideUnderdog(psEntrys) ? " Place Point Spreads Next to Underdog "
-                                  : " Place Point Spreads Next to Favorite ";
+std::string SpreadsEntryLabel(SpreadEntry entry) {
+  return BesideUnderdog(entry) ? " Place Point Spreads Next to Underdog "
+                               : " Place Point Spreads Next to Favorite ";
 }
 
-SpreadsEditor::SpreadsEditor(const SeasonGames& games, std::string psEntrys)
-    : SeasonEditor(games, &CopySpreadFields), psEntrys_(std::move(psEntrys)) {}
+SpreadsEditor::SpreadsEditor(const SeasonGames& games, const std::string& psEntrys)
+    : SeasonEditor(games, &CopySpreadFields), entry_(SpreadEntryOf(psEntrys)) {}
 
 EditorWeek SpreadsEditor::ShowWeek(int week, const TeamTable& location) const {
   return GameRows(week, location, [this](const GameRecord& game, EditorRow& row) {
-    const SpreadBoxValues values = BoxValuesOfGame(game, psEntrys_);
+    const SpreadBoxValues values = BoxValuesOfGame(game, entry_);
     row.AwayText = ShownSpread(values.Away);
     row.HomeText = ShownSpread(values.Home);
   });
@@ -64,7 +64,7 @@ bool SpreadsEditor::Differs(int week, const WeekBoxes& boxes) const {
     const GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    const SpreadBoxValues stored = BoxValuesOfGame(game, psEntrys_);
+    const SpreadBoxValues stored = BoxValuesOfGame(game, entry_);
     if (BoxChanges(texts.Away, stored.Away) || BoxChanges(texts.Home, stored.Home)) return true;
   }
   return false;
@@ -76,9 +76,9 @@ void SpreadsEditor::TakeWeek(int week, const WeekBoxes& boxes) {
     GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    const SpreadBoxValues stored = BoxValuesOfGame(game, psEntrys_);
+    const SpreadBoxValues stored = BoxValuesOfGame(game, entry_);
     StoreBoxValues(game, {BoxValue(texts.Away, stored.Away), BoxValue(texts.Home, stored.Home)},
-                   psEntrys_);
+                   entry_);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/season_editor.h"
+#include "core/setting_choices.h"
 #include "core/team_tables.h"
 
 namespace quarvell {
@@ -18,15 +19,17 @@ struct SpreadBoxValues {
 // The box mapping: under "Underdog" each box holds its own team's credit; under any other
 // value ("Favorite") the points its team gives, which is its opponent's credit. Either way a
 // game is stored the same way.
-SpreadBoxValues BoxValuesOfGame(const GameRecord& game, const std::string& psEntrys);
-void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, const std::string& psEntrys);
+SpreadBoxValues BoxValuesOfGame(const GameRecord& game, SpreadEntry entry);
+void StoreBoxValues(GameRecord& game, const SpreadBoxValues& boxes, SpreadEntry entry);
 
 // The label over the boxes.
-std::string SpreadsEntryLabel(const std::string& psEntrys);
+std::string SpreadsEntryLabel(SpreadEntry entry);
 
 class SpreadsEditor : public SeasonEditor {
  public:
-  SpreadsEditor(const SeasonGames& games, std::string psEntrys);
+  // `psEntrys` is the setting PSEntrys.
+  SpreadsEditor(const SeasonGames& games, const std::string& psEntrys);
+  SpreadEntry Entry() const { return entry_; }
 
   // The rows of a week: games shown with their locations and their credits by the box
   // mapping (0 as an empty box); other slots hidden.
@@ -42,7 +45,7 @@ class SpreadsEditor : public SeasonEditor {
  private:
   bool Differs(int week, const WeekBoxes& boxes) const;
 
-  std::string psEntrys_;
+  SpreadEntry entry_;
 };
 
 }  // namespace quarvell

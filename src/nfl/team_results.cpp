@@ -37,7 +37,7 @@ const char* SpreadWord(SpreadResult result) {
 
 }  // namespace
 
-TeamResults ShowTeamResults(const SeasonGames& games, const TeamTable& location, int team) {
+TeamResults BuildTeamResults(const SeasonGames& games, const TeamTable& location, int team) {
   TeamResults r;
   Count season, home, road, spread;
   int pointsFor = 0;

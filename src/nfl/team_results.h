@@ -40,6 +40,6 @@ struct TeamResults {
 // and counts nowhere. An opponent number outside 1..30 shows as a blank name; a name longer
 // than the 14-character column is cut to it. A second game of the team in one week is added
 // to the same line.
-TeamResults ShowTeamResults(const SeasonGames& games, const TeamTable& location, int team);
+TeamResults BuildTeamResults(const SeasonGames& games, const TeamTable& location, int team);
 
 }  // namespace quarvell

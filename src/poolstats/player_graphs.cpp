@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
 #include "core/name_order.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "standings/week_grades.h"
@@ -122,8 +122,8 @@ std::string PlayerGraphBitmapText(const std::string& storedName) {
 
 PlayerGraphs::PlayerGraphs(ProgramState& state)
     : state_(state), mode_(GradingModeFor(state.PointSpreads)) {
+  SettleSpreadResults(state);
   if (mode_ == GradingMode::AgainstSpread) {
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
     pool_ = GetTotalPoolPsRecord(state.SeasonGames, state.PoolPlayers);
   } else {
     pool_ = GetTotalPoolRegRecord(state.SeasonGames, state.PoolPlayers);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
 #include "core/name_order.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
@@ -70,19 +70,19 @@ StatPakLabels StatPakLabelsOf(const StatPakAverages& a, bool monday) {
 }
 
 StatPakSettings PlayerStatPak::SettingsOf(ProgramState& state) {
-  return {GradingModeFor(state.PointSpreads), state.PoolSort, state.SecondaryTB, state.MondayPts};
+  return {GradingModeFor(state.PointSpreads), SortChoiceOf(state.PoolSort),
+          MondayTiebreakOf(state.SecondaryTB), MondayMeasureOf(state.MondayPts)};
 }
 
 PlayerStatPak::PlayerStatPak(ProgramState& state)
     : state_(state),
       savedPoolSort_(TakeOverPoolSort(state)),
-      confidence_(state.PoolSort == "Confidence"),
-      monday_(state.SecondaryTB == "Monday"),
       list_(PlayerListOf(state.PoolPlayers)),
       table_(state.SeasonGames, state.PoolPlayers, SettingsOf(state)) {
+  confidence_ = table_.Settings().Sort == SortChoice::Confidence;
+  monday_ = table_.Settings().Monday == MondayTiebreak::Monday;
   header_ = confidence_ ? kStatPakPointsHeader : kStatPakPctHeader;
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   table_.ScoreThrough(state.CurrentWeek);
 }
 
@@ -98,7 +98,7 @@ void PlayerStatPak::Unload() {
 
 std::string PlayerStatPak::RankLabel() const {
   if (confidence_) return " Con. Pts ";
-  return table_.Settings().PoolSort == "Wins" ? " Wins " : " Win Pct. ";
+  return table_.Settings().Sort == SortChoice::Wins ? " Wins " : " Win Pct. ";
 }
 
 int PlayerStatPak::InitialListPosition() const {
@@ -112,7 +112,7 @@ int PlayerStatPak::InitialListPosition() const {
 
 void PlayerStatPak::Select(int playerIndex) {
   selected_ = table_.RowOf(playerIndex) ? playerIndex : -1;
-  ShowStatPak();
+  BuildStatPakLines();
 }
 
 std::string PlayerStatPak::SelectedName() const {
@@ -122,10 +122,10 @@ std::string PlayerStatPak::SelectedName() const {
 
 void PlayerStatPak::FollowCurrentWeek() {
   table_.ScoreThrough(state_.CurrentWeek);
-  ShowStatPak();
+  BuildStatPakLines();
 }
 
-void PlayerStatPak::ShowStatPak() {
+void PlayerStatPak::BuildStatPakLines() {
   lines_.clear();
   labels_ = {};
   const StatPakRow* row = selected_ >= 0 ? table_.RowOf(selected_) : nullptr;

@@ -92,7 +92,7 @@ class PlayerStatPak {
   const ProgramState& State() const { return state_; }
 
  private:
-  void ShowStatPak();
+  void BuildStatPakLines();
   static StatPakSettings SettingsOf(ProgramState& state);
 
   ProgramState& state_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/pool_week_totals.h"
@@ -156,7 +156,7 @@ ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord
   ExpertRecord& e = result.Experts;
   e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties);
 
-  const PoolWeekTotals pool = GetPoolWeekTotals(games, players, week, mode, std::string());
+  const PoolWeekTotals pool = GetPoolWeekTotals(games, players, week, mode, MondayMeasure::NotUsed);
   result.Pool = {pool.Wins, pool.Losses, pool.Ties, GetWinPct(pool.Wins, pool.Losses, pool.Ties)};
   return result;
 }
@@ -197,12 +197,11 @@ ExpertsView MakeExpertsView(const ExpertsWeek& experts, const SeasonGames& games
 }
 
 PoolExperts::PoolExperts(ProgramState& state) : state_(state) {
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
-  ShowExperts();
+  SettleSpreadResults(state);
+  RecomputeExperts();
 }
 
-void PoolExperts::ShowExperts() {
+void PoolExperts::RecomputeExperts() {
   const int currentWeek = state_.CurrentWeek;
   week_ = FindExperts(state_.SeasonGames, state_.PoolPlayers, currentWeek - 1,
                       GradingModeFor(state_.PointSpreads));

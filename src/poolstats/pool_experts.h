@@ -105,7 +105,7 @@ class PoolExperts {
   explicit PoolExperts(ProgramState& state);
 
   // Computes the view of CurrentWeek afresh.
-  void ShowExperts();
+  void RecomputeExperts();
 
   const ExpertsWeek& Week() const { return week_; }
   const ExpertsView& View() const { return view_; }

@@ -1,30 +1,28 @@
 #include "poolstats/pool_marquee.h"
 
-#include "core/game_rules.h"
-
 namespace quarvell {
 
-std::string MarqueeSortCaption(const std::string& poolSort) {
-  if (poolSort == "Wins") return "Wins";
-  if (poolSort == "WinPct") return "Winning Pct";
+std::string MarqueeSortCaption(SortChoice sort) {
+  if (sort == SortChoice::Wins) return "Wins";
+  if (sort == SortChoice::WinPct) return "Winning Pct";
   return "Con. Pts";
 }
 
-std::string MarqueeTiebreakCaption(const std::string& tbMethod) {
-  if (tbMethod == "MonGame") return "Mon. Pts";
-  if (tbMethod == "Wins") return "Total Wins";
-  if (tbMethod == "WinPct") return "Win Pct.";
+std::string MarqueeTiebreakCaption(TiebreakMethod method) {
+  if (method == TiebreakMethod::MonGame) return "Mon. Pts";
+  if (method == TiebreakMethod::Wins) return "Total Wins";
+  if (method == TiebreakMethod::WinPct) return "Win Pct.";
   return "Not Used";
 }
 
 PoolMarquee::PoolMarquee(ProgramState& state)
     : state_(state),
-      settings_{GradingModeFor(state.PointSpreads), state.PoolSort, state.TBMethod,
-                state.SecondaryTB, state.MondayPts},
-      sortCaption_(MarqueeSortCaption(state.PoolSort)),
-      tiebreakCaption_(MarqueeTiebreakCaption(state.TBMethod)) {
-  if (settings_.Mode == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+      settings_{GradingModeFor(state.PointSpreads), SortChoiceOf(state.PoolSort),
+                TiebreakMethodOf(state.TBMethod), MondayTiebreakOf(state.SecondaryTB),
+                MondayMeasureOf(state.MondayPts)},
+      sortCaption_(MarqueeSortCaption(settings_.Sort)),
+      tiebreakCaption_(MarqueeTiebreakCaption(settings_.Tiebreak)) {
+  SettleSpreadResults(state_);
   RankWeek();
 }
 

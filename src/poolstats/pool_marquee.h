@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "poolstats/pool_marquee_ranking.h"
 
 namespace quarvell {
@@ -27,8 +28,8 @@ struct MarqueeShow {
 
 // "Wins", "Winning Pct" or "Con. Pts" by PoolSort; "Mon. Pts", "Total Wins", "Win Pct." or
 // "Not Used" by TBMethod.
-std::string MarqueeSortCaption(const std::string& poolSort);
-std::string MarqueeTiebreakCaption(const std::string& tbMethod);
+std::string MarqueeSortCaption(SortChoice sort);
+std::string MarqueeTiebreakCaption(TiebreakMethod method);
 
 class PoolMarquee {
  public:

@@ -13,16 +13,16 @@ namespace {
 // The keys as values where greater is better: every key fits a double exactly.
 enum class Key { None, Wins, Pct, Points, MondayDistance };
 
-Key PrimaryKey(const std::string& poolSort) {
-  if (poolSort == "Wins") return Key::Wins;
-  if (poolSort == "WinPct") return Key::Pct;
+Key PrimaryKey(SortChoice sort) {
+  if (sort == SortChoice::Wins) return Key::Wins;
+  if (sort == SortChoice::WinPct) return Key::Pct;
   return Key::Points;
 }
 
-Key TiebreakKey(const std::string& tbMethod) {
-  if (tbMethod == "MonGame") return Key::MondayDistance;
-  if (tbMethod == "Wins") return Key::Wins;
-  if (tbMethod == "WinPct") return Key::Pct;
+Key TiebreakKey(TiebreakMethod method) {
+  if (method == TiebreakMethod::MonGame) return Key::MondayDistance;
+  if (method == TiebreakMethod::Wins) return Key::Wins;
+  if (method == TiebreakMethod::WinPct) return Key::Pct;
   return Key::None;
 }
 
@@ -45,18 +45,18 @@ double Value(const MarqueeRow& row, Key key) {
 }  // namespace
 
 MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                             int week, const MarqueeSettings& settings) {
+                             int weekIndex, const MarqueeSettings& settings) {
   MarqueeWeek result;
   result.Rows.resize(players.size());
   for (std::size_t r = 0; r < players.size(); ++r) result.Rows[r].Player = static_cast<int>(r);
-  if (week < 0 || week >= kWeeks) return result;
+  if (weekIndex < 0 || weekIndex >= kWeeks) return result;
 
-  const auto w = static_cast<std::size_t>(week);
-  const PreparedWeeks prepared(games, settings.Mode, week, week);
-  const int actual = GetMondayFigure(games[w][kMondaySlot], settings.MondayPts);
+  const auto w = static_cast<std::size_t>(weekIndex);
+  const PreparedWeeks prepared(games, settings.Mode, weekIndex, weekIndex);
+  const int actual = GetMondayFigure(games[w][kMondaySlot], settings.Measure);
   for (MarqueeRow& row : result.Rows) {
     const PlayerRecord& player = players[static_cast<std::size_t>(row.Player)];
-    const Tally tally = GradeWeeks(prepared, player, week, week);
+    const Tally tally = GradeWeeks(prepared, player, weekIndex, weekIndex);
     row.Wins = tally.W();
     row.Losses = tally.L();
     row.Ties = tally.T();
@@ -74,8 +74,8 @@ MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerR
 void SortMarqueeRows(std::vector<MarqueeRow>& rows, const MarqueeSettings& settings) {
   // One stable sort on both keys gives what a stable pass on the tie-break key followed by a
   // stable pass on the primary key gives.
-  const Key primary = PrimaryKey(settings.PoolSort);
-  const Key tiebreak = TiebreakKey(settings.TBMethod);
+  const Key primary = PrimaryKey(settings.Sort);
+  const Key tiebreak = TiebreakKey(settings.Tiebreak);
   std::stable_sort(rows.begin(), rows.end(), [&](const MarqueeRow& a, const MarqueeRow& b) {
     const double pa = Value(a, primary), pb = Value(b, primary);
     if (pa != pb) return pa > pb;
@@ -102,7 +102,7 @@ std::string PoolMessage(const MarqueeRow& row, const PlayerRecord& player,
   whole("Won ", row.Wins);
   whole("  Lost ", row.Losses);
   whole("  Tied ", row.Ties);
-  if (settings.PoolSort == "Confidence") {
+  if (settings.Sort == SortChoice::Confidence) {
     text += "  CPts ";
     AppendNumber(text, row.Points, "#0.0");
   } else {
@@ -110,7 +110,7 @@ std::string PoolMessage(const MarqueeRow& row, const PlayerRecord& player,
     AppendNumber(text, row.Pct, "#0.0");
   }
   text += "  ";
-  if (settings.SecondaryTB == "Monday") whole("Tb ", row.TBDiff);
+  if (settings.Monday == MondayTiebreak::Monday) whole("Tb ", row.TBDiff);
   return text += ' ';
 }
 
@@ -125,9 +125,9 @@ std::vector<std::string> BuildPoolMessages(const std::vector<MarqueeRow>& rows,
 }
 
 MarqueeRanking RankMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                               int week, const MarqueeSettings& settings) {
+                               int weekIndex, const MarqueeSettings& settings) {
   MarqueeRanking ranking;
-  ranking.Week = ScoreMarqueeWeek(games, players, week, settings);
+  ranking.Week = ScoreMarqueeWeek(games, players, weekIndex, settings);
   // The messages are told while the rows still stand in pool order, which reads the players
   // one after another, and then moved into ranking order with the rows.
   std::vector<std::string> byPlayer = BuildPoolMessages(ranking.Week.Rows, players, settings);

@@ -26,13 +26,13 @@ struct MarqueeRow {
   friend bool operator==(const MarqueeRow&, const MarqueeRow&) = default;
 };
 
-// The pool options the marquee reads, compared as exact texts.
+// The pool options the marquee reads.
 struct MarqueeSettings {
   GradingMode Mode = GradingMode::StraightUp;
-  std::string PoolSort;     // "Wins", "WinPct", anything else: confidence points
-  std::string TBMethod;     // "MonGame", "Wins", "WinPct", anything else: no tie-break
-  std::string SecondaryTB;  // "Monday" shows the Monday distance in the messages
-  std::string MondayPts;    // "TotalPoints", anything else: the winning margin
+  SortChoice Sort = SortChoice::Confidence;
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;
+  MondayTiebreak Monday = MondayTiebreak::None;  // Monday shows the distance in the messages
+  MondayMeasure Measure = MondayMeasure::TotalPoints;
 };
 
 struct MarqueeWeek {
@@ -40,10 +40,10 @@ struct MarqueeWeek {
   int PlayedCount = 0;           // players with a pick in the week
 };
 
-// Fresh rows, row r holding player r, graded for week index `week` (0..20; any other index
+// Fresh rows, row r holding player r, graded for week index `weekIndex` (0..20; any other index
 // grades nothing), with their percentages.
 MarqueeWeek ScoreMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                             int week, const MarqueeSettings& settings);
+                             int weekIndex, const MarqueeSettings& settings);
 
 // Puts rows that entered in pool order into ranking order: the primary key by PoolSort, ties
 // broken by the TBMethod key (MonGame: the smaller Monday distance, so a player without a
@@ -65,6 +65,6 @@ struct MarqueeRanking {
   std::vector<std::string> Messages;
 };
 MarqueeRanking RankMarqueeWeek(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                               int week, const MarqueeSettings& settings);
+                               int weekIndex, const MarqueeSettings& settings);
 
 }  // namespace quarvell

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
@@ -17,9 +16,9 @@ float PerPlayer(double total, int players) {
 
 }  // namespace
 
-void PoolStatTotals::AddWeek(int week, const PoolWeekTotals& totals) {
-  if (!InSeason(week)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(week)];
+void PoolStatTotals::AddWeek(int weekIndex, const PoolWeekTotals& totals) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   e.Wins += totals.Wins;
   e.Losses += totals.Losses;
   e.Ties += totals.Ties;
@@ -36,16 +35,16 @@ void PoolStatTotals::AddWeek(int week, const PoolWeekTotals& totals) {
   e.SeasonHalfPoints = RunningHalfPoints;
 }
 
-void PoolStatTotals::CalcPoolStatPct(int week) {
-  if (!InSeason(week)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(week)];
+void PoolStatTotals::CalcPoolStatPct(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties, e.Pct);
   e.SeasonPct = GetWinPct(e.SeasonWins, e.SeasonLosses, e.SeasonTies, e.SeasonPct);
 }
 
-void PoolStatTotals::RemovePoolStatWeek(int currentWeek) {
-  if (!InSeason(currentWeek)) return;
-  PoolStatWeek& e = Weeks[static_cast<std::size_t>(currentWeek)];
+void PoolStatTotals::RemovePoolStatWeek(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  PoolStatWeek& e = Weeks[static_cast<std::size_t>(weekIndex)];
   RunningWins -= e.Wins;
   RunningLosses -= e.Losses;
   RunningTies -= e.Ties;
@@ -91,21 +90,21 @@ PoolStatLabels PoolStatLabelsOf(const PoolStatWeek& e) {
 
 PoolStatPak::PoolStatPak(ProgramState& state)
     : state_(state),
-      header_(state.PoolSort == "Confidence" ? kPoolStatPointsHeader : kPoolStatPctHeader),
-      confidence_(state.PoolSort == "Confidence") {
-  if (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread)
-    ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+      measure_(MondayMeasureOf(state.MondayPts)),
+      confidence_(SortChoiceOf(state.PoolSort) == SortChoice::Confidence) {
+  header_ = confidence_ ? kPoolStatPointsHeader : kPoolStatPctHeader;
+  SettleSpreadResults(state);
   ScoreFromWeek = 0;
   ComputePoolStatWeeks();
-  ShowPoolStat();
+  BuildPoolStatLines();
 }
 
 void PoolStatPak::ComputePoolStatWeeks() {
   const int c = std::clamp(state_.CurrentWeek, 0, kWeeks);
   const GradingMode mode = GradingModeFor(state_.PointSpreads);
   for (int w = std::max(ScoreFromWeek, 0); w < c; ++w) {
-    totals_.AddWeek(
-        w, GetPoolWeekTotals(state_.SeasonGames, state_.PoolPlayers, w, mode, state_.MondayPts));
+    totals_.AddWeek(w,
+                    GetPoolWeekTotals(state_.SeasonGames, state_.PoolPlayers, w, mode, measure_));
     totals_.CalcPoolStatPct(w);
   }
   shown_ = c;
@@ -118,12 +117,12 @@ void PoolStatPak::FollowCurrentWeek() {
     ComputePoolStatWeeks();
   }
   while (shown_ > c) totals_.RemovePoolStatWeek(--shown_);
-  ShowPoolStat();
+  BuildPoolStatLines();
 }
 
 std::string PoolStatPak::PoolWeekLabel() const { return "Week " + std::to_string(shown_); }
 
-void PoolStatPak::ShowPoolStat() {
+void PoolStatPak::BuildPoolStatLines() {
   lines_.clear();
   lines_.reserve(static_cast<std::size_t>(shown_));
   for (int w = 0; w < shown_; ++w)

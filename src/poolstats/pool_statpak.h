@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "poolstats/pool_week_totals.h"
 
 namespace quarvell {
@@ -46,13 +47,13 @@ struct PoolStatTotals {
   int RunningTies = 0;
   std::int64_t RunningHalfPoints = 0;
 
-  // Adds a week's totals to week index `week` and to the running totals, whose values the
+  // Adds a week's totals to week index `weekIndex` and to the running totals, whose values the
   // week's season fields take.
-  void AddWeek(int week, const PoolWeekTotals& totals);
-  // The week's and the season's percentages of week index `week`.
-  void CalcPoolStatPct(int week);
-  // Takes week index `currentWeek` (the week just left by a step down) out again.
-  void RemovePoolStatWeek(int currentWeek);
+  void AddWeek(int weekIndex, const PoolWeekTotals& totals);
+  // The week's and the season's percentages of week index `weekIndex`.
+  void CalcPoolStatPct(int weekIndex);
+  // Takes week index `weekIndex` (the week just left by a step down) out again.
+  void RemovePoolStatWeek(int weekIndex);
 };
 
 // The value labels: averages per player who played the current week (the percentage is the
@@ -98,9 +99,10 @@ class PoolStatPak {
   const ProgramState& State() const { return state_; }
 
  private:
-  void ShowPoolStat();
+  void BuildPoolStatLines();
 
   ProgramState& state_;
+  MondayMeasure measure_;
   std::string header_;
   bool confidence_ = false;
   PoolStatTotals totals_;

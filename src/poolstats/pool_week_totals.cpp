@@ -5,14 +5,14 @@
 namespace quarvell {
 
 PoolWeekTotals GetPoolWeekTotals(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                 int week, GradingMode mode, const std::string& mondayPts) {
+                                 int weekIndex, GradingMode mode, MondayMeasure measure) {
   PoolWeekTotals totals;
-  if (week < 0 || week >= kWeeks) return totals;
-  const auto w = static_cast<std::size_t>(week);
-  const PreparedWeeks prepared(games, mode, week, week);
-  const int actual = GetMondayFigure(games[w][kMondaySlot], mondayPts);
+  if (weekIndex < 0 || weekIndex >= kWeeks) return totals;
+  const auto w = static_cast<std::size_t>(weekIndex);
+  const PreparedWeeks prepared(games, mode, weekIndex, weekIndex);
+  const int actual = GetMondayFigure(games[w][kMondaySlot], measure);
   for (const PlayerRecord& player : players) {
-    const Tally tally = GradeWeeks(prepared, player, week, week);
+    const Tally tally = GradeWeeks(prepared, player, weekIndex, weekIndex);
     totals.Wins += tally.W();
     totals.Losses += tally.L();
     totals.Ties += tally.T();

@@ -28,12 +28,12 @@ struct PoolWeekTotals {
   friend bool operator==(const PoolWeekTotals&, const PoolWeekTotals&) = default;
 };
 
-// Grades week index `week` (0..20; any other index sums nothing) of every player in `players`
+// Grades week index `weekIndex` (0..20; any other index sums nothing) of every player in `players`
 // by the pool's rule in `mode`: straight up a game is decided once it has a score, against
-// the spread once its spread result is settled. `mondayPts` chooses the Monday figure
-// ("TotalPoints": the two scores added, otherwise the winning margin), which counts whether
-// or not the Monday game has been played.
+// the spread once its spread result is settled. `measure` chooses the Monday figure (the
+// total points: the two scores added, otherwise the winning margin), which counts whether or
+// not the Monday game has been played.
 PoolWeekTotals GetPoolWeekTotals(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                 int week, GradingMode mode, const std::string& mondayPts);
+                                 int weekIndex, GradingMode mode, MondayMeasure measure);
 
 }  // namespace quarvell

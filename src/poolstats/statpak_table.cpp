@@ -11,9 +11,9 @@ namespace {
 // the season through it.
 enum class KeyOf { Wins, Pct, Points };
 
-KeyOf PrimaryKeyOf(const std::string& poolSort) {
-  if (poolSort == "Wins") return KeyOf::Wins;
-  if (poolSort == "WinPct") return KeyOf::Pct;
+KeyOf PrimaryKeyOf(SortChoice sort) {
+  if (sort == SortChoice::Wins) return KeyOf::Wins;
+  if (sort == SortChoice::WinPct) return KeyOf::Pct;
   return KeyOf::Points;
 }
 
@@ -52,12 +52,12 @@ void StatPakTable::ScoreWeeks(int first, int last) {
   std::array<int, kWeeks> actual{};
   for (int w = first; w < last; ++w) {
     const auto i = static_cast<std::size_t>(w);
-    actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.MondayPts);
+    actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.Measure);
     weeks_[i].resize(rows_.size());
     weekKeys_[i].resize(rows_.size());
     seasonKeys_[i].resize(rows_.size());
   }
-  const KeyOf key = PrimaryKeyOf(settings_.PoolSort);
+  const KeyOf key = PrimaryKeyOf(settings_.Sort);
   // Row by row, so that each player's picks are read in one sweep; a row's weeks rise, as its
   // running totals need.
   for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -96,9 +96,9 @@ void StatPakTable::ScoreWeeks(int first, int last) {
   }
 }
 
-void StatPakTable::RemoveWeek(int week) {
-  if (!InSeason(week)) return;
-  const auto w = static_cast<std::size_t>(week);
+void StatPakTable::RemoveWeek(int weekIndex) {
+  if (!InSeason(weekIndex)) return;
+  const auto w = static_cast<std::size_t>(weekIndex);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     StatPakRow& row = rows_[r];
     StatPakWeek& e = weeks_[w][r];
@@ -115,11 +115,11 @@ void StatPakTable::RemoveWeek(int week) {
     e.SeasonTies = row.RunningTies;
     e.SeasonPoints = row.RunningPoints;
     e.SeasonTiebreak = row.RunningTiebreak;
-    // Played and the percentages stay: the week is no longer shown, and scoring it again
+    // Played and the percentages stay: the weekIndex is no longer shown, and scoring it again
     // makes them afresh from the same picks.
     if (e.Played) --row.WeeksPlayed;
   }
-  scoredThrough_ = std::min(scoredThrough_, week);
+  scoredThrough_ = std::min(scoredThrough_, weekIndex);
 }
 
 void StatPakTable::ScoreThrough(int week) {
@@ -131,10 +131,10 @@ void StatPakTable::ScoreThrough(int week) {
   while (scoredThrough_ > week) RemoveWeek(scoredThrough_ - 1);
 }
 
-StatPakWeek StatPakTable::Entry(int row, int week) const {
-  const auto w = static_cast<std::size_t>(week);
+StatPakWeek StatPakTable::Entry(int row, int weekIndex) const {
+  const auto w = static_cast<std::size_t>(weekIndex);
   const auto r = static_cast<std::size_t>(row);
-  if (!InSeason(week) || r >= weeks_[w].size()) return {};
+  if (!InSeason(weekIndex) || r >= weeks_[w].size()) return {};
   StatPakWeek entry = weeks_[w][r];
   entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
   entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);

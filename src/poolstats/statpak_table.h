@@ -47,12 +47,12 @@ struct StatPakRow {
   int WeeksPlayed = 0;  // scored weeks in which the player made a pick
 };
 
-// The pool options the table reads, compared as exact texts.
+// The pool options the table reads.
 struct StatPakSettings {
   GradingMode Mode = GradingMode::StraightUp;
-  std::string PoolSort;     // "Wins", "WinPct", anything else: confidence points
-  std::string SecondaryTB;  // "Monday" shows and averages the Monday tiebreaker
-  std::string MondayPts;    // "TotalPoints", anything else: the winning margin
+  SortChoice Sort = SortChoice::Confidence;
+  MondayTiebreak Monday = MondayTiebreak::None;  // Monday shows and averages the tiebreaker
+  MondayMeasure Measure = MondayMeasure::TotalPoints;
 };
 
 // A row's averages over the weeks 1..c shown (c = the current week).
@@ -83,13 +83,13 @@ class StatPakTable {
   const StatPakRow* RowOf(int playerIndex) const;
   const StatPakSettings& Settings() const { return settings_; }
 
-  // Week index `week` (a scored week) of row `row`, with its ranks: SRank and WRank are 1
+  // Week index `weekIndex` (a scored week) of row `row`, with its ranks: SRank and WRank are 1
   // plus the number of players whose primary key (by PoolSort) is strictly greater, over the
   // season through the week and within the week. The tie-break passes of the pool's order
   // decide only the order of players with equal keys, which the statpak never shows, so the
   // ranks need only the primary key; they are counted for the row asked for, as only one
   // player is shown at a time.
-  StatPakWeek Entry(int row, int week) const;
+  StatPakWeek Entry(int row, int weekIndex) const;
 
   // The averages of a row over weeks 1..currentWeek.
   StatPakAverages Averages(const StatPakRow& row, int currentWeek) const;
@@ -98,8 +98,8 @@ class StatPakTable {
   // Scores week indexes first..last - 1 of every player, player by player, each week's
   // entry with its percentages and primary keys.
   void ScoreWeeks(int first, int last);
-  // Takes week index `week` (the week just left by a step down) out of every row.
-  void RemoveWeek(int week);
+  // Takes week index `weekIndex` (the week just left by a step down) out of every row.
+  void RemoveWeek(int weekIndex);
 
   const SeasonGames& games_;
   const std::vector<PlayerRecord>& players_;

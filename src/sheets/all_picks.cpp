@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data_saves.h"
-#include "core/game_rules.h"
 #include "core/settings.h"
 #include "sheets/pick_sheet.h"
 #include "standings/grading.h"
@@ -46,18 +45,19 @@ FileResult SaveAllPicksChoices(const ProgramState& state, const std::string& tea
                               {kAllPicksSection, "PrintCopies", choices.PrintCopies}});
 }
 
-std::string StandingsOrderCaption(const std::string& poolSort) {
-  if (poolSort == "WinPct") return "Winning Percentage";
-  if (poolSort == "Wins") return "Total Wins";
+std::string StandingsOrderCaption(SortChoice sort) {
+  if (sort == SortChoice::WinPct) return "Winning Percentage";
+  if (sort == SortChoice::Wins) return "Total Wins";
   return "Confidence Points";
 }
 
 std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder) {
-  if (state.PointSpreads == "Yes") ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   const GradingMode mode = GradingModeFor(state.PointSpreads);
   const int last = std::min(state.CurrentWeek - 1, kWeeks - 1);
   const PreparedWeeks prepared(state.SeasonGames, mode, 0, last);
-  const bool pct = state.PoolSort == "WinPct";
+  const SortChoice sort = SortChoiceOf(state.PoolSort);
+  const bool pct = sort == SortChoice::WinPct;
   std::vector<AllPicksTally> tallies(state.PoolPlayers.size());
   for (std::size_t r = 0; r < tallies.size(); ++r) {
     const Tally season = GradeWeeks(prepared, state.PoolPlayers[r], 0, last);
@@ -70,15 +70,12 @@ std::vector<AllPicksTally> BuildTallies(ProgramState& state, bool standingsOrder
     if (pct) t.WinPct = GetWinPct(t.Wins, t.Losses, t.Ties);
   }
   if (!standingsOrder) return tallies;
-  if (pct)
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.WinPct; }, true);
-  else if (state.PoolSort == "Wins")
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.Wins; }, true);
-  else
-    SortRowsBy(
-        tallies, [](const AllPicksTally& t) { return t.Points; }, true);
+  // The pool order on the sort key alone.
+  SortByPoolOrder(tallies, PoolOrder{false, TiebreakMethod::NotUsed, sort},
+                  [](const AllPicksTally& t, PoolKey key) -> double {
+                    if (key == PoolKey::Wins) return t.Wins;
+                    return key == PoolKey::Pct ? t.WinPct : t.Points;
+                  });
   return tallies;
 }
 

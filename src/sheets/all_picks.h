@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {
@@ -51,7 +52,7 @@ FileResult SaveAllPicksChoices(const ProgramState& state, const std::string& tea
 
 // The caption of the order by the season figure: "Winning Percentage" for PoolSort "WinPct",
 // "Total Wins" for "Wins", else "Confidence Points".
-std::string StandingsOrderCaption(const std::string& poolSort);
+std::string StandingsOrderCaption(SortChoice sort);
 
 // Every player's tally of week indexes 0..CurrentWeek - 1, row r first holding player r; with
 // PointSpreads "Yes" the spread results of all 21 weeks are settled in the season first and

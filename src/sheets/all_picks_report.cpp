@@ -57,9 +57,9 @@ struct Figure {
   std::string Text;
   std::string Whole;
 };
-Figure FigureOf(const AllPicksTally& t, const std::string& poolSort) {
-  if (poolSort == "Wins") return {std::to_string(t.Wins), std::to_string(t.Wins)};
-  if (poolSort == "WinPct") return {FormatNumber(t.WinPct, "#0.0"), WholePartText(t.WinPct)};
+Figure FigureOf(const AllPicksTally& t, SortChoice sort) {
+  if (sort == SortChoice::Wins) return {std::to_string(t.Wins), std::to_string(t.Wins)};
+  if (sort == SortChoice::WinPct) return {FormatNumber(t.WinPct, "#0.0"), WholePartText(t.WinPct)};
   return {CreditText(t.Points), WholePartText(t.Points)};
 }
 
@@ -77,7 +77,13 @@ const PlayerRecord& PlayerOf(const ProgramState& state, const AllPicksTally& t) 
 
 AllPicksReport::AllPicksReport(const ProgramState& state, const std::vector<AllPicksTally>& tallies,
                                const ActivePlayers& active, AllPicksChoices choices)
-    : state_(state), tallies_(tallies), active_(active), choices_(choices) {}
+    : state_(state),
+      spreads_(SpreadUseOf(state.PointSpreads) != SpreadUse::NotUsed),
+      sort_(SortChoiceOf(state.PoolSort)),
+      monday_(MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday),
+      tallies_(tallies),
+      active_(active),
+      choices_(choices) {}
 
 const TeamTable& AllPicksReport::Abbrs() const {
   return choices_.NameAbbrs ? state_.TeamNameAbr : state_.TeamCityAbr;
@@ -93,7 +99,7 @@ bool AllPicksReport::Listed(const AllPicksTally& tally) const {
 
 std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) const {
   const int week = WeekOfText(weekLabel).value_or(0);
-  const bool spreads = state_.PointSpreads != "No";
+  const bool spreads = spreads_;
   std::vector<std::string> lines;
   lines.push_back(std::string(32, ' ') + "Player Selections   Week " + weekLabel);
   lines.emplace_back();
@@ -116,9 +122,9 @@ std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) con
     c += kSlotGap;
   }
   c += " TB";
-  if (state_.PoolSort == "Wins")
+  if (sort_ == SortChoice::Wins)
     c += "   Wins";
-  else if (state_.PoolSort == "WinPct")
+  else if (sort_ == SortChoice::WinPct)
     c += "  WinPct";
   else
     c += "  Con.Pts";
@@ -128,7 +134,7 @@ std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) con
   lines.emplace_back();
   lines.emplace_back();
 
-  const bool confidence = state_.PoolSort != "Wins" && state_.PoolSort != "WinPct";
+  const bool confidence = sort_ != SortChoice::Wins && sort_ != SortChoice::WinPct;
   const std::size_t w = static_cast<std::size_t>(std::max(week - 1, 0));
   for (const AllPicksTally& t : tallies_) {
     if (!Listed(t)) continue;
@@ -139,12 +145,12 @@ std::vector<std::string> AllPicksReport::Lines(const std::string& weekLabel) con
       AppendRightAligned(line, Abbr(p.Picks[w][static_cast<std::size_t>(s)]), kSlotWidth);
       line += kSlotGap;
     }
-    if (state_.SecondaryTB == "Monday")
+    if (monday_)
       AppendRightAligned(line, p.Tiebreaker[w], 3);
     else
       line += " N/A";
-    const Figure figure = FigureOf(t, state_.PoolSort);
-    if (state_.PoolSort == "Wins")
+    const Figure figure = FigureOf(t, sort_);
+    if (sort_ == SortChoice::Wins)
       AppendRightAligned(line, figure.Text, 6);
     else
       line += std::string(6 - std::min<std::size_t>(6, figure.Whole.size()), ' ') + figure.Text;
@@ -193,7 +199,7 @@ void AllPicksReport::PrintCopy(Printer& printer, int) const {
 }
 
 void AllPicksReport::PrintHeader(Printer& printer, double u, int week) const {
-  const bool spreads = state_.PointSpreads != "No";
+  const bool spreads = spreads_;
   auto column = [u](int slot) { return (slot + 4) * u; };
   auto at = [&printer](double x, const std::string& text) {
     printer.CurrentX = x;
@@ -219,9 +225,9 @@ void AllPicksReport::PrintHeader(Printer& printer, double u, int week) const {
     at(column(s), SheetTeamName(Abbrs(), h.Bottom, spreads && !h.TopIsHome));
   }
   at(19 * u, "TB");
-  if (state_.PoolSort == "WinPct")
+  if (sort_ == SortChoice::WinPct)
     at(20 * u, "WinPct");
-  else if (state_.PoolSort == "Wins")
+  else if (sort_ == SortChoice::Wins)
     at(20 * u, "Wins");
   else
     at(20 * u, "Con. Pts");
@@ -245,10 +251,10 @@ void AllPicksReport::PrintRow(Printer& printer, double u, int week,
   }
   printer.CurrentX = 19 * u;
   printer.PrintNoBreak(std::to_string(p.Tiebreaker[wk]));
-  const Figure figure = FigureOf(tally, state_.PoolSort);
+  const Figure figure = FigureOf(tally, sort_);
   printer.CurrentX = 20 * u + kFigureEnd - printer.TextWidth(figure.Whole);
   printer.Print(figure.Text);
-  if (state_.PoolSort != "Wins" && state_.PoolSort != "WinPct") {
+  if (sort_ != SortChoice::Wins && sort_ != SortChoice::WinPct) {
     for (int s = 0; s < kSlots; ++s) {
       const auto slot = static_cast<std::size_t>(s);
       if (p.Picks[wk][slot] == 0) continue;

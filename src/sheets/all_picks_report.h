@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "core/web_frame.h"
 #include "sheets/all_picks.h"
 
@@ -44,6 +45,9 @@ class AllPicksReport {
   void PrintRow(Printer& printer, double u, int week, const AllPicksTally& tally) const;
 
   const ProgramState& state_;
+  const bool spreads_;  // PointSpreads other than "No"
+  const SortChoice sort_;
+  const bool monday_;  // the Monday tiebreaker is on
   const std::vector<AllPicksTally>& tallies_;
   const ActivePlayers& active_;
   AllPicksChoices choices_;

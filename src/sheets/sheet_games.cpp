@@ -44,9 +44,9 @@ std::string SecondName(const SheetGame& game, const TeamTable& table) {
   return SheetTeamName(table, game.SecondTeam, game.Capitals && !game.FirstIsHome);
 }
 
-std::string TiebreakerText(const std::string& mondayPts) {
-  return mondayPts == "WinningMargin" ? "Mon. Winning Margin: _______"
-                                      : "Mon. Total Points: _______";
+std::string TiebreakerText(MondayMeasure measure) {
+  return measure == MondayMeasure::WinningMargin ? "Mon. Winning Margin: _______"
+                                                 : "Mon. Total Points: _______";
 }
 
 std::string WholePartText(double value) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_record.h"
+#include "core/setting_choices.h"
 #include "core/team_tables.h"
 
 namespace quarvell {
@@ -38,7 +39,7 @@ std::string SecondName(const SheetGame& game, const TeamTable& table);
 
 // The tiebreaker line's words: the winning margin's for "WinningMargin", else the total
 // points'.
-std::string TiebreakerText(const std::string& mondayPts);
+std::string TiebreakerText(MondayMeasure measure);
 // The whole-number part of a value as plain digits, cut toward zero: the part the layouts
 // line up so that the decimal points stand one under the other.
 std::string WholePartText(double value);

@@ -11,6 +11,9 @@ constexpr int kTwoUpSplitBack = 3;
 SheetLayout::SheetLayout(const PickSheet& sheet, const ProgramState& state)
     : sheet_(sheet),
       state_(state),
+      tiebreaker_(MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday),
+      measure_(MondayMeasureOf(state.MondayPts)),
+      points_(SortChoiceOf(state.PoolSort) == SortChoice::Confidence),
       games_(ListSheetGames(state.SeasonGames, sheet.Week, sheet.FavUnd)),
       comment_(SheetCommentLines(sheet, state.PicksheetComment)) {}
 
@@ -61,10 +64,10 @@ void SheetLayout::PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
   }
   printer.Print();
 
-  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  const bool tiebreaker = tiebreaker_;
   double tiebreakerX = 0;
   if (tiebreaker) {
-    const std::string text = TiebreakerText(state_.MondayPts);
+    const std::string text = TiebreakerText(measure_);
     printer.Print();
     tiebreakerX = CentredX(printer, c.Centre, text);
     printer.CurrentX = tiebreakerX;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "platform/printer.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
@@ -52,6 +53,9 @@ class SheetLayout {
 
   const PickSheet& sheet_;
   const ProgramState& state_;
+  const bool tiebreaker_;  // the Monday tiebreaker is on: the sheet has its blank
+  const MondayMeasure measure_;
+  const bool points_;  // the pool sorts by confidence points
   std::vector<SheetGame> games_;
   std::vector<std::string> comment_;
 };

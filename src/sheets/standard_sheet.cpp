@@ -1,5 +1,6 @@
 #include "sheets/standard_sheet.h"
 
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "sheets/sheet_printing.h"
 
@@ -48,9 +49,9 @@ std::string StandardSheet::BuildSheetText() const {
     }
     t += kCrLf;
   }
-  if (state_.SecondaryTB == "Monday") {
-    t += std::string(kCrLf) + kCrLf + std::string(15, ' ') + TiebreakerText(state_.MondayPts);
-    if (state_.MondayPts != "WinningMargin") t += kCrLf;
+  if (tiebreaker_) {
+    t += std::string(kCrLf) + kCrLf + std::string(15, ' ') + TiebreakerText(measure_);
+    if (measure_ != MondayMeasure::WinningMargin) t += kCrLf;
   }
   if (sheet_.FavUnd) t += kCrLf + std::string(15, ' ') + std::string(kCapsLine) + kCrLf;
   t += kCrLf;
@@ -118,8 +119,8 @@ void StandardSheet::PrintTail(Printer& printer) const {
   const double w = printer.ScaleWidth();
   bool lineAbove = false;
   double tiebreakerX = 0;
-  if (state_.SecondaryTB == "Monday") {
-    const std::string tiebreaker = TiebreakerText(state_.MondayPts);
+  if (tiebreaker_) {
+    const std::string tiebreaker = TiebreakerText(measure_);
     tiebreakerX = CentredX(printer, w / 2, tiebreaker);
     printer.CurrentX = tiebreakerX;
     printer.Print(tiebreaker);

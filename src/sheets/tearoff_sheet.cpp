@@ -56,15 +56,14 @@ std::string TearoffSheet::BuildSheetText() const {
     }
     t += SecondName(game, names) + kCrLf;
   }
-  if (state_.SecondaryTB == "Monday")
-    t += kCrLf + std::string(11, ' ') + TiebreakerText(state_.MondayPts);
+  if (tiebreaker_) t += kCrLf + std::string(11, ' ') + TiebreakerText(measure_);
   if (sheet_.FavUnd)
     t += std::string(kCrLf) + kCrLf + std::string(11, ' ') + std::string(kCapsLine);
   t += kCrLf + std::string(48, '-') + kCrLf + kCrLf;
   for (std::size_t i = 0; i < comment_.size(); ++i) t += (i > 0 ? kCrLf : "") + comment_[i];
   t += std::string(kCrLf) + kCrLf;
   t += StripText();
-  t += std::string(kCrLf) + kCrLf + TiebreakerText(state_.MondayPts);
+  t += std::string(kCrLf) + kCrLf + TiebreakerText(measure_);
   if (sheet_.FavUnd) t += "  " + std::string(kCapsLine);
   return t;
 }
@@ -137,9 +136,9 @@ void TearoffSheet::PrintUpperSheet(Printer& printer, int copy) const {
   for (const SheetGame& game : games_) PrintGame(printer, game);
 
   double tiebreakerX = 0;
-  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  const bool tiebreaker = tiebreaker_;
   if (tiebreaker) {
-    const std::string text = TiebreakerText(state_.MondayPts);
+    const std::string text = TiebreakerText(measure_);
     printer.Print();
     tiebreakerX = CentredX(printer, w / 2 + kShift, text);
     printer.CurrentX = tiebreakerX;
@@ -188,7 +187,7 @@ void TearoffSheet::PrintStrip(Printer& printer) const {
   }
   printer.Print();
   printer.Print();
-  PrintAt(printer, kStripTiebreakerLeft, TiebreakerText(state_.MondayPts));
+  PrintAt(printer, kStripTiebreakerLeft, TiebreakerText(measure_));
   if (sheet_.FavUnd) PrintAt(printer, kStripCapsLeft, kCapsLine);
   printer.Print();
 }

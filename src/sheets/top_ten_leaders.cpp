@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/week_grades.h"
@@ -11,23 +11,24 @@
 namespace quarvell {
 namespace {
 
-// The passes a table shares: the TBMethod key, then the PoolSort key, the largest first.
-template <class Row>
-void OrderByPoolKeys(std::vector<Row>& rows, const ProgramState& state) {
-  const auto wins = [](const Row& r) { return r.Wins; };
-  const auto pct = [](const Row& r) { return r.WinPct; };
-  const auto points = [](const Row& r) { return r.Points; };
-  if (state.TBMethod == "Wins")
-    SortRowsBy(rows, wins, true);
-  else if (state.TBMethod == "WinPct")
-    SortRowsBy(rows, pct, true);
-  if (state.PoolSort == "Wins")
-    SortRowsBy(rows, wins, true);
-  else if (state.PoolSort == "WinPct")
-    SortRowsBy(rows, pct, true);
-  else
-    SortRowsBy(rows, points, true);
-}
+// A leader's value of a key of the pool order; a season leader has no Monday difference.
+struct LeaderKey {
+  template <class Row>
+  double operator()(const Row& row, PoolKey key) const {
+    switch (key) {
+      case PoolKey::MondayDiff:
+        if constexpr (requires { row.TiebreakDiff; }) return row.TiebreakDiff;
+        break;
+      case PoolKey::Wins:
+        return row.Wins;
+      case PoolKey::Pct:
+        return row.WinPct;
+      case PoolKey::Points:
+        return row.Points;
+    }
+    return 0;
+  }
+};
 
 }  // namespace
 
@@ -36,14 +37,15 @@ int LastWeekIndexFor(int currentWeek) { return std::max(currentWeek - 2, 0); }
 int LeaderCount(int poolSize) { return std::clamp(poolSize, 0, 10); }
 
 TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
-  if (state.PointSpreads == "Yes") ResolveSpreadResults(state.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state);
   const GradingMode mode = GradingModeFor(state.PointSpreads);
   const int seasonEnd = std::min(state.CurrentWeek - 1, kWeeks - 1);
   const int lastWeek = std::clamp(lastWeekIndex, 0, kWeeks - 1);
   const bool lastWeekInSeason = lastWeek <= seasonEnd;
   const PreparedWeeks prepared(state.SeasonGames, mode, 0, std::max(seasonEnd, lastWeek));
-  const int actual = GetMondayFigure(
-      state.SeasonGames[static_cast<std::size_t>(lastWeek)][kMondaySlot], state.MondayPts);
+  const int actual =
+      GetMondayFigure(state.SeasonGames[static_cast<std::size_t>(lastWeek)][kMondaySlot],
+                      MondayMeasureOf(state.MondayPts));
 
   TopTenLeaders leaders;
   const std::size_t n = state.PoolPlayers.size();
@@ -72,11 +74,12 @@ TopTenLeaders ComputeLeaders(ProgramState& state, int lastWeekIndex) {
     w.WinPct = GetWinPct(w.Wins, w.Losses, w.Ties);
   }
 
-  if (state.SecondaryTB == "Monday")
-    SortRowsBy(
-        leaders.LastWeekLeaders, [](const WeekLeaderRow& r) { return r.TiebreakDiff; }, false);
-  OrderByPoolKeys(leaders.SeasonLeaders, state);
-  OrderByPoolKeys(leaders.LastWeekLeaders, state);
+  // Last week's leaders with the Monday pass when the Monday tiebreaker is on.
+  const PoolOrder weekOrder{MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday,
+                            TiebreakMethodOf(state.TBMethod), SortChoiceOf(state.PoolSort)};
+  SortByPoolOrder(leaders.SeasonLeaders, PoolOrder{false, weekOrder.Tiebreak, weekOrder.Sort},
+                  LeaderKey{});
+  SortByPoolOrder(leaders.LastWeekLeaders, weekOrder, LeaderKey{});
   return leaders;
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/top_ten_sheet.h"
 
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "sheets/sheet_printing.h"
@@ -22,10 +23,10 @@ constexpr int kHeavyRule = 3;
 constexpr int kLightRule = 2;
 constexpr double kLeaderGap = 50;
 
-// The shown value of a leader: points with PoolSort "Confidence", else the percentage.
+// The shown value of a leader: points when the pool sorts by them, else the percentage.
 template <class Row>
-float ShownValue(const Row& row, const ProgramState& state) {
-  return state.PoolSort == "Confidence" ? row.Points : row.WinPct;
+float ShownValue(const Row& row, bool points) {
+  return points ? row.Points : row.WinPct;
 }
 
 // The value after as many blanks as `width` less the digits of its whole part, so that the
@@ -54,8 +55,8 @@ void PrintValueAt(Printer& printer, double x, float value) {
 
 std::string LeaderBlockText(const TopTenLeaders& leaders, const ProgramState& state) {
   const int count = LeaderCount(state.PoolSize());
-  const bool points = state.PoolSort == "Confidence";
-  const bool monday = state.SecondaryTB == "Monday";
+  const bool points = SortChoiceOf(state.PoolSort) == SortChoice::Confidence;
+  const bool monday = MondayTiebreakOf(state.SecondaryTB) == MondayTiebreak::Monday;
   std::string t = kCrLf;
   t += "   Last Weeks Top " + std::to_string(count) + std::string(34, ' ') + "Season Standings";
   t += std::string(kCrLf) + kCrLf;
@@ -71,13 +72,13 @@ std::string LeaderBlockText(const TopTenLeaders& leaders, const ProgramState& st
     AppendRightAligned(t, w.Losses, 3);
     AppendRightAligned(t, w.Ties, 3);
     AppendRightAligned(t, monday ? std::to_string(w.TiebreakDiff) : std::string("NA"), 4);
-    AppendValue(t, ShownValue(w, state), 5);
+    AppendValue(t, ShownValue(w, points), 5);
     t += "    ";
     AppendLeftAligned(t, NameOf(state, s.PlayerIndex), kNameLength);
     AppendRightAligned(t, s.Wins, 3);
     AppendRightAligned(t, s.Losses, 5);
     AppendRightAligned(t, s.Ties, 4);
-    AppendValue(t, ShownValue(s, state), 6);
+    AppendValue(t, ShownValue(s, points), 6);
     t += kCrLf;
   }
   return t;
@@ -159,10 +160,10 @@ void TopTenSheet::PrintGame(Printer& printer, const SheetGame& game) const {
 
 void TopTenSheet::PrintTail(Printer& printer) const {
   const double w = printer.ScaleWidth();
-  const bool tiebreaker = state_.SecondaryTB == "Monday";
+  const bool tiebreaker = tiebreaker_;
   double tiebreakerX = 0;
   if (tiebreaker) {
-    const std::string text = TiebreakerText(state_.MondayPts);
+    const std::string text = TiebreakerText(measure_);
     printer.Print();
     tiebreakerX = CentredX(printer, w / 2, text);
     printer.CurrentX = tiebreakerX;
@@ -187,8 +188,8 @@ void TopTenSheet::PrintLeaders(Printer& printer) const {
   const double w = printer.ScaleWidth();
   const double u = w / kUnits;
   const int count = LeaderCount(state_.PoolSize());
-  const bool points = state_.PoolSort == "Confidence";
-  const bool monday = state_.SecondaryTB == "Monday";
+  const bool points = points_;
+  const bool monday = tiebreaker_;
   printer.Print();
   printer.Font.Size = kLeaderSize;
   printer.Font.Underline = true;
@@ -229,14 +230,14 @@ void TopTenSheet::PrintLeaders(Printer& printer) const {
     PrintRightAt(printer, 5.5 * u, std::to_string(r.Losses));
     PrintRightAt(printer, 6.5 * u, std::to_string(r.Ties));
     PrintRightAt(printer, 7.5 * u, monday ? std::to_string(r.TiebreakDiff) : std::string("NA"));
-    PrintValueAt(printer, 8.5 * u, ShownValue(r, state_));
+    PrintValueAt(printer, 8.5 * u, ShownValue(r, points));
     const std::string seasonWins = std::to_string(s.Wins);
     PrintFittedAt(printer, 11 * u - 180, NameOf(state_, s.PlayerIndex),
                   15 * u - printer.TextWidth(seasonWins) - ClearGap(printer));
     PrintRightAt(printer, 15 * u, seasonWins);
     PrintRightAt(printer, 16 * u, std::to_string(s.Losses));
     PrintRightAt(printer, 17 * u, std::to_string(s.Ties));
-    PrintValueAt(printer, 18.5 * u, ShownValue(s, state_));
+    PrintValueAt(printer, 18.5 * u, ShownValue(s, points));
     printer.Print();
   }
   printer.CurrentY += kLeaderGap;

@@ -32,15 +32,11 @@ void AddWeek(StandingsRow& row, Tally week, std::uint8_t guess, int actual) {
   if (row.PlayedWeek) row.TB = GetTiebreakDiff(guess, actual);
 }
 
-int ActualFigure(const SeasonGames& games, int week, const std::string& mondayPts) {
-  return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], mondayPts);
+int ActualFigure(const SeasonGames& games, int week, MondayMeasure measure) {
+  return GetMondayFigure(games[static_cast<std::size_t>(ClampWeek(week))][kMondaySlot], measure);
 }
 
 }  // namespace
-
-GradingMode GradingModeFor(const std::string& pointSpreads) {
-  return pointSpreads == "Yes" ? GradingMode::AgainstSpread : GradingMode::StraightUp;
-}
 
 PickGrade GradePick(const GameRecord& game, std::uint8_t pick, GradingMode mode) {
   // A byte that names no team is no pick (as a blank team counts in no tally).
@@ -81,8 +77,8 @@ void PickTally::Add(PickGrade grade, std::uint8_t confidence) {
   Played = true;
 }
 
-int GetMondayFigure(const GameRecord& mondayGame, const std::string& mondayPts) {
-  if (mondayPts == "TotalPoints") return mondayGame.HomeScore + mondayGame.AwayScore;
+int GetMondayFigure(const GameRecord& mondayGame, MondayMeasure measure) {
+  if (measure == MondayMeasure::TotalPoints) return mondayGame.HomeScore + mondayGame.AwayScore;
   return mondayGame.WinScore - mondayGame.LoseScore;
 }
 
@@ -105,10 +101,10 @@ void GetWinPct(std::vector<StandingsRow>& rows) {
 }
 
 void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      const std::vector<PlayerRecord>& players, MondayMeasure measure,
                       StandingsGrading& grading) {
   const int endWeek = grades.EndWeek();
-  const int actual = ActualFigure(games, endWeek, mondayPts);
+  const int actual = ActualFigure(games, endWeek, measure);
   grading.Rows.assign(players.size(), StandingsRow{});
   grading.PlayedWeekCount = 0;
   grading.PlayedRangeCount = 0;

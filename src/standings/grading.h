@@ -8,14 +8,10 @@
 
 #include "core/game_record.h"
 #include "core/player_record.h"
+#include "core/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {
-
-enum class GradingMode { StraightUp, AgainstSpread };
-
-// Exactly "Yes" grades against the spread; any other value (also "yes") straight up.
-GradingMode GradingModeFor(const std::string& pointSpreads);
 
 enum class PickGrade {
   NoPick,     // nothing picked (or a byte that names no team): counts nothing
@@ -41,10 +37,9 @@ struct PickTally {
   void Add(PickGrade grade, std::uint8_t confidence);
 };
 
-// The actual Monday figure of a week: exactly "TotalPoints" adds the two scores of the
-// Monday-night game; any other value ("WinningMargin", "NotUsed", ...) takes WinScore -
-// LoseScore. 0 before the game is scored.
-int GetMondayFigure(const GameRecord& mondayGame, const std::string& mondayPts);
+// The actual Monday figure of a week: the total points add the two scores of the Monday-night
+// game; any other measure takes WinScore - LoseScore. 0 before the game is scored.
+int GetMondayFigure(const GameRecord& mondayGame, MondayMeasure measure);
 
 // The distance between a player's Monday guess and the actual figure.
 int GetTiebreakDiff(std::uint8_t guess, int actualFigure);
@@ -70,7 +65,7 @@ class RangeGrades;
 // row r holds player r; the range's tallies go into the range counts and the end week's into
 // the week counts and TB, then the percentages.
 void ComposeStandings(const RangeGrades& grades, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, const std::string& mondayPts,
+                      const std::vector<PlayerRecord>& players, MondayMeasure measure,
                       StandingsGrading& grading);
 
 }  // namespace quarvell

@@ -45,6 +45,21 @@ std::uint32_t SortKey(const StandingsRow& r, RowKey key) {
   return 0;
 }
 
+// The row key of a key of the pool order, of the range or of the week.
+RowKey RowKeyOf(PoolKey key, bool range) {
+  switch (key) {
+    case PoolKey::MondayDiff:
+      return RowKey::MondayDiff;
+    case PoolKey::Wins:
+      return range ? RowKey::TW : RowKey::W;
+    case PoolKey::Pct:
+      return range ? RowKey::TPct : RowKey::Pct;
+    case PoolKey::Points:
+      break;
+  }
+  return range ? RowKey::TPts : RowKey::Pts;
+}
+
 constexpr int kDigitBits = 11;
 constexpr std::uint32_t kDigits = 1u << kDigitBits;
 
@@ -120,47 +135,38 @@ void RankRows(std::vector<StandingsRow>& rows, RowKey primary) {
   }
 }
 
-RowKey SeasonPrimaryKey(const std::string& standingsSort) {
-  if (standingsSort == "Wins") return RowKey::TW;
-  if (standingsSort == "WinPct") return RowKey::TPct;
-  return RowKey::TPts;
+PoolKey SortKeyOf(SortChoice sort) {
+  if (sort == SortChoice::Wins) return PoolKey::Wins;
+  if (sort == SortChoice::WinPct) return PoolKey::Pct;
+  return PoolKey::Points;
 }
 
-RowKey WeekPrimaryKey(const std::string& standingsSort) {
-  if (standingsSort == "Wins") return RowKey::W;
-  if (standingsSort == "WinPct") return RowKey::Pct;
-  return RowKey::Pts;
+std::vector<PoolKey> PoolOrderPasses(const PoolOrder& order) {
+  std::vector<PoolKey> passes;
+  if (order.Monday) passes.push_back(PoolKey::MondayDiff);
+  if (order.Tiebreak == TiebreakMethod::Wins)
+    passes.push_back(PoolKey::Wins);
+  else if (order.Tiebreak == TiebreakMethod::WinPct)
+    passes.push_back(PoolKey::Pct);
+  passes.push_back(SortKeyOf(order.Sort));
+  return passes;
 }
 
 std::vector<RowKey> SeasonOrderPasses(const OrderSettings& settings, Keying keying) {
+  const bool monday = keying == Keying::Load ? settings.Monday == MondayTiebreak::Monday
+                                             : settings.Tiebreak == TiebreakMethod::MonGame;
   std::vector<RowKey> passes;
-  if (keying == Keying::Load) {
-    if (settings.SecondaryTB == "Monday") passes.push_back(RowKey::MondayDiff);
-    if (settings.TBMethod == "Wins")
-      passes.push_back(RowKey::TW);
-    else if (settings.TBMethod == "WinPct")
-      passes.push_back(RowKey::TPct);
-  } else {
-    if (settings.TBMethod == "MonGame")
-      passes.push_back(RowKey::MondayDiff);
-    else if (settings.TBMethod == "Wins")
-      passes.push_back(RowKey::TW);
-    else if (settings.TBMethod == "WinPct")
-      passes.push_back(RowKey::TPct);
-  }
-  passes.push_back(SeasonPrimaryKey(settings.StandingsSort));
+  for (const PoolKey key : PoolOrderPasses({monday, settings.Tiebreak, settings.Sort}))
+    passes.push_back(RowKeyOf(key, true));
   return passes;
 }
 
 std::vector<RowKey> WeekOrderPasses(const OrderSettings& settings, bool namesOrder) {
   if (namesOrder) return {RowKey::Player};
   std::vector<RowKey> passes;
-  if (settings.SecondaryTB == "Monday") passes.push_back(RowKey::MondayDiff);
-  if (settings.TBMethod == "Wins")
-    passes.push_back(RowKey::W);
-  else if (settings.TBMethod == "WinPct")
-    passes.push_back(RowKey::Pct);
-  passes.push_back(WeekPrimaryKey(settings.StandingsSort));
+  for (const PoolKey key : PoolOrderPasses(
+           {settings.Monday == MondayTiebreak::Monday, settings.Tiebreak, settings.Sort}))
+    passes.push_back(RowKeyOf(key, false));
   return passes;
 }
 
@@ -170,7 +176,7 @@ std::vector<RowKey> SeasonViewPasses(bool namesOrder) {
 
 void OrderStandings(std::vector<StandingsRow>& rows, const OrderSettings& settings, Keying keying) {
   SortRows(rows, SeasonOrderPasses(settings, keying));
-  RankRows(rows, SeasonPrimaryKey(settings.StandingsSort));
+  RankRows(rows, RowKeyOf(SortKeyOf(settings.Sort), true));
 }
 
 }  // namespace quarvell

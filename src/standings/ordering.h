@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {
@@ -58,27 +59,48 @@ void SortRows(std::vector<StandingsRow>& rows, const std::vector<RowKey>& passes
 // Competition ranks into SRank on a primary key (TW, TPct or TPts) of rows ordered by it.
 void RankRows(std::vector<StandingsRow>& rows, RowKey primary);
 
-// The settings that decide the order, compared as exact texts.
+// The pool's order of players, the one order of every table that ranks them (the standings,
+// the pool room, the top-ten leaders, the all-picks tallies, the pool analyst): stable passes,
+// least important first, on the Monday difference (the smaller first) when the Monday pass is
+// on, then the tie-break key (wins or percentage; no pass for any other method), then the sort
+// key (wins, percentage, otherwise points), the greater value first. The last pass decides;
+// the earlier ones break its ties; rows still equal keep the order they came in.
+enum class PoolKey { MondayDiff, Wins, Pct, Points };
+struct PoolOrder {
+  bool Monday = false;
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;
+  SortChoice Sort = SortChoice::Confidence;
+};
+// The sort key of a sort choice.
+PoolKey SortKeyOf(SortChoice sort);
+// The passes of the order, least important first (the sort key last).
+std::vector<PoolKey> PoolOrderPasses(const PoolOrder& order);
+
+// The pool order on rows of any type: `keyOf(row, key)` gives a row's value of a key as a
+// number (only the keys of the order's passes are asked for).
+template <class Row, class KeyOf>
+void SortByPoolOrder(std::vector<Row>& rows, const PoolOrder& order, const KeyOf& keyOf) {
+  for (const PoolKey key : PoolOrderPasses(order))
+    SortRowsBy(
+        rows, [&](const Row& row) { return keyOf(row, key); }, key != PoolKey::MondayDiff);
+}
+
+// The settings that decide the order.
 struct OrderSettings {
-  std::string TBMethod;       // "MonGame", "Wins", "WinPct", "NotUsed"
-  std::string SecondaryTB;    // "Monday", "None"
-  std::string StandingsSort;  // "Wins", "WinPct", anything else: confidence points
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;
+  MondayTiebreak Monday = MondayTiebreak::None;
+  SortChoice Sort = SortChoice::Confidence;  // the standings' own sort
 };
 
-// The two keyings of the season order. Load: the Monday pass when SecondaryTB is "Monday",
-// then TW or TPct by TBMethod "Wins" or "WinPct". Step: the TBMethod pass alone (MonGame:
-// Monday, Wins: TW, WinPct: TPct). Both then pass on the primary key and rank on it.
+// The two keyings of the season order, both the pool order on the range's keys. Load: the
+// Monday pass when the Monday tiebreaker is on. Step: the Monday pass when the tie-break
+// method is the Monday game. Both then rank on the primary key.
 enum class Keying { Load, Step };
-
-// Range primary key by StandingsSort: "Wins" TW, "WinPct" TPct, otherwise TPts.
-RowKey SeasonPrimaryKey(const std::string& standingsSort);
-// Week primary key by StandingsSort: "Wins" W, "WinPct" Pct, otherwise Pts.
-RowKey WeekPrimaryKey(const std::string& standingsSort);
 
 // The passes of the season order, least important first (the primary key last).
 std::vector<RowKey> SeasonOrderPasses(const OrderSettings& settings, Keying keying);
-// The passes of the one-week view: Player alone in name order; otherwise the Monday pass when
-// SecondaryTB is "Monday", W or Pct by TBMethod "Wins" or "WinPct", then the week primary.
+// The passes of the one-week view: Player alone in name order; otherwise the pool order on
+// the week's keys, with the Monday pass when the Monday tiebreaker is on.
 std::vector<RowKey> WeekOrderPasses(const OrderSettings& settings, bool namesOrder);
 // The passes of the season view: Player alone in name order, otherwise SRank.
 std::vector<RowKey> SeasonViewPasses(bool namesOrder);

@@ -15,10 +15,10 @@ int FirstWeek(int week) { return std::max(week, 0); }
 int LastWeek(int week) { return std::min(week, kWeeks - 1); }
 
 // The actual Monday figure of every week of the season.
-std::array<int, kWeeks> MondayFigures(const SeasonGames& games, const std::string& mondayPts) {
+std::array<int, kWeeks> MondayFigures(const SeasonGames& games, MondayMeasure measure) {
   std::array<int, kWeeks> figures{};
   for (int w = 0; w < kWeeks; ++w)
-    figures[Index(w)] = GetMondayFigure(games[Index(w)][kMondaySlot], mondayPts);
+    figures[Index(w)] = GetMondayFigure(games[Index(w)][kMondaySlot], measure);
   return figures;
 }
 
@@ -38,11 +38,11 @@ void AddToRange(RoomRow& row, int w, int l, int t, float pts) {
 // Every pick of weeks WkStart..WkEnd.
 void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                    const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                   GradingMode mode, const std::string& mondayPts) {
+                   GradingMode mode, MondayMeasure measure) {
   const int first = FirstWeek(WkStart), last = LastWeek(WkEnd);
   if (first > last) return;
   const PreparedWeeks prepared(games, mode, first, last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = first; w <= last; ++w) {
@@ -58,9 +58,9 @@ void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 // The Monday-night game of week indexes 0..last alone.
 void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                    const std::vector<PlayerRecord>& players, int last, GradingMode mode,
-                   const std::string& mondayPts) {
+                   MondayMeasure measure) {
   last = LastWeek(last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = 0; w <= last; ++w) {
@@ -79,9 +79,9 @@ void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 // are read in one sweep: W, L, T, Pts and Played, and TBDiff for a week he played.
 void GradeRoomWeeks(std::vector<RoomRow>& rows, const SeasonGames& games,
                     const std::vector<PlayerRecord>& players, int first, int last, GradingMode mode,
-                    const std::string& mondayPts) {
+                    MondayMeasure measure) {
   const PreparedWeeks prepared(games, mode, first, last);
-  const std::array<int, kWeeks> actual = MondayFigures(games, mondayPts);
+  const std::array<int, kWeeks> actual = MondayFigures(games, measure);
   for (RoomRow& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = first; w <= last; ++w) {
@@ -121,24 +121,39 @@ void Pass(std::vector<int>& order, const KeyOf& keyOf, bool descending) {
 constexpr bool kDescending = true;
 constexpr bool kAscending = false;
 
-// The pool order's three passes on keys given as member -> value.
+PoolOrder PoolOrderOf(const RoomSettings& settings) {
+  return {settings.Monday == MondayTiebreak::Monday, settings.Tiebreak, settings.Sort};
+}
+
+// The pool order's passes on keys given as member -> value.
 template <class Monday, class Wins, class Pct, class Pts>
 void OrderPool(std::vector<int>& order, const RoomSettings& settings, const Monday& monday,
                const Wins& wins, const Pct& pct, const Pts& pts) {
-  if (settings.SecondaryTB == "Monday") Pass(order, monday, kAscending);
-  if (settings.TBMethod == "Wins")
-    Pass(order, wins, kDescending);
-  else if (settings.TBMethod == "WinPct")
-    Pass(order, pct, kDescending);
-  if (settings.PoolSort == "Wins")
-    Pass(order, wins, kDescending);
-  else if (settings.PoolSort == "WinPct")
-    Pass(order, pct, kDescending);
-  else
-    Pass(order, pts, kDescending);
+  for (const PoolKey key : PoolOrderPasses(PoolOrderOf(settings))) {
+    switch (key) {
+      case PoolKey::MondayDiff:
+        Pass(order, monday, kAscending);
+        break;
+      case PoolKey::Wins:
+        Pass(order, wins, kDescending);
+        break;
+      case PoolKey::Pct:
+        Pass(order, pct, kDescending);
+        break;
+      case PoolKey::Points:
+        Pass(order, pts, kDescending);
+        break;
+    }
+  }
 }
 
 }  // namespace
+
+RoomSettings RoomSettingsOf(const SettingsValues& values) {
+  return {GradingModeFor(values.PointSpreads), SortChoiceOf(values.PoolSort),
+          TiebreakMethodOf(values.TBMethod), MondayTiebreakOf(values.SecondaryTB),
+          MondayMeasureOf(values.MondayPts)};
+}
 
 std::vector<RoomRow> FreshRoomRows(std::size_t members) {
   std::vector<RoomRow> rows(members);
@@ -147,49 +162,47 @@ std::vector<RoomRow> FreshRoomRows(std::size_t members) {
 }
 
 void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
-                    const std::string& mondayPts) {
-  if (week < 0 || week >= kWeeks) return;
-  GradeRoomWeeks(rows, games, players, week, week, mode, mondayPts);
+                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
+                    MondayMeasure measure) {
+  if (weekIndex < 0 || weekIndex >= kWeeks) return;
+  GradeRoomWeeks(rows, games, players, weekIndex, weekIndex, mode, measure);
 }
 
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                      const std::string& mondayPts) {
-  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::StraightUp, mondayPts);
+                      MondayMeasure measure) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::StraightUp, measure);
 }
 
 void GetPtSpSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                        const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                       const std::string& mondayPts) {
-  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::AgainstSpread, mondayPts);
+                       MondayMeasure measure) {
+  GetSeasonWins(rows, games, players, WkStart, WkEnd, GradingMode::AgainstSpread, measure);
 }
 
 void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, int last,
-                      const std::string& mondayPts) {
-  GetMondayWins(rows, games, players, last, GradingMode::StraightUp, mondayPts);
+                      const std::vector<PlayerRecord>& players, int last, MondayMeasure measure) {
+  GetMondayWins(rows, games, players, last, GradingMode::StraightUp, measure);
 }
 
 void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                       const std::vector<PlayerRecord>& players, int last,
-                       const std::string& mondayPts) {
-  GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, mondayPts);
+                       const std::vector<PlayerRecord>& players, int last, MondayMeasure measure) {
+  GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, measure);
 }
 
-void GetWinPct(std::vector<RoomRow>& rows, int week) {
-  const bool inSeason = InSeason(week);
+void GetWinPct(std::vector<RoomRow>& rows, int weekIndex) {
+  const bool inSeason = InSeason(weekIndex);
   for (RoomRow& row : rows) {
     if (inSeason) {
-      RoomWeek& w = row.Weeks[Index(week)];
+      RoomWeek& w = row.Weeks[Index(weekIndex)];
       w.Pct = GetWinPct(w.W, w.L, w.T, w.Pct);
     }
     row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
   }
 }
 
-void GetTBAverages(std::vector<RoomRow>& rows, const std::string& secondaryTB) {
-  const bool monday = secondaryTB == "Monday";
+void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak tiebreak) {
+  const bool monday = tiebreak == MondayTiebreak::Monday;
   for (RoomRow& row : rows) {
     // The quotient is worked out in double precision and kept in single.
     row.TBAvg = monday && row.WeeksPlayed > 0
@@ -205,10 +218,10 @@ std::vector<int> MemberOrder(std::size_t members) {
   return order;
 }
 
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
                    const RoomSettings& settings) {
-  if (week < 0 || week >= kWeeks) return;
-  const auto i = Index(week);
+  if (weekIndex < 0 || weekIndex >= kWeeks) return;
+  const auto i = Index(weekIndex);
   auto of = [&](int m) -> const RoomWeek& { return rows[Index(m)].Weeks[i]; };
   OrderPool(
       order, settings, [&](int m) { return of(m).TBDiff; }, [&](int m) { return of(m).W; },
@@ -234,11 +247,11 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
   std::vector<int> order = MemberOrder(players.size());
   std::vector<int> rank(players.size());
-  const GradingMode mode = GradingModeFor(settings.PointSpreads);
+  const GradingMode mode = settings.Mode;
   const int last = LastWeek(currentWeek - 1);
   if (last < 0) return rows;
   // Grading does not depend on the order: every week is graded in one sweep over the members.
-  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.MondayPts);
+  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.Measure);
   // Each week's passes start from the order the week before left.
   for (int w = 0; w <= last; ++w) {
     GetWinPct(rows, w);
@@ -252,48 +265,31 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
 
 namespace {
 
-// A member's place in one week's passes as three keys compared ascending, the most important
-// first: the primary key, the wins or percentage key and the Monday key, each turned so that
-// the better value is the smaller (a key without its pass is 0). Counts and differences are
-// small whole numbers, held exactly.
+// A member's place in one week's passes as up to three keys compared ascending, the most
+// important first (the pool order's passes from the last), each turned so that the better
+// value is the smaller; the keys of passes the order has not are 0. Counts and differences
+// are small whole numbers, held exactly.
 using WeekKeys = std::array<float, 3>;
 
-struct KeyChoice {
-  enum Key { None, W, Pct, Pts };
-  Key Primary = Pts;
-  Key Tiebreak = None;
-  bool Monday = false;
-};
-
-KeyChoice KeyChoiceOf(const RoomSettings& settings) {
-  KeyChoice c;
-  c.Primary = settings.PoolSort == "Wins"     ? KeyChoice::W
-              : settings.PoolSort == "WinPct" ? KeyChoice::Pct
-                                              : KeyChoice::Pts;
-  c.Tiebreak = settings.TBMethod == "Wins"     ? KeyChoice::W
-               : settings.TBMethod == "WinPct" ? KeyChoice::Pct
-                                               : KeyChoice::None;
-  c.Monday = settings.SecondaryTB == "Monday";
-  return c;
-}
-
-float Descending(const RoomWeek& f, KeyChoice::Key key) {
+float Ascending(const RoomWeek& f, PoolKey key) {
   switch (key) {
-    case KeyChoice::W:
+    case PoolKey::MondayDiff:
+      return static_cast<float>(f.TBDiff);
+    case PoolKey::Wins:
       return -static_cast<float>(f.W);
-    case KeyChoice::Pct:
+    case PoolKey::Pct:
       return -f.Pct;
-    case KeyChoice::Pts:
-      return -f.Pts;
-    case KeyChoice::None:
+    case PoolKey::Points:
       break;
   }
-  return 0;
+  return -f.Pts;
 }
 
-WeekKeys KeysOf(const RoomWeek& f, const KeyChoice& c) {
-  return {Descending(f, c.Primary), Descending(f, c.Tiebreak),
-          c.Monday ? static_cast<float>(f.TBDiff) : 0.0f};
+WeekKeys KeysOf(const RoomWeek& f, const std::vector<PoolKey>& passes) {
+  WeekKeys keys{};
+  std::size_t k = 0;
+  for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) keys[k++] = Ascending(f, *pass);
+  return keys;
 }
 
 }  // namespace
@@ -311,15 +307,14 @@ std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
   const std::size_t n = players.size();
   const auto weeks = Index(last + 1);
   std::vector<RoomRow> rows = FreshRoomRows(n);
-  GradeRoomWeeks(rows, games, players, 0, last, GradingModeFor(settings.PointSpreads),
-                 settings.MondayPts);
-  const KeyChoice choice = KeyChoiceOf(settings);
+  GradeRoomWeeks(rows, games, players, 0, last, settings.Mode, settings.Measure);
+  const std::vector<PoolKey> passes = PoolOrderPasses(PoolOrderOf(settings));
   std::vector<WeekKeys> keys(weeks * n);  // week w of member m at w * n + m
   for (std::size_t m = 0; m < n; ++m) {
     for (std::size_t w = 0; w < weeks; ++w) {
       RoomWeek& f = rows[m].Weeks[w];
       f.Pct = GetWinPct(f.W, f.L, f.T, f.Pct);
-      keys[w * n + m] = KeysOf(f, choice);
+      keys[w * n + m] = KeysOf(f, passes);
     }
   }
   const auto before = [&](std::size_t a, std::size_t b, std::size_t week) {
@@ -350,11 +345,11 @@ std::vector<std::string> GetHottestLines(const SeasonGames& games,
                                          const std::vector<PlayerRecord>& players,
                                          const RoomSettings& settings, int startWeek, int endWeek) {
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
-    GetPtSpSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
+  if (settings.Mode == GradingMode::AgainstSpread)
+    GetPtSpSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.Measure);
   else
-    GetRegSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.MondayPts);
-  GetTBAverages(rows, settings.SecondaryTB);  // with the range's percentage
+    GetRegSeasonWins(rows, games, players, startWeek - 1, endWeek - 1, settings.Measure);
+  GetTBAverages(rows, settings.Monday);  // with the range's percentage
   std::vector<int> order = MemberOrder(players.size());
   OrderRoomRange(order, rows, settings);
   return FillHottest(rows, order, players, settings);
@@ -366,11 +361,11 @@ namespace {
 std::vector<RoomRow> MondayRows(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                                 const RoomSettings& settings, int currentWeek) {
   std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  if (GradingModeFor(settings.PointSpreads) == GradingMode::AgainstSpread)
-    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
+  if (settings.Mode == GradingMode::AgainstSpread)
+    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
   else
-    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.MondayPts);
-  GetTBAverages(rows, settings.SecondaryTB);
+    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
+  GetTBAverages(rows, settings.Monday);
   return rows;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/game_record.h"
 #include "core/player_record.h"
+#include "core/settings.h"
 #include "standings/grading.h"
 
 namespace quarvell {
@@ -44,57 +45,56 @@ struct RoomRow {
   int WeeksPlayed = 0;
 };
 
-// The options the passes read, compared as exact texts.
+// The options the passes read.
 struct RoomSettings {
-  std::string PointSpreads;  // "Yes": against the spread, anything else straight up
-  std::string PoolSort;      // "Wins", "WinPct", anything else confidence points
-  std::string TBMethod;      // "Wins", "WinPct", else no pass
-  std::string SecondaryTB;   // "Monday", else no Monday pass
-  std::string MondayPts;     // "TotalPoints", else the winning margin
+  GradingMode Mode = GradingMode::StraightUp;
+  SortChoice Sort = SortChoice::Confidence;
+  TiebreakMethod Tiebreak = TiebreakMethod::NotUsed;  // Wins or WinPct pass; else none
+  MondayTiebreak Monday = MondayTiebreak::None;       // Monday: the Monday pass
+  MondayMeasure Measure = MondayMeasure::TotalPoints;
 };
+// The room's options from the settings, each converted once.
+RoomSettings RoomSettingsOf(const SettingsValues& values);
 
 // Fresh rows, all figures zero, row i holding member i.
 std::vector<RoomRow> FreshRoomRows(std::size_t members);
 
-// Grades week index `week` of every row: W, L, T, Pts and Played, and TBDiff for a member
+// Grades week index `weekIndex` of every row: W, L, T, Pts and Played, and TBDiff for a member
 // who played.
 void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int week, GradingMode mode,
-                    const std::string& mondayPts);
+                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
+                    MondayMeasure measure);
 
 // Weeks WkStart..WkEnd (week indexes, none when WkStart > WkEnd) into TW, TL, TT and TPts;
 // each week a member picked adds one to WeeksPlayed and its Monday difference to TBSum.
 // Straight up and against the spread.
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                      const std::string& mondayPts);
+                      MondayMeasure measure);
 void GetPtSpSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                        const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
-                       const std::string& mondayPts);
+                       MondayMeasure measure);
 
 // The same over week indexes 0..last, grading only the Monday-night game: WeeksPlayed counts
 // the weeks in which the member picked it.
 void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                      const std::vector<PlayerRecord>& players, int last,
-                      const std::string& mondayPts);
+                      const std::vector<PlayerRecord>& players, int last, MondayMeasure measure);
 void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
-                       const std::vector<PlayerRecord>& players, int last,
-                       const std::string& mondayPts);
+                       const std::vector<PlayerRecord>& players, int last, MondayMeasure measure);
 
-// Week `week`'s Pct and the range's TPct of every row from their counts; each left as it
+// Week `weekIndex`'s Pct and the range's TPct of every row from their counts; each left as it
 // is when its count is 0.
-void GetWinPct(std::vector<RoomRow>& rows, int week);
-// TBAvg of every row (TBSum / WeeksPlayed with SecondaryTB "Monday", else 0), and TPct.
-void GetTBAverages(std::vector<RoomRow>& rows, const std::string& secondaryTB);
+void GetWinPct(std::vector<RoomRow>& rows, int weekIndex);
+// TBAvg of every row (TBSum / WeeksPlayed with the Monday tiebreaker on, else 0), and TPct.
+void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak monday);
 
 // Member indexes 0..n-1: the rows' order before any pass.
 std::vector<int> MemberOrder(std::size_t members);
 
-// The pool's order as three stable passes, least important first: the Monday key when
-// SecondaryTB is "Monday", the wins or percentage key by TBMethod, then the primary key by
-// PoolSort. Members equal on every key keep their order. On week `week`'s figures, or on
+// The pool's order (PoolOrderPasses) as stable passes on the members' keys. Members equal on
+// every key keep their order. On week `weekIndex`'s figures, or on
 // the range's.
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int week,
+void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
                    const RoomSettings& settings);
 void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
                     const RoomSettings& settings);
@@ -108,7 +108,7 @@ std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
                                    const RoomSettings& settings, int currentWeek);
 
 // The column heading of panel 1 (lblStat) by PoolSort.
-std::string RoomStatHeading(const std::string& poolSort);
+std::string RoomStatHeading(SortChoice sort);
 
 // Panel 1's lines for week indexes 0..last (the current week's index): each week's best line
 // (rank 1), worst line (the lowest-placed member who played) and a separator, the POST

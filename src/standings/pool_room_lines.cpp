@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "platform/number_format.h"
 #include "standings/pool_room.h"
@@ -21,12 +22,12 @@ void AppendValue(std::string& line, float value, const char* pattern, std::size_
 }
 
 struct LineStyle {
-  bool Confidence = false;  // points in place of percentages (PoolSort "Confidence")
-  bool Monday = false;      // Monday figures in place of "N/A" (SecondaryTB "Monday")
+  bool Confidence = false;  // points in place of percentages (sort by confidence points)
+  bool Monday = false;      // Monday figures in place of "N/A" (the Monday tiebreaker on)
 };
 
 LineStyle StyleOf(const RoomSettings& settings) {
-  return {settings.PoolSort == "Confidence", settings.SecondaryTB == "Monday"};
+  return {settings.Sort == SortChoice::Confidence, settings.Monday == MondayTiebreak::Monday};
 }
 
 // Week n: the name or "No Selections Made", W L T, points or percentage, the Monday
@@ -108,9 +109,9 @@ std::vector<std::string> OrderedLines(const std::vector<RoomRow>& rows,
 
 }  // namespace
 
-std::string RoomStatHeading(const std::string& poolSort) {
-  return poolSort == "Confidence" ? "                             W   L  T    Pts  T/B"
-                                  : "                             W   L  T    Pct  T/B";
+std::string RoomStatHeading(SortChoice sort) {
+  return sort == SortChoice::Confidence ? "                             W   L  T    Pts  T/B"
+                                        : "                             W   L  T    Pct  T/B";
 }
 
 std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,

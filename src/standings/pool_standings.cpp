@@ -1,44 +1,44 @@
 #include "standings/pool_standings.h"
 
-#include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/week_step.h"
 #include "standings/standings_lines.h"
 
 namespace quarvell {
 
-PoolStandings::PoolStandings(ProgramState& state) : state_(state) {
+PoolStandings::PoolStandings(ProgramState& state)
+    : state_(state),
+      mode_(GradingModeFor(state.PointSpreads)),
+      measure_(MondayMeasureOf(state.MondayPts)),
+      order_{TiebreakMethodOf(state.TBMethod), MondayTiebreakOf(state.SecondaryTB),
+             SortChoiceOf(state.PoolSort)} {
   endLabel_ = std::to_string(state_.CurrentWeek);
-  if (state_.PointSpreads == "Yes") ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+  SettleSpreadResults(state_);
   state_.StandingsSort = state_.PoolSort;
-  weekHeading_ = WeekHeading(state_.StandingsSort);
-  seasonHeading_ = SeasonHeading(state_.StandingsSort);
+  weekHeading_ = WeekHeading(order_.Sort);
+  seasonHeading_ = SeasonHeading(order_.Sort);
   Grade();
   Order(Keying::Load);
   ShowOneWeek();
 }
 
 int PoolStandings::InitialSortByItem() const {
-  if (state_.StandingsSort == "Confidence") return kSortByConfidence;
-  if (state_.StandingsSort == "Wins") return kSortByWins;
+  if (order_.Sort == SortChoice::Confidence) return kSortByConfidence;
+  if (order_.Sort == SortChoice::Wins) return kSortByWins;
   return kSortByWinPct;
-}
-
-OrderSettings PoolStandings::Settings() const {
-  return {state_.TBMethod, state_.SecondaryTB, state_.StandingsSort};
 }
 
 // The season and the pool stay as they are while the standings are shown (the window and
 // the player statpak over it are modal), so the grades kept stay true.
 void PoolStandings::Grade() {
-  weeksGraded_ +=
-      grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers, GradingModeFor(state_.PointSpreads),
-                     startWeek_, state_.CurrentWeek - 1);
+  weeksGraded_ += grades_.MoveTo(state_.SeasonGames, state_.PoolPlayers, mode_, startWeek_,
+                                 state_.CurrentWeek - 1);
 }
 
 // Fresh rows in player order from the grades, then the season order.
 void PoolStandings::Order(Keying keying) {
-  ComposeStandings(grades_, state_.SeasonGames, state_.PoolPlayers, state_.MondayPts, grading_);
-  OrderStandings(grading_.Rows, Settings(), keying);
+  ComposeStandings(grades_, state_.SeasonGames, state_.PoolPlayers, measure_, grading_);
+  OrderStandings(grading_.Rows, order_, keying);
 }
 
 void PoolStandings::Recompute(bool regrade) {
@@ -76,12 +76,15 @@ void PoolStandings::ChooseSortBy(int item) {
   switch (item) {
     case kSortByWins:
       state_.StandingsSort = "Wins";
+      order_.Sort = SortChoice::Wins;
       break;
     case kSortByWinPct:
       state_.StandingsSort = "WinPct";
+      order_.Sort = SortChoice::WinPct;
       break;
     case kSortByConfidence:
       state_.StandingsSort = "Confidence";
+      order_.Sort = SortChoice::Confidence;
       break;
     case kSortByNames:
       break;
@@ -90,8 +93,8 @@ void PoolStandings::ChooseSortBy(int item) {
   }
   namesOrder_ = item == kSortByNames;
   if (!namesOrder_) {
-    weekHeading_ = WeekHeading(state_.StandingsSort);
-    seasonHeading_ = SeasonHeading(state_.StandingsSort);
+    weekHeading_ = WeekHeading(order_.Sort);
+    seasonHeading_ = SeasonHeading(order_.Sort);
   }
   Recompute(false);
 }
@@ -103,7 +106,7 @@ void PoolStandings::SetShowAll(bool showAll) {
 
 void PoolStandings::ShowOneWeek() {
   view_ = StandingsView::OneWeek;
-  SortRows(grading_.Rows, WeekOrderPasses(Settings(), namesOrder_));
+  SortRows(grading_.Rows, WeekOrderPasses(order_, namesOrder_));
   List();
 }
 
@@ -125,8 +128,7 @@ void PoolStandings::EndStatPak() {
   if (state_.CurrentWeek == weekBeforeStatPak_) return;
   endLabel_ = std::to_string(state_.CurrentWeek);
   Grade();
-  Order(GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread ? Keying::Load
-                                                                          : Keying::Step);
+  Order(mode_ == GradingMode::AgainstSpread ? Keying::Load : Keying::Step);
   ShowCurrentView();
 }
 
@@ -164,7 +166,7 @@ void PoolStandings::List() {
   }
 
   // The lines themselves are made when they are asked for.
-  lineStyle_ = LineStyleFor(state_.StandingsSort, state_.SecondaryTB);
+  lineStyle_ = LineStyleFor(order_.Sort, order_.Monday);
   listedRows_.clear();
   l.LinePlayers.clear();
   l.Lines.clear();

@@ -106,9 +106,12 @@ class PoolStandings {
   void Recompute(bool regrade);
   void ShowCurrentView();
   void List();
-  OrderSettings Settings() const;
 
   ProgramState& state_;
+  // The settings the standings read, converted at the start; the sort follows Sort By.
+  GradingMode mode_;
+  MondayMeasure measure_;
+  OrderSettings order_;
   RangeGrades grades_;  // every player's graded range and end week
   int weeksGraded_ = 0;
   StandingsGrading grading_;  // the rows made from them, in their present order

@@ -27,20 +27,20 @@ constexpr std::size_t kLineCapacity = 72;
 
 }  // namespace
 
-std::string WeekHeading(const std::string& standingsSort) {
-  return standingsSort == "Confidence"
+std::string WeekHeading(SortChoice sort) {
+  return sort == SortChoice::Confidence
              ? " Dovidovudora        W  L  T    Pts.  T/B   TW   TL   TT   TPts.  SRank"
              : " Dovidovudora        W  L  T    Pct.  T/B   TW   TL  TT    Pct.   SRank";
 }
 
-std::string SeasonHeading(const std::string& standingsSort) {
-  return standingsSort == "Confidence"
+std::string SeasonHeading(SortChoice sort) {
+  return sort == SortChoice::Confidence
              ? "Pos  Dovidovudora         TW   TL   TT   TPts.    W  L  T    Pts.  T/B"
              : "Pos  Dovidovudora         TW   TL  TT     Pct.    W  L  T    Pct.  T/B";
 }
 
-LineStyle LineStyleFor(const std::string& standingsSort, const std::string& secondaryTB) {
-  return {standingsSort == "Confidence", secondaryTB == "Monday"};
+LineStyle LineStyleFor(SortChoice sort, MondayTiebreak monday) {
+  return {sort == SortChoice::Confidence, monday == MondayTiebreak::Monday};
 }
 
 std::string FormatWeekLine(const StandingsRow& row, const std::string& name, LineStyle style) {

@@ -3,21 +3,22 @@
 
 #include <string>
 
+#include "core/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {
 
 // Headings of the one-week and the season view, in the confidence-points form ("Pts") when
 // the standings rank by "Confidence", in the percentage form otherwise.
-std::string WeekHeading(const std::string& standingsSort);
-std::string SeasonHeading(const std::string& standingsSort);
+std::string WeekHeading(SortChoice sort);
+std::string SeasonHeading(SortChoice sort);
 
 // How the lines show their values.
 struct LineStyle {
   bool Confidence = false;  // points in place of percentages (StandingsSort "Confidence")
   bool MondayTB = false;    // the Monday difference in place of "N/A" (SecondaryTB "Monday")
 };
-LineStyle LineStyleFor(const std::string& standingsSort, const std::string& secondaryTB);
+LineStyle LineStyleFor(SortChoice sort, MondayTiebreak monday);
 
 // One-week line (69 columns): name, W L T, the week's Pct or Pts, T/B, TW TL TT, the range's
 // Pct or Pts, the season rank. `name` is the player's stored 18-character name.

@@ -1,5 +1,7 @@
 #include "standings/standings_report.h"
 
+#include "core/setting_choices.h"
+
 namespace quarvell {
 
 std::array<std::string, 4> StandingsHeaderLines(StandingsView view, int startWeek, int endWeek,
@@ -14,26 +16,30 @@ std::array<std::string, 4> StandingsHeaderLines(StandingsView view, int startWee
   else
     header[0] = "Player Standings:   Week " + end;
 
-  if (state.TBMethod == "MonGame")
+  const TiebreakMethod method = TiebreakMethodOf(state.TBMethod);
+  if (method == TiebreakMethod::MonGame)
     header[1] = std::string("Mon. Tiebreaker: ") +
-                (state.MondayPts == "WinningMargin" ? "Winning Margin" : "Total Points");
-  else if (state.TBMethod == "Wins")
+                (MondayMeasureOf(state.MondayPts) == MondayMeasure::WinningMargin ? "Winning Margin"
+                                                                                  : "Total Points");
+  else if (method == TiebreakMethod::Wins)
     header[1] = "Tiebreak Method: Wins";
-  else if (state.TBMethod == "WinPct")
+  else if (method == TiebreakMethod::WinPct)
     header[1] = "Tiebreak Method: Winning Pct.";
   else
     header[1] = "Tiebreak Method: None";
 
   header[2] = "Standings Determined By: ";
-  if (state.StandingsSort == "Wins")
+  const SortChoice sort = SortChoiceOf(state.StandingsSort);
+  if (sort == SortChoice::Wins)
     header[2] += "Total Wins";
-  else if (state.StandingsSort == "WinPct")
+  else if (sort == SortChoice::WinPct)
     header[2] += "Winning Pct.";
   else
     header[2] += "Confidence Pts.";
 
   header[3] =
-      std::string("Point Spreads: ") + (state.PointSpreads == "Yes" ? "In Use" : "Not Used");
+      std::string("Point Spreads: ") +
+      (GradingModeFor(state.PointSpreads) == GradingMode::AgainstSpread ? "In Use" : "Not Used");
   return header;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysts/analyst_games.h"
+#include "core/setting_choices.h"
 
 namespace quarvell {
 namespace {
@@ -222,7 +223,7 @@ TEST(SortPoolRows, OneKeyHighestFirstEqualKeysInNameOrder) {
   };
   for (const Case& c : cases) {
     auto sorted = rows;
-    SortPoolRows(sorted, c.poolSort);
+    SortPoolRows(sorted, SortChoiceOf(c.poolSort));
     EXPECT_EQ(Order(sorted), c.order) << c.poolSort;
   }
 }

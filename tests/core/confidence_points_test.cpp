@@ -15,7 +15,7 @@ PicksScreen Screen(int games, const std::string& maxCPoints) {
   for (int i = 0; i < games; ++i) s.Rows[static_cast<std::size_t>(i)].Visible = true;
   s.GameCount = games;
   s.Available.fill(true);
-  LimitAvailable(s, maxCPoints);
+  LimitAvailable(s, ConfidenceLimitOf(maxCPoints));
   return s;
 }
 
@@ -65,14 +65,14 @@ TEST(ConfidencePoints, RangesFillsAndTheAvailableColumn) {
     EXPECT_EQ(s.MaxConfValue, c.Max) << name;
     EXPECT_EQ(AvailableValues(s), c.ClearedAvailable) << name;
 
-    FillConfidence(ConfFill::Ascend, s, c.MaxCPoints);
+    FillConfidence(ConfFill::Ascend, s, ConfidenceLimitOf(c.MaxCPoints));
     EXPECT_EQ(Boxes(s), c.Games ? Count(c.Min, c.Max) : std::vector<std::string>{}) << name;
     EXPECT_EQ(AvailableValues(s), "") << name;
-    FillConfidence(ConfFill::Descend, s, c.MaxCPoints);
+    FillConfidence(ConfFill::Descend, s, ConfidenceLimitOf(c.MaxCPoints));
     EXPECT_EQ(Boxes(s), c.Games ? Count(c.Max, c.Min) : std::vector<std::string>{}) << name;
 
     SeedRandom(7);
-    FillConfidence(ConfFill::Random, s, c.MaxCPoints);
+    FillConfidence(ConfFill::Random, s, ConfidenceLimitOf(c.MaxCPoints));
     std::vector<std::string> drawn = Boxes(s);
     std::vector<std::string> expected = c.Games ? Count(c.Min, c.Max) : std::vector<std::string>{};
     auto byValue = [](const std::string& a, const std::string& b) {

@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "core/quick_picks.h"
+#include "core/setting_choices.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 
@@ -56,11 +57,13 @@ TEST(PickCaptions, TheSpreadFollowsOneLocation) {
       {10, 0, "Underdog", "Dallas", "Chicago+10"},
   };
   for (const Case& c : cases) {
-    const GameCaptions captions = PickCaptions(ScheduledGame(6, 8, c.Home, c.Away), c.Entrys, loc);
+    const GameCaptions captions =
+        PickCaptions(ScheduledGame(6, 8, c.Home, c.Away), SpreadEntryOf(c.Entrys), loc);
     EXPECT_EQ(captions.Away, c.AwayCaption) << c.Home << " " << c.Away << " " << c.Entrys;
     EXPECT_EQ(captions.Home, c.HomeCaption) << c.Home << " " << c.Away << " " << c.Entrys;
   }
-  EXPECT_EQ(PickCaptions(ScheduledGame(6, 77), "Underdog", loc).Away, "");  // no such team
+  EXPECT_EQ(PickCaptions(ScheduledGame(6, 77), SpreadEntry::Underdog, loc).Away,
+            "");  // no such team
 }
 
 TEST(PicksEntry, ListInNameOrderSelectsByPoolIndex) {

@@ -138,8 +138,8 @@ TEST(SpreadsEditor, EitherSettingStoresAGameTheSameWay) {
     EXPECT_EQ(row.HomeText, std::string(setting) == "Underdog" ? "6.5" : "") << setting;
     EXPECT_EQ(row.AwayText, std::string(setting) == "Underdog" ? "" : "6.5") << setting;
   }
-  EXPECT_EQ(SpreadsEntryLabel("Underdog"), " Place Point Spreads Next to Underdog ");
-  EXPECT_EQ(SpreadsEntryLabel("favorite"), " Place Point Spreads Next to Favorite ");
+  EXPECT_EQ(SpreadsEntryLabel(SpreadEntryOf("Underdog")), " Place Point Spreads Next to Underdog ");
+  EXPECT_EQ(SpreadsEntryLabel(SpreadEntryOf("favorite")), " Place Point Spreads Next to Favorite ");
 }
 
 TEST(SpreadsEditor, HidesSlotsWithoutAGameAndLeavesTheirSpreads) {

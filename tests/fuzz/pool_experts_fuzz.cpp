@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int week = state.CurrentWeek + step;
     if (week < kFirstExpertsWeek || week > kLastExpertsWeek) continue;
     state.CurrentWeek = week;
-    experts.ShowExperts();
+    experts.RecomputeExperts();
     CheckWeek(experts, state);
     CheckReport(experts, state);
   }

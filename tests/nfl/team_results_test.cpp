@@ -28,8 +28,8 @@ SeasonGames DallasSeason() {
   return games;
 }
 
-TEST(ShowTeamResults, LinesOfEachKindOfWeek) {
-  const TeamResults r = ShowTeamResults(DallasSeason(), Locations(), 8);
+TEST(BuildTeamResults, LinesOfEachKindOfWeek) {
+  const TeamResults r = BuildTeamResults(DallasSeason(), Locations(), 8);
   EXPECT_EQ(r.WeekLinesPS[0], "Week  1    Miami           24- 7    1  0  0    WON");
   EXPECT_EQ(r.WeekLines[0], "Week  1    Miami           24- 7    1  0  0");
   EXPECT_EQ(r.WeekLinesPS[1], "Week  2  @ Philadelphia    14-17    1  1  0    WON");
@@ -57,8 +57,8 @@ TEST(ShowTeamResults, LinesOfEachKindOfWeek) {
   EXPECT_EQ(r.AvgPA, "14.8");  // 14.75 rounds away from zero
 }
 
-TEST(ShowTeamResults, ATeamWithoutGames) {
-  const TeamResults r = ShowTeamResults(DallasSeason(), Locations(), 20);
+TEST(BuildTeamResults, ATeamWithoutGames) {
+  const TeamResults r = BuildTeamResults(DallasSeason(), Locations(), 20);
   for (int w = 0; w < 17; ++w)
     EXPECT_EQ(r.WeekLinesPS[static_cast<std::size_t>(w)].substr(7), "    OFF DATE") << w;
   EXPECT_EQ(r.WeekLinesPS[20], "Week 21");
@@ -69,19 +69,19 @@ TEST(ShowTeamResults, ATeamWithoutGames) {
   EXPECT_EQ(r.AvgPA, "0.0");
 }
 
-TEST(ShowTeamResults, AveragesCountGamesPlayedOnly) {
+TEST(BuildTeamResults, AveragesCountGamesPlayedOnly) {
   SeasonGames games{};
   for (int w = 0; w < 16; ++w) {
     GameRecord& g = games[static_cast<std::size_t>(w)][0];
     g = w < 8 ? test::PlayedGame(8, 1, 25, 10) : test::ScheduledGame(8, 1);
   }
-  const TeamResults r = ShowTeamResults(games, Locations(), 8);
+  const TeamResults r = BuildTeamResults(games, Locations(), 8);
   EXPECT_EQ(r.PointsFor, "200");
   EXPECT_EQ(r.AvgPF, "25.0");
   EXPECT_EQ(r.AvgPA, "10.0");
 }
 
-TEST(ShowTeamResults, FaultyBytesAndLongNames) {
+TEST(BuildTeamResults, FaultyBytesAndLongNames) {
   SeasonGames games{};
   games[0][0] = test::PlayedGame(8, 40, 21, 3);  // an opponent outside 1..30
   games[1][0] = test::PlayedGame(8, 1, 10, 13);
@@ -91,7 +91,7 @@ TEST(ShowTeamResults, FaultyBytesAndLongNames) {
   games[2][1] = test::PlayedGame(2, 8, 9, 6);  // a second game in one week
   TeamTable names = Locations();
   names[1] = "Arizona Cardinals Football";
-  const TeamResults r = ShowTeamResults(games, names, 8);
+  const TeamResults r = BuildTeamResults(games, names, 8);
   EXPECT_EQ(r.WeekLinesPS[0], "Week  1                    21- 3    1  0  0    WON");
   EXPECT_EQ(r.WeekLinesPS[1], "Week  2    Arizona Cardin  10-13    1  0  0    LOST");
   EXPECT_EQ(r.WeekLinesPS[2],
@@ -100,13 +100,13 @@ TEST(ShowTeamResults, FaultyBytesAndLongNames) {
   EXPECT_EQ(r.Home, "2 - 0 - 0");
   EXPECT_EQ(r.Away, "0 - 1 - 0");
   // No team: nothing matches the empty slots.
-  EXPECT_EQ(ShowTeamResults(games, names, 0).PointsFor, "0");
+  EXPECT_EQ(BuildTeamResults(games, names, 0).PointsFor, "0");
 }
 
-TEST(ShowTeamResults, Dallas1996) {
+TEST(BuildTeamResults, Dallas1996) {
   TeamTables tables = DefaultTeamTables();
   const SeasonGames games = DecodeSeason(test::ShippedFile("1996.NFL"));
-  const TeamResults r = ShowTeamResults(games, tables.TeamLocation, 8);
+  const TeamResults r = BuildTeamResults(games, tables.TeamLocation, 8);
   EXPECT_EQ(r.Home, "7 - 2 - 0");
   EXPECT_EQ(r.Away, "4 - 5 - 0");
   EXPECT_EQ(r.PS, "8 - 10 - 0");
@@ -119,18 +119,18 @@ TEST(ShowTeamResults, Dallas1996) {
   EXPECT_EQ(r.WeekLinesPS[20], "Week 21");
 }
 
-TEST(ShowTeamResults, StandingsFixtureTieAndUnplayedGames) {
+TEST(BuildTeamResults, StandingsFixtureTieAndUnplayedGames) {
   const SeasonGames games = LoadSeasonFile(std::filesystem::path(QUARVELL_SOURCE_DIR) /
                                            "tests/scenarios/fixtures/standings/1997.NFL")
                                 .Games;
-  const TeamResults chicago = ShowTeamResults(games, Locations(), 6);
-  const TeamResults minnesota = ShowTeamResults(games, Locations(), 17);
+  const TeamResults chicago = BuildTeamResults(games, Locations(), 6);
+  const TeamResults minnesota = BuildTeamResults(games, Locations(), 17);
   EXPECT_EQ(chicago.WeekLinesPS[1].substr(27), "20-20    0  1  1    LOST");
   EXPECT_EQ(minnesota.WeekLinesPS[1].substr(27), "20-20    1  0  1    WON");
   // The unplayed week-5 games end after the padded opponent and count nowhere.
   int unplayed = 0;
   for (int team = 1; team <= 30; ++team) {
-    const TeamResults r = ShowTeamResults(games, Locations(), team);
+    const TeamResults r = BuildTeamResults(games, Locations(), team);
     if (r.WeekLinesPS[4].size() == 25) ++unplayed;
   }
   EXPECT_EQ(unplayed, 4);
@@ -138,7 +138,7 @@ TEST(ShowTeamResults, StandingsFixtureTieAndUnplayedGames) {
 
 TEST(TeamReport, BodyWithAndWithoutTheSpreadResults) {
   TeamTables tables = DefaultTeamTables();
-  const TeamResults r = ShowTeamResults(DallasSeason(), tables.TeamLocation, 8);
+  const TeamResults r = BuildTeamResults(DallasSeason(), tables.TeamLocation, 8);
   const TeamReport ps = MakeTeamReport(r, tables, 8, true);
   ASSERT_EQ(ps.Body.size(), 26u);
   EXPECT_EQ(ps.Body[0], "Dallas  Cowboys");
@@ -166,7 +166,7 @@ TEST(TeamReport, BodyWithAndWithoutTheSpreadResults) {
 
 TEST(TeamReport, FileNamesFromUserDataAreMadeSafe) {
   TeamTables tables = DefaultTeamTables();
-  const TeamResults r = ShowTeamResults(SeasonGames{}, tables.TeamLocation, 8);
+  const TeamResults r = BuildTeamResults(SeasonGames{}, tables.TeamLocation, 8);
   for (auto [abr, file] : {std::pair{"../x", ".._x.txt"}, std::pair{"", "Team8.txt"},
                            std::pair{"..", "Team8.txt"}, std::pair{"A\\B", "A_B.txt"}}) {
     tables.TeamCityAbr[8] = abr;
@@ -177,7 +177,7 @@ TEST(TeamReport, FileNamesFromUserDataAreMadeSafe) {
 TEST(TeamReport, WebPageAndPrintout) {
   TeamTables tables = DefaultTeamTables();
   const TeamReport report =
-      MakeTeamReport(ShowTeamResults(DallasSeason(), tables.TeamLocation, 8), tables, 8, true);
+      MakeTeamReport(BuildTeamResults(DallasSeason(), tables.TeamLocation, 8), tables, 8, true);
   const std::string page = BuildWebPage(TeamWebPage(report), "Acme Pool", "BW");
   EXPECT_NE(page.find("<HEAD><TITLE>NFL Team Results</TITLE></HEAD>\r\n"
                       "<BODY BGCOLOR=#003399 TEXT=WHITE>\r\n"

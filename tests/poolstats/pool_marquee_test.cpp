@@ -175,14 +175,15 @@ TEST(PoolMarqueeRanking, Captions) {
                                                        {"WinPct", "Winning Pct"},
                                                        {"Confidence", "Con. Pts"},
                                                        {"wins", "Con. Pts"}};
-  for (const auto& [value, caption] : sorts) EXPECT_EQ(MarqueeSortCaption(value), caption) << value;
+  for (const auto& [value, caption] : sorts)
+    EXPECT_EQ(MarqueeSortCaption(SortChoiceOf(value)), caption) << value;
   const std::pair<const char*, const char*> methods[] = {{"MonGame", "Mon. Pts"},
                                                          {"Wins", "Total Wins"},
                                                          {"WinPct", "Win Pct."},
                                                          {"NotUsed", "Not Used"},
                                                          {"", "Not Used"}};
   for (const auto& [value, caption] : methods)
-    EXPECT_EQ(MarqueeTiebreakCaption(value), caption) << value;
+    EXPECT_EQ(MarqueeTiebreakCaption(TiebreakMethodOf(value)), caption) << value;
 }
 
 // What the board is asked to show: a message, a pause, the next message...

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setting_choices.h"
 #include "poolstats/pool_week_totals.h"
 #include "poolstats/statpak_hand_season.h"
 #include "support/program_files.h"
@@ -138,15 +139,16 @@ TEST(PoolWeekTotals, BadInput) {
   test::Pick(guessed, 0, 0, 1, 7);
   PlayerRecord noTeam = test::NamedPlayer("Bytes");
   for (int slot : {0, kMondaySlot}) test::Pick(noTeam, 0, slot, slot == 0 ? 31 : 255, 9);
-  const PoolWeekTotals totals =
-      GetPoolWeekTotals(games, {guessed, noTeam}, 0, GradingMode::StraightUp, "TotalPoints");
+  const PoolWeekTotals totals = GetPoolWeekTotals(
+      games, {guessed, noTeam}, 0, GradingMode::StraightUp, MondayMeasure::TotalPoints);
   EXPECT_EQ(totals.TiebreakSum, 260);  // the guess 0 against 130 + 130
   EXPECT_EQ(totals.PlayersPlayed, 1);  // bytes naming no team are no picks
   EXPECT_EQ(totals.Wins, 1);
   EXPECT_EQ(totals.Points(), 7.0);
   // Weeks outside the season sum nothing.
-  EXPECT_EQ(GetPoolWeekTotals(games, {guessed}, 21, GradingMode::StraightUp, "TotalPoints"),
-            PoolWeekTotals{});
+  EXPECT_EQ(
+      GetPoolWeekTotals(games, {guessed}, 21, GradingMode::StraightUp, MondayMeasure::TotalPoints),
+      PoolWeekTotals{});
 }
 
 // Thirty thousand players winning every pick of a full week: season sums far past 16 bits,

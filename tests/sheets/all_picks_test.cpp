@@ -115,10 +115,10 @@ TEST(AllPicks, SettingsAreReadWithDefaultsAndWrittenInOneRewrite) {
 }
 
 TEST(AllPicks, CaptionOfTheStandingsOrder) {
-  EXPECT_EQ(StandingsOrderCaption("WinPct"), "Winning Percentage");
-  EXPECT_EQ(StandingsOrderCaption("Wins"), "Total Wins");
-  EXPECT_EQ(StandingsOrderCaption("Confidence"), "Confidence Points");
-  EXPECT_EQ(StandingsOrderCaption("wins"), "Confidence Points");
+  EXPECT_EQ(StandingsOrderCaption(SortChoiceOf("WinPct")), "Winning Percentage");
+  EXPECT_EQ(StandingsOrderCaption(SortChoiceOf("Wins")), "Total Wins");
+  EXPECT_EQ(StandingsOrderCaption(SortChoiceOf("Confidence")), "Confidence Points");
+  EXPECT_EQ(StandingsOrderCaption(SortChoiceOf("wins")), "Confidence Points");
 }
 
 }  // namespace

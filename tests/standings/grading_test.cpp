@@ -117,13 +117,13 @@ TEST(GetMondayFigure, ByMondayPts) {
   const GameRecord won = PlayedGame(7, 8, 24, 27);  // away wins by 3, 51 points
   const GameRecord tied = PlayedGame(7, 8, 17, 17);
   const GameRecord unscored = ScheduledGame(7, 8);
-  EXPECT_EQ(GetMondayFigure(won, "TotalPoints"), 51);
-  EXPECT_EQ(GetMondayFigure(won, "WinningMargin"), 3);
-  EXPECT_EQ(GetMondayFigure(won, "NotUsed"), 3);
-  EXPECT_EQ(GetMondayFigure(won, "totalpoints"), 3);  // compared exactly
-  EXPECT_EQ(GetMondayFigure(tied, "WinningMargin"), 0);
-  EXPECT_EQ(GetMondayFigure(tied, "TotalPoints"), 34);
-  EXPECT_EQ(GetMondayFigure(unscored, "TotalPoints"), 0);
+  EXPECT_EQ(GetMondayFigure(won, MondayMeasureOf("TotalPoints")), 51);
+  EXPECT_EQ(GetMondayFigure(won, MondayMeasureOf("WinningMargin")), 3);
+  EXPECT_EQ(GetMondayFigure(won, MondayMeasureOf("NotUsed")), 3);
+  EXPECT_EQ(GetMondayFigure(won, MondayMeasureOf("totalpoints")), 3);  // compared exactly
+  EXPECT_EQ(GetMondayFigure(tied, MondayMeasureOf("WinningMargin")), 0);
+  EXPECT_EQ(GetMondayFigure(tied, MondayMeasureOf("TotalPoints")), 34);
+  EXPECT_EQ(GetMondayFigure(unscored, MondayMeasureOf("TotalPoints")), 0);
   EXPECT_EQ(GetTiebreakDiff(45, 51), 6);
   EXPECT_EQ(GetTiebreakDiff(60, 51), 9);
   EXPECT_EQ(GetTiebreakDiff(0, 510), 510);  // two scores of 255: wider than a byte

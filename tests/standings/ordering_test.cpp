@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "standings/grading.h"
 
 namespace quarvell {
 namespace {
+
+// The order's settings from the settings' texts.
+OrderSettings Order(const std::string& tbMethod, const std::string& secondaryTB,
+                    const std::string& sort) {
+  return {TiebreakMethodOf(tbMethod), MondayTiebreakOf(secondaryTB), SortChoiceOf(sort)};
+}
 
 // The early-exit bubble sort that swaps only on a strict comparison: the order the library
 // sort must reproduce.
@@ -117,7 +124,7 @@ TEST(RankRows, CompetitionRanks) {
   RankRows(none, RowKey::TW);
   EXPECT_TRUE(none.empty());
   std::vector<StandingsRow> one{Row(0, 0, 0, 0, 0)};
-  OrderStandings(one, {"MonGame", "Monday", "Wins"}, Keying::Load);
+  OrderStandings(one, Order("MonGame", "Monday", "Wins"), Keying::Load);
   EXPECT_EQ(one[0].SRank, 1);
 }
 
@@ -126,11 +133,11 @@ TEST(RankRows, EqualPercentagesShareARank) {
   std::vector<StandingsRow> rows{Row(0, 0, 2, GetWinPct(2, 1, 0), 0),
                                  Row(1, 0, 4, GetWinPct(4, 2, 0), 0),
                                  Row(2, 0, 1, GetWinPct(1, 1, 0), 0)};
-  OrderStandings(rows, {"NotUsed", "None", "WinPct"}, Keying::Load);
+  OrderStandings(rows, Order("NotUsed", "None", "WinPct"), Keying::Load);
   EXPECT_EQ(Players(rows), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Ranks(rows), (std::vector<int>{1, 1, 3}));
   // With "Wins" as the first tiebreaker the 4-2-0 player is listed first, same rank.
-  OrderStandings(rows, {"Wins", "None", "WinPct"}, Keying::Step);
+  OrderStandings(rows, Order("Wins", "None", "WinPct"), Keying::Step);
   EXPECT_EQ(Players(rows), (std::vector<int>{1, 0, 2}));
   EXPECT_EQ(Ranks(rows), (std::vector<int>{1, 1, 3}));
 }
@@ -182,7 +189,7 @@ TEST(OrderStandings, EverySettingAndKeying) {
   };
   for (const Case& c : cases) {
     std::vector<StandingsRow> rows = SixPlayers();
-    OrderStandings(rows, {c.tbMethod, c.secondaryTB, c.sort}, c.keying);
+    OrderStandings(rows, Order(c.tbMethod, c.secondaryTB, c.sort), c.keying);
     const std::string what = std::string(c.tbMethod) + "/" + c.secondaryTB + "/" + c.sort +
                              (c.keying == load ? " load" : " step");
     EXPECT_EQ(Players(rows), c.order) << what;
@@ -225,7 +232,7 @@ TEST(WeekOrder, PassesOnTheShownWeek) {
   };
   for (const Case& c : cases) {
     std::vector<StandingsRow> rows = seasonOrder;
-    SortRows(rows, WeekOrderPasses({c.tbMethod, c.secondaryTB, c.sort}, c.names));
+    SortRows(rows, WeekOrderPasses(Order(c.tbMethod, c.secondaryTB, c.sort), c.names));
     EXPECT_EQ(Players(rows), c.order)
         << c.tbMethod << "/" << c.secondaryTB << "/" << c.sort << (c.names ? " names" : "");
     EXPECT_EQ(Ranks(rows).size(), 5u);

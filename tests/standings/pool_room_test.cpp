@@ -8,11 +8,25 @@
 #include <string>
 
 #include "core/game_rules.h"
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
 namespace {
+
+// The room's options from the settings' texts.
+RoomSettings TextSettings(const std::string& pointSpreads, const std::string& poolSort,
+                          const std::string& tbMethod, const std::string& secondaryTB,
+                          const std::string& mondayPts) {
+  SettingsValues values;
+  values.PointSpreads = pointSpreads;
+  values.PoolSort = poolSort;
+  values.TBMethod = tbMethod;
+  values.SecondaryTB = secondaryTB;
+  values.MondayPts = mondayPts;
+  return RoomSettingsOf(values);
+}
 
 std::vector<PlayerRecord> Pool(std::initializer_list<const char*> names) {
   std::vector<PlayerRecord> pool;
@@ -39,7 +53,7 @@ TEST(RankPoolWeeks, TiesKeepThePreviousWeeksOrder) {
     test::Pick(pool[p], 1, 0, week2[p][0]);
     test::Pick(pool[p], 1, 1, week2[p][1]);
   }
-  const RoomSettings settings{"No", "Wins", "NotUsed", "None", "TotalPoints"};
+  const RoomSettings settings = TextSettings("No", "Wins", "NotUsed", "None", "TotalPoints");
 
   const std::vector<RoomRow> rows = RankPoolWeeks(games, pool, settings, 3);
   // Week 1 in name order among equals: Bob, Cy, Ann, Dee. Week 2 from there: Cy before Ann.
@@ -74,7 +88,8 @@ TEST(RankPoolWeeks, PicksOnUnscoredGames) {
   pool[2].Tiebreaker[0] = 20;
   test::Pick(pool[3], 0, 0, 2, 1);
   pool[3].Tiebreaker[0] = 45;
-  const RoomSettings settings{"No", "Confidence", "MonGame", "Monday", "TotalPoints"};
+  const RoomSettings settings =
+      TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
   EXPECT_EQ(
       GetFirstLastLines(games, pool, settings, 1),
       (std::vector<std::string>{"Week  1: No Selections Made  0   0  0    0.0   0",
@@ -87,7 +102,7 @@ class PushAndMonday : public ::testing::Test {
  protected:
   SeasonGames games{};
   std::vector<PlayerRecord> pool = Pool({"Ann", "Bob"});
-  RoomSettings settings{"Yes", "Confidence", "NotUsed", "Monday", "TotalPoints"};
+  RoomSettings settings = TextSettings("Yes", "Confidence", "NotUsed", "Monday", "TotalPoints");
 
   void SetUp() override {
     games[0][0] = test::PlayedGame(1, 2, 20, 17, 0, 3);
@@ -123,7 +138,7 @@ TEST_F(PushAndMonday, TheMondayRecordAndAverage) {
             (std::vector<std::string>{Name("Bob") + "    Weeks Played:  1        0.00",
                                       Name("Ann") + "    Weeks Played:  1        3.00"}));
   // Straight up the same picks are two wins for Ann and a win and a loss for Bob.
-  settings.PointSpreads = "No";
+  settings.Mode = GradingModeFor("No");
   EXPECT_EQ(GetBestMNLines(games, pool, settings, 1)[1],
             Name("Bob") + "           0   1  0    0.0   0.0");
   EXPECT_EQ(GetHottestLines(games, pool, settings, 1, 1)[0],
@@ -142,7 +157,7 @@ TEST(PoolRoomMonday, UnscoredMondayGameAddsTheWholeGuess) {
   pool[0].Tiebreaker[0] = 30;
   test::Pick(pool[0], 1, kMondaySlot, 3);
   pool[0].Tiebreaker[1] = 45;
-  const RoomSettings settings{"No", "Wins", "MonGame", "Monday", "TotalPoints"};
+  const RoomSettings settings = TextSettings("No", "Wins", "MonGame", "Monday", "TotalPoints");
   EXPECT_EQ(GetBestTBLines(games, pool, settings, 2),
             std::vector<std::string>{Name("Ann") + "    Weeks Played:  1       45.00"});
   // Over both weeks of picks: 30 from 24 and 45 from 0.
@@ -155,7 +170,8 @@ TEST(PoolRoomRange, StartAfterEndGradesNothing) {
   games[1][0] = test::PlayedGame(1, 2, 20, 10);
   std::vector<PlayerRecord> pool = Pool({"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
   for (PlayerRecord& p : pool) test::Pick(p, 1, 0, 1, 1);
-  const RoomSettings settings{"No", "Confidence", "MonGame", "Monday", "TotalPoints"};
+  const RoomSettings settings =
+      TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
   std::vector<std::string> expected;
   for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Eve"})
     expected.push_back(Name(name) + "           0   0  0    0.0   0.0");
@@ -175,7 +191,7 @@ TEST(PoolRoomMonday, NoMondayTiebreaker) {
   pool[0].Tiebreaker[0] = 60;
   test::Pick(pool[1], 0, kMondaySlot, 3);
   pool[1].Tiebreaker[0] = 30;
-  const RoomSettings settings{"No", "WinPct", "NotUsed", "None", "TotalPoints"};
+  const RoomSettings settings = TextSettings("No", "WinPct", "NotUsed", "None", "TotalPoints");
   EXPECT_EQ(GetBestTBLines(games, pool, settings, 1),
             (std::vector<std::string>{Name("Ann") + "    Weeks Played:  1        N/A",
                                       Name("Bob") + "    Weeks Played:  1        N/A"}));
@@ -190,14 +206,15 @@ TEST(PoolRoomLines, TheWeekThreeLineAndFiveEighths) {
   for (int w = 0; w < 3; ++w) rows[0].Weeks[static_cast<std::size_t>(w)].Rank = 1;
   RoomWeek& week3 = rows[0].Weeks[2];
   week3 = {9, 5, 0, 71, 0, 1, 6, true};
-  const RoomSettings settings{"No", "Confidence", "MonGame", "Monday", "TotalPoints"};
+  const RoomSettings settings =
+      TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
   EXPECT_EQ(FillFirstLast(rows, pool, 2, settings)[6],
             "Week  3: " + Name("Abbott") + "  9   5  0   71.0   6");
 
   // 5 / 8 is exactly 0.625: "#0.00" rounds the half away from zero (printf gives "0.62").
   rows[0].TBSum = 5;
   rows[0].WeeksPlayed = 8;
-  GetTBAverages(rows, "Monday");
+  GetTBAverages(rows, MondayTiebreakOf("Monday"));
   EXPECT_EQ(rows[0].TBAvg, 0.625f);
   EXPECT_EQ(FillBestTB(rows, MemberOrder(1), pool, settings)[0],
             Name("Abbott") + "    Weeks Played:  8        0.63");
@@ -206,7 +223,8 @@ TEST(PoolRoomLines, TheWeekThreeLineAndFiveEighths) {
 TEST(PoolRoomLines, PostSeasonSeparator) {
   std::vector<PlayerRecord> pool = Pool({"Ann"});
   const std::vector<RoomRow> rows = FreshRoomRows(1);
-  const RoomSettings settings{"No", "Confidence", "MonGame", "Monday", "TotalPoints"};
+  const RoomSettings settings =
+      TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
   const std::vector<std::string> seventeen = FillFirstLast(rows, pool, 16, settings);
   ASSERT_EQ(seventeen.size(), 51u);
   EXPECT_EQ(seventeen[50], kDashes);
@@ -232,10 +250,10 @@ TEST(OrderRoomRange, PassesByTheOptions) {
     rows[i].TBAvg = figures[i].avg;
   }
   std::vector<int> order = MemberOrder(5);
-  OrderRoomRange(order, rows, {"No", "Confidence", "Wins", "Monday", "TotalPoints"});
+  OrderRoomRange(order, rows, TextSettings("No", "Confidence", "Wins", "Monday", "TotalPoints"));
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0, 4}));
   order = MemberOrder(5);
-  OrderRoomRange(order, rows, {"No", "Wins", "NotUsed", "None", "TotalPoints"});
+  OrderRoomRange(order, rows, TextSettings("No", "Wins", "NotUsed", "None", "TotalPoints"));
   EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 4, 3}));
   order = MemberOrder(5);
   OrderRoomByTBAverage(order, rows);
@@ -243,8 +261,10 @@ TEST(OrderRoomRange, PassesByTheOptions) {
 }
 
 TEST(RoomStatHeading, ByPoolSort) {
-  EXPECT_EQ(RoomStatHeading("Confidence"), "                             W   L  T    Pts  T/B");
-  EXPECT_EQ(RoomStatHeading("Wins"), "                             W   L  T    Pct  T/B");
+  EXPECT_EQ(RoomStatHeading(SortChoiceOf("Confidence")),
+            "                             W   L  T    Pts  T/B");
+  EXPECT_EQ(RoomStatHeading(SortChoiceOf("Wins")),
+            "                             W   L  T    Pct  T/B");
 }
 
 // The best and worst lines found member by member are those of the pool ordered and ranked
@@ -278,7 +298,8 @@ TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
       for (const char* tbMethod : {"MonGame", "Wins", "WinPct", "NotUsed"})
         for (const char* secondary : {"Monday", "None"})
           for (const int week : {1, 5, 17, 21}) {
-            const RoomSettings settings{spreads, poolSort, tbMethod, secondary, "TotalPoints"};
+            const RoomSettings settings =
+                TextSettings(spreads, poolSort, tbMethod, secondary, "TotalPoints");
             EXPECT_EQ(
                 GetFirstLastLines(games, pool, settings, week),
                 FillFirstLast(RankPoolWeeks(games, pool, settings, week), pool, week - 1, settings))

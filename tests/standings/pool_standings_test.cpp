@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/setting_choices.h"
 #include "core/text.h"
 #include "standings/standings_lines.h"
 #include "support/season_builder.h"
@@ -64,7 +65,7 @@ TEST(PoolStandings, OpensOnTheWeekView) {
   EXPECT_EQ(s.StandingsSort, "Confidence");  // taken from PoolSort
   EXPECT_EQ(st.InitialSortByItem(), kSortByConfidence);
   EXPECT_EQ(l.View, StandingsView::OneWeek);
-  EXPECT_EQ(l.Caption, WeekHeading("Confidence"));
+  EXPECT_EQ(l.Caption, WeekHeading(SortChoice::Confidence));
   EXPECT_EQ(l.EndLabel, "2");
   EXPECT_EQ(l.StartLabel, "1");
   EXPECT_EQ(l.PoolCount, "5");
@@ -104,7 +105,7 @@ TEST(PoolStandings, SeasonViewKeepsTheWeekOrderWithinARank) {
   st.ShowSeason();
   const StandingsListing& l = st.Listing();
   EXPECT_EQ(l.View, StandingsView::Season);
-  EXPECT_EQ(l.Caption, SeasonHeading("Confidence"));
+  EXPECT_EQ(l.Caption, SeasonHeading(SortChoice::Confidence));
   EXPECT_EQ(l.ActiveLabel, "Played Weeks 1-2");
   EXPECT_EQ(l.ActiveCount, "4");
   EXPECT_EQ(l.LeftLabel, " Weeks 1 - 2 ");
@@ -132,7 +133,7 @@ TEST(PoolStandings, SortByRegradesAndRanks) {
   EXPECT_EQ(s.StandingsSort, "Wins");
   const StandingsListing& l = st.Listing();
   EXPECT_EQ(l.View, StandingsView::Season);
-  EXPECT_EQ(l.Caption, SeasonHeading("Wins"));
+  EXPECT_EQ(l.Caption, SeasonHeading(SortChoice::Wins));
   // Range wins: Ann 6, Cal 3 and Eve 3 (Cal first by T/B 0), Ben 2.
   EXPECT_EQ(l.Lines, (Lines{
                          "  1 " + Name("Ann") + "    6    0   0    100.0    3  0  0   100.0   2",
@@ -149,7 +150,7 @@ TEST(PoolStandings, SortByRegradesAndRanks) {
   EXPECT_EQ(st.Listing().Lines[1].substr(0, 4), "  4 ");
   st.ShowOneWeek();
   EXPECT_EQ(st.Listing().LinePlayers, (std::vector<int>{0, 1, 2, 4}));
-  EXPECT_EQ(st.Listing().Caption, WeekHeading("Wins"));
+  EXPECT_EQ(st.Listing().Caption, WeekHeading(SortChoice::Wins));
 
   st.ChooseSortBy(kSortByWins);
   EXPECT_FALSE(st.NamesOrder());
@@ -158,7 +159,7 @@ TEST(PoolStandings, SortByRegradesAndRanks) {
 
   st.ChooseSortBy(kSortByConfidence);
   EXPECT_EQ(s.StandingsSort, "Confidence");
-  EXPECT_EQ(st.Listing().Caption, WeekHeading("Confidence"));
+  EXPECT_EQ(st.Listing().Caption, WeekHeading(SortChoice::Confidence));
 }
 
 TEST(PoolStandings, OpensRankedByPercentage) {
@@ -166,7 +167,7 @@ TEST(PoolStandings, OpensRankedByPercentage) {
   s.PoolSort = "WinPct";
   PoolStandings st(s);
   EXPECT_EQ(st.InitialSortByItem(), kSortByWinPct);
-  EXPECT_EQ(st.Listing().Caption, WeekHeading("WinPct"));
+  EXPECT_EQ(st.Listing().Caption, WeekHeading(SortChoice::WinPct));
   st.ShowSeason();
   // 100.0 (Cal by T/B 0, then Ann), 50.0, 33.3.
   EXPECT_EQ(st.Listing().LinePlayers, (std::vector<int>{2, 0, 4, 1}));
@@ -177,7 +178,7 @@ TEST(PoolStandings, OpensRankedByPercentage) {
   s.PoolSort = "Unknown";  // ranks by points, listed with percentages
   PoolStandings other(s);
   EXPECT_EQ(other.InitialSortByItem(), kSortByWinPct);
-  EXPECT_EQ(other.Listing().Caption, WeekHeading("WinPct"));
+  EXPECT_EQ(other.Listing().Caption, WeekHeading(SortChoice::WinPct));
   EXPECT_EQ(other.Grading().Rows[1].Player, 0);  // week order on points: Cal, Ann, ...
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/report_printing.h"
+#include "core/setting_choices.h"
 #include "standings/standings_lines.h"
 #include "support/recording_printer.h"
 
@@ -73,7 +74,7 @@ StandingsReport TwoLineReport(const std::string& endLabel) {
   l.StartWeek = 1;
   l.EndWeek = 7;
   l.EndLabel = endLabel;
-  l.Caption = WeekHeading("Confidence");
+  l.Caption = WeekHeading(SortChoice::Confidence);
   l.Lines = {"first line", "second line"};
   ProgramState s;
   s.StandingsSort = "Confidence";
@@ -84,27 +85,27 @@ TEST(StandingsReport, TextFile) {
   EXPECT_EQ(StandingsTextFileName(TwoLineReport("7")), "PStnd7.txt");
   EXPECT_EQ(StandingsTextFileName(TwoLineReport(" 7")), "PStnd 7.txt");
   EXPECT_EQ(StandingsTextFileLines(TwoLineReport("7")),
-            (std::vector<std::string>{"Player Standings:   Week 7", "Mon. Tiebreaker: Total Points",
-                                      "Standings Determined By: Confidence Pts.",
-                                      "Point Spreads: Not Used", "", WeekHeading("Confidence"), "",
-                                      "first line", "second line"}));
+            (std::vector<std::string>{
+                "Player Standings:   Week 7", "Mon. Tiebreaker: Total Points",
+                "Standings Determined By: Confidence Pts.", "Point Spreads: Not Used", "",
+                WeekHeading(SortChoice::Confidence), "", "first line", "second line"}));
 }
 
 TEST(StandingsReport, Clipboard) {
   EXPECT_EQ(StandingsClipboardText(TwoLineReport("7")),
             "Player Standings:   Week 7\r\nMon. Tiebreaker: Total Points\r\n"
             "Standings Determined By: Confidence Pts.\r\nPoint Spreads: Not Used\r\n\r\n" +
-                WeekHeading("Confidence") + "\r\nfirst line\r\nsecond line\r\n");
+                WeekHeading(SortChoice::Confidence) + "\r\nfirst line\r\nsecond line\r\n");
   StandingsReport empty = TwoLineReport("7");
   empty.Lines.clear();
   const std::string text = StandingsClipboardText(empty);
-  EXPECT_EQ(text.substr(text.size() - WeekHeading("Confidence").size() - 2),
-            WeekHeading("Confidence") + "\r\n");
+  EXPECT_EQ(text.substr(text.size() - WeekHeading(SortChoice::Confidence).size() - 2),
+            WeekHeading(SortChoice::Confidence) + "\r\n");
 }
 
 TEST(StandingsReport, WebPage) {
   const StandingsReport r = TwoLineReport("7");
-  const std::string heading = WeekHeading("Confidence");
+  const std::string heading = WeekHeading(SortChoice::Confidence);
   const std::string block =
       "<PRE><STRONG>\r\n"
       "Player Standings:   Week 7\r\nMon. Tiebreaker: Total Points\r\n"
@@ -151,7 +152,7 @@ TEST_F(StandingsPrinting, OneCopy) {
             "text 6912,924 \"Sans Serif\" 14 w500 - \"Point Spreads: Not Used\"\n"
             "line 0,1296 11520,1296 w2\n"
             "text 0,1894 \"Courier New\" 12 w500 u \"" +
-                WeekHeading("Confidence") +
+                WeekHeading(SortChoice::Confidence) +
                 "\"\n"
                 "text 0,2446 \"Courier New\" 12 w500 u \"first line\"\n"
                 "text 0,2722 \"Courier New\" 12 w500 u \"second line\"\n"
@@ -168,7 +169,8 @@ TEST_F(StandingsPrinting, LongListsGoOnWithTheHeading) {
   std::vector<std::size_t> pages, headings;
   for (std::size_t i = 0; i < log.size(); ++i) {
     if (log[i].rfind("page ", 0) == 0 || log[i].rfind("begin ", 0) == 0) pages.push_back(i);
-    if (log[i].find(WeekHeading("Confidence")) != std::string::npos) headings.push_back(i);
+    if (log[i].find(WeekHeading(SortChoice::Confidence)) != std::string::npos)
+      headings.push_back(i);
   }
   // Each copy: the header block once, a second page that starts with the heading.
   ASSERT_EQ(pages.size(), 4u);
@@ -196,7 +198,7 @@ TEST(StandingsReport, FromTheShownStandings) {
   const StandingsReport r = MakeStandingsReport(st.Listing(), s);
   EXPECT_EQ(r.Header[0], "Season Standings   Week 1 To Week 3");
   EXPECT_EQ(r.Header[2], "Standings Determined By: Total Wins");
-  EXPECT_EQ(r.ColumnHeading, SeasonHeading("Wins"));
+  EXPECT_EQ(r.ColumnHeading, SeasonHeading(SortChoice::Wins));
   EXPECT_EQ(r.Lines, st.Listing().Lines);  // only the listed player
   EXPECT_EQ(r.Lines.size(), 1u);
   EXPECT_EQ(r.EndLabel, "3");

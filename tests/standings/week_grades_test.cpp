@@ -30,8 +30,8 @@ StandingsGrading SimpleStandings(const SeasonGames& season, const std::vector<Pl
                                  const std::string& mondayPts) {
   StandingsGrading g;
   g.Rows.resize(pool.size());
-  const int actual =
-      GetMondayFigure(season[std::clamp(endWeek, 0, kWeeks - 1)][kMondaySlot], mondayPts);
+  const int actual = GetMondayFigure(season[std::clamp(endWeek, 0, kWeeks - 1)][kMondaySlot],
+                                     MondayMeasureOf(mondayPts));
   for (std::size_t r = 0; r < pool.size(); ++r) {
     StandingsRow& row = g.Rows[r];
     row.Player = static_cast<int>(r);
@@ -224,7 +224,7 @@ TEST(RangeGrades, MovesGradeOnlyTheWeeksThatChange) {
                 first ? m.end - m.start + 1 : m.graded)
           << m.start << "-" << m.end;
       StandingsGrading composed;
-      ComposeStandings(grades, season, pool, "TotalPoints", composed);
+      ComposeStandings(grades, season, pool, MondayMeasure::TotalPoints, composed);
       const StandingsGrading fresh =
           GradeStandings(season, pool, m.start, m.end, mode, "TotalPoints");
       ASSERT_EQ(composed.Rows, fresh.Rows) << m.start << "-" << m.end;

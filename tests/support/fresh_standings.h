@@ -17,7 +17,7 @@ inline StandingsGrading GradeStandings(const SeasonGames& games,
   RangeGrades grades;
   grades.MoveTo(games, players, mode, wkStart, endWeek);
   StandingsGrading grading;
-  ComposeStandings(grades, games, players, mondayPts, grading);
+  ComposeStandings(grades, games, players, MondayMeasureOf(mondayPts), grading);
   return grading;
 }
 

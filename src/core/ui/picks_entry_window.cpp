@@ -17,6 +17,7 @@
 #include "core/confidence_points.h"
 #include "core/menu_rules.h"
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "core/ui/byte_box_filter.h"
 #include "core/ui/fast_line_combo.h"
 #include "core/ui/form_builder.h"
@@ -82,9 +83,10 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
   CreateControls();
 
   // The load.
-  lblFavUnd->setText(state_.PSEntrys == "Favorite" ? QStringLiteral(" Favorite Shows Points ")
-                                                   : QStringLiteral(" Underdog Shows Points "));
-  if (state_.SecondaryTB == "None") {
+  lblFavUnd->setText(SpreadEntryOf(state_.PSEntrys) == SpreadEntry::Favorite
+                         ? QStringLiteral(" Favorite Shows Points ")
+                         : QStringLiteral(" Underdog Shows Points "));
+  if (MondayTiebreakOf(state_.SecondaryTB) == MondayTiebreak::None) {
     lblTiebreaker->hide();
     txtMP->hide();
   }
@@ -99,8 +101,9 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
     ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
   }
   lblWeek->setText(QString::number(state_.CurrentWeek));
-  lblTiebreaker->setText(state_.MondayPts == "TotalPoints" ? QStringLiteral("Total Points")
-                                                           : QStringLiteral("Winning Margin"));
+  lblTiebreaker->setText(MondayMeasureOf(state_.MondayPts) == MondayMeasure::TotalPoints
+                             ? QStringLiteral("Total Points")
+                             : QStringLiteral("Winning Margin"));
   if (entry_.Confidence()) {
     CenterForm(this, 100);
   } else {
@@ -281,7 +284,7 @@ void frmPicks::QuickPick_Click(QuickPick button) {
 
 void frmPicks::ConfidenceFill_Click(ConfFill fill) {
   if (!CheckLeftBox()) return;
-  FillConfidence(fill, entry_.MutableScreen(), state_.MaxCPoints);
+  FillConfidence(fill, entry_.MutableScreen(), entry_.Limit());
   entry_.MarkChanged();
   ShowScreen();
 }

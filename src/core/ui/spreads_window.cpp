@@ -45,7 +45,7 @@ frmSpreads::frmSpreads(ProgramState& state, QWidget* parent)
 
   CenterForm(this, kRaise);
   ShowLoadedWeek();
-  lblFavUnd->setText(ToQString(SpreadsEntryLabel(state_.PSEntrys)));
+  lblFavUnd->setText(ToQString(SpreadsEntryLabel(model_.Entry())));
   SetHourglass(false);
 }
 

@@ -118,7 +118,7 @@ void frmTResults::CreateControls() {
 int frmTResults::ChosenTeam() const { return Combo1->currentData().toInt(); }
 
 void frmTResults::ShowTeamResults(int team) {
-  results_ = quarvell::ShowTeamResults(state_.SeasonGames, state_.TeamLocation, team);
+  results_ = quarvell::BuildTeamResults(state_.SeasonGames, state_.TeamLocation, team);
   lstTResults->clear();
   QStringList lines;
   for (const std::string& line : results_.ListLines) lines << ToQString(line);

@@ -194,13 +194,13 @@ void frmExpert::SpinButton1_SpinDown() {
     return;
   }
   if (!StepCurrentWeek(state_, lblWeek, -1, kExpertsWeekStep)) return;
-  experts_.ShowExperts();
+  experts_.RecomputeExperts();
   ShowExperts();
 }
 
 void frmExpert::SpinButton1_SpinUp() {
   if (!StepCurrentWeek(state_, lblWeek, +1, kExpertsWeekStep)) return;
-  experts_.ShowExperts();
+  experts_.RecomputeExperts();
   ShowExperts();
 }
 

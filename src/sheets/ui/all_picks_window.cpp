@@ -139,7 +139,7 @@ void frmMatrix::CreateControls() {
 void frmMatrix::Load() {
   CenterForm(this);
   const AllPicksSettings saved = ReadAllPicksSettings(state_.IniFile);
-  OpSort[0]->setText(ToQString(StandingsOrderCaption(state_.PoolSort)));
+  OpSort[0]->setText(ToQString(StandingsOrderCaption(SortChoiceOf(state_.PoolSort))));
   (state_.PicksheetTeam == "City" ? OpCity : OpName)->setChecked(true);
   OpSort[saved.APSort == "Names" ? 1 : 0]->setChecked(true);
   (saved.PrintCopies == "Active" ? OpActive : OpEntire)->setChecked(true);

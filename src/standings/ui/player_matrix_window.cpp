@@ -6,6 +6,7 @@
 
 #include "core/menu_rules.h"
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/report_writers.h"
 #include "core/ui/window_helpers.h"
@@ -89,7 +90,8 @@ void frmPMatrix::CreateControls() {
 void frmPMatrix::ShowMatrix() {
   const int week = state_.CurrentWeek - 1;
   matrix_.Show(state_.SeasonGames[static_cast<std::size_t>(week)], week,
-               state_.PointSpreads == "Yes", ckShowAll->isChecked(), ckConPts->isChecked());
+               GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread,
+               ckShowAll->isChecked(), ckConPts->isChecked());
   const MatrixLabels labels = matrix_.Labels();
   lblAway->setText(ToQString(labels.Away));
   lblPts->setText(ToQString(labels.Pts));

@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "core/game_rules.h"
 #include "core/program_state.h"
+#include "core/setting_choices.h"
 #include "core/ui/fast_line_list.h"
 #include "core/ui/form_builder.h"
 #include "core/ui/output_dialog_look.h"
@@ -47,8 +47,8 @@ frmPoolRoom::frmPoolRoom(ProgramState& state, QWidget* parent) : QDialog(parent)
   lblStartWeek->setText(week);
   lblEndWeek->setText(week);
   startWeek_ = endWeek_ = state_.CurrentWeek;
-  lblStat->setText(ToQString(RoomStatHeading(state_.PoolSort)));
-  if (state_.PointSpreads == "Yes") ResolveSpreadResults(state_.SeasonGames, kWeeks - 1);
+  lblStat->setText(ToQString(RoomStatHeading(Settings().Sort)));
+  SettleSpreadResults(state_);
   SetHourglass(false);
 }
 
@@ -161,10 +161,7 @@ void frmPoolRoom::CreatePanels() {
   for (QGroupBox* frame : {SSFrame5, SSFrame3, SSFrame4, SSFrame2}) CaptionOnFrameLine(frame);
 }
 
-RoomSettings frmPoolRoom::Settings() const {
-  return {state_.PointSpreads, state_.PoolSort, state_.TBMethod, state_.SecondaryTB,
-          state_.MondayPts};
-}
+RoomSettings frmPoolRoom::Settings() const { return RoomSettingsOf(state_); }
 
 void frmPoolRoom::FillDropDown(QComboBox* box, const std::vector<std::string>& lines) {
   QStringList items;

@@ -45,9 +45,7 @@ ProgramState SixPlayers(int week) {
   return s;
 }
 
-RoomSettings SettingsOf(const ProgramState& s) {
-  return {s.PointSpreads, s.PoolSort, s.TBMethod, s.SecondaryTB, s.MondayPts};
-}
+RoomSettings SettingsOf(const ProgramState& s) { return RoomSettingsOf(s); }
 
 QStringList Items(const QComboBox* box) {
   QStringList items;

@@ -1,0 +1,53 @@
+#pragma once
+// The settings' texts as typed choices. Each setting has one converter below; a model converts
+// the settings it reads once and compares the choices, so a misspelt choice does not compile.
+// The settings file keeps its texts. Texts are matched exactly (letter case included); where
+// the places that read a setting treat an unknown text differently, the choice keeps it apart
+// as Other.
+
+#include <string>
+
+namespace quarvell {
+
+struct ProgramState;
+
+// PointSpreads: "Yes" or "No".
+enum class SpreadUse { Used, NotUsed, Other };
+SpreadUse SpreadUseOf(const std::string& pointSpreads);
+
+enum class GradingMode { StraightUp, AgainstSpread };
+
+// Exactly "Yes" grades against the spread; any other value (also "yes") straight up.
+GradingMode GradingModeFor(const std::string& pointSpreads);
+
+// Settles the spread results of the whole season when the pool grades against the spread;
+// straight up it leaves the games alone.
+void SettleSpreadResults(ProgramState& state);
+
+// PoolSort, and the standings' own sort: "Confidence", "Wins" or "WinPct". An unknown text
+// ranks by points and lists percentages.
+enum class SortChoice { Confidence, Wins, WinPct, Other };
+SortChoice SortChoiceOf(const std::string& poolSort);
+
+// MondayPts: "TotalPoints", "WinningMargin", or "NotUsed" (also any other text).
+enum class MondayMeasure { TotalPoints, WinningMargin, NotUsed };
+MondayMeasure MondayMeasureOf(const std::string& mondayPts);
+
+// TBMethod: "MonGame", "Wins", "WinPct", or "NotUsed" (also any other text).
+enum class TiebreakMethod { MonGame, Wins, WinPct, NotUsed };
+TiebreakMethod TiebreakMethodOf(const std::string& tbMethod);
+
+// SecondaryTB: "Monday" (the Monday-night tiebreaker also breaks ties) or "None".
+enum class MondayTiebreak { Monday, None, Other };
+MondayTiebreak MondayTiebreakOf(const std::string& secondaryTB);
+
+// PSEntrys: the spread is entered beside the "Underdog" or the "Favorite".
+enum class SpreadEntry { Underdog, Favorite, Other };
+SpreadEntry SpreadEntryOf(const std::string& psEntrys);
+
+// MaxCPoints: confidence points count down from 15 ("MaxGames") or from the games played
+// ("GamesPlayed").
+enum class ConfidenceLimit { MaxGames, GamesPlayed, Other };
+ConfidenceLimit ConfidenceLimitOf(const std::string& maxCPoints);
+
+}  // namespace quarvell
