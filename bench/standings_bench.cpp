@@ -77,7 +77,7 @@ StandingsGrading GradeOrderRank(const ProgramState& s) {
   const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
                             SortChoiceOf(s.StandingsSort)};
   StandingsGrading grading = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                            GradingMode::AgainstSpread, s.MondayPts);
+                                                  GradingMode::AgainstSpread, s.MondayPts);
   OrderStandings(grading.Rows, order, Keying::Load);
   SortRows(grading.Rows, WeekOrderPasses(order, false));
   return grading;
@@ -157,7 +157,7 @@ void BM_OrderRank(benchmark::State& bench) {
   const OrderSettings order{TiebreakMethodOf(s.TBMethod), MondayTiebreakOf(s.SecondaryTB),
                             SortChoiceOf(s.StandingsSort)};
   const StandingsGrading graded = test::GradeStandings(s.SeasonGames, s.PoolPlayers, 0, kWeeks - 1,
-                                                 GradingMode::AgainstSpread, s.MondayPts);
+                                                       GradingMode::AgainstSpread, s.MondayPts);
   std::vector<StandingsRow> rows;
   for (auto _ : bench) {
     rows = graded.Rows;

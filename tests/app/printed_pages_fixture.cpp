@@ -6,6 +6,7 @@
 
 #include "platform/paper.h"
 #include "support/page_checker.h"
+#include "support/program_files.h"
 
 namespace quarvell::test {
 namespace {
@@ -56,8 +57,7 @@ ProgramState PrintedPages::SeasonState(const std::string& season) {
     folder_->Write(name, FixtureFile("full_season", name));
   folder_->Write("Digital.dat", FixtureFile("digital_season", "Digital.dat"));
   ProgramState state;
-  LoadDataFiles(state, folder_->path());
-  LoadStartupValues(state, 16777216);
+  LoadProgramFiles(state, folder_->path(), 16777216);
   if (played) AddSpreads(state.SeasonGames);
   state.PoolPlayers.at(0).Name = "MAXIMILIAN WOLFRAM";
   state.SecondaryTB = "Monday";  // the tiebreaker blank prints too

@@ -63,14 +63,14 @@ TEST_F(PrintoutTest, SelectionSheetNamesTheWeeksGameAndDigitsOnlyWhenAsked) {
   EXPECT_EQ(week18.Home, DefaultTeamTables().TeamLocation[3]);
   const SheetTeams week9 = SelectionSheetTeams(games, DefaultTeamTables().TeamLocation, 9);
   EXPECT_EQ(week9.Home, "");
-  ASSERT_TRUE(
-      PrintCopies(printer, 1, [&](Printer& p, int) { PrintSelectionSheet(p, 18, false, week18); })
-          .Ok);
+  ASSERT_TRUE(PrintCopies(printer, 1, [&](Printer& p, int) {
+                PrintSelectionSheet(p, 18, false, week18);
+              }).Ok);
   const std::string plain = device->Text();
   device->Clear();
-  ASSERT_TRUE(
-      PrintCopies(printer, 1, [&](Printer& p, int) { PrintSelectionSheet(p, 18, true, week18); })
-          .Ok);
+  ASSERT_TRUE(PrintCopies(printer, 1, [&](Printer& p, int) {
+                PrintSelectionSheet(p, 18, true, week18);
+              }).Ok);
   const std::string digits = device->Text();
   EXPECT_EQ(CountOf(plain, "box "), 100);
   EXPECT_EQ(CountOf(plain, "\"7\""), 0);
