@@ -10,7 +10,7 @@
 #include "analysts/player_analyst.h"
 #include "analysts/pool_analyst.h"
 #include "bench/full_season.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 namespace {

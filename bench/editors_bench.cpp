@@ -25,11 +25,11 @@
 
 #include "bench/full_season.h"
 #include "bench/window_bench.h"
-#include "core/player_editor.h"
-#include "core/program_state.h"
-#include "core/settings.h"
-#include "core/ui/picks_entry_window.h"
-#include "core/ui/player_editor_window.h"
+#include "data/program_state.h"
+#include "data/settings.h"
+#include "editors/player_editor.h"
+#include "editors/ui/picks_entry_window.h"
+#include "editors/ui/player_editor_window.h"
 
 namespace quarvell {
 namespace {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "core/game_rules.h"
-#include "core/season_file.h"
+#include "data/game_rules.h"
+#include "data/season_file.h"
 
 namespace quarvell {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "core/marquee/lamp_panel.h"
-#include "core/marquee/ui/lamp_font.h"
-#include "core/marquee/ui/lamp_painter.h"
+#include "widgets/marquee/lamp_panel.h"
+#include "widgets/marquee/ui/lamp_font.h"
+#include "widgets/marquee/ui/lamp_painter.h"
 
 namespace quarvell {
 namespace {

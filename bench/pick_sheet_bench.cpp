@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
+#include "output/report_printing.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/standard_sheet.h"
 #include "support/recording_printer.h"

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/full_season.h"
-#include "core/game_rules.h"
-#include "core/program_state.h"
+#include "data/game_rules.h"
+#include "data/program_state.h"
 #include "poolstats/player_graphs.h"
 
 namespace quarvell {

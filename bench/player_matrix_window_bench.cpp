@@ -19,8 +19,8 @@
 
 #include "bench/full_season.h"
 #include "bench/window_bench.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/spin_button.h"
 #include "standings/ui/player_matrix_window.h"
 

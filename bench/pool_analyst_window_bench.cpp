@@ -16,7 +16,7 @@
 
 #include "analysts/ui/pool_analyst_window.h"
 #include "bench/window_bench.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/spin_button.h"
 
 namespace quarvell {

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/full_season.h"
-#include "core/game_rules.h"
-#include "core/program_state.h"
-#include "core/setting_choices.h"
+#include "data/game_rules.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
 #include "poolstats/pool_marquee_ranking.h"
 
 namespace quarvell {

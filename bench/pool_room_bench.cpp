@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "standings/player_matrix.h"
 #include "standings/player_matrix_report.h"
 #include "standings/pool_room.h"

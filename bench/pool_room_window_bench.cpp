@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/window_bench.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "standings/ui/pool_room_window.h"
 
 namespace quarvell {

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "sheets/all_picks.h"
 #include "sheets/all_picks_report.h"
 #include "sheets/top_ten_leaders.h"

@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sidepools/sports_box.h"
 #include "sidepools/sports_box_fills.h"
 

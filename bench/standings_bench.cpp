@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/number_format.h"
 #include "platform/safe_file.h"
 #include "standings/grading.h"

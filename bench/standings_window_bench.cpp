@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/window_bench.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/spin_button.h"
 #include "standings/ui/pool_standings_window.h"
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "poolstats/player_statpak.h"
 #include "poolstats/pool_statpak.h"
 

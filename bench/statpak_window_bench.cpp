@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/window_bench.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/spin_button.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_statpak_window.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/full_season.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 

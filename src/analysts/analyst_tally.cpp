@@ -1,6 +1,6 @@
 #include "analysts/analyst_tally.h"
 
-#include "core/text.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game_record.h"
-#include "core/game_rules.h"
-#include "core/player_record.h"
+#include "data/game_record.h"
+#include "data/game_rules.h"
+#include "data/player_record.h"
 #include "standings/grading.h"
 
 namespace quarvell {

@@ -1,7 +1,7 @@
 #include "analysts/player_analyst.h"
 
-#include "core/name_order.h"
-#include "core/setting_choices.h"
+#include "data/name_order.h"
+#include "data/setting_choices.h"
 
 namespace quarvell {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysts/player_tallies.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 

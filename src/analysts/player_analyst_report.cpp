@@ -1,7 +1,7 @@
 #include "analysts/player_analyst_report.h"
 
-#include "core/report_printing.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

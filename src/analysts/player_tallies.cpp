@@ -1,7 +1,7 @@
 #include "analysts/player_tallies.h"
 
 #include "analysts/counted_picks.h"
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 
 namespace quarvell {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "analysts/analyst_tally.h"
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/team_tables.h"
 #include "standings/grading.h"
 
 namespace quarvell {

@@ -1,8 +1,8 @@
 #include "analysts/pool_analyst.h"
 
 #include "analysts/analyst_tally.h"
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

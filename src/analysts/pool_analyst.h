@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysts/pool_tallies.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 

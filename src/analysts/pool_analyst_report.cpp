@@ -1,8 +1,8 @@
 #include "analysts/pool_analyst_report.h"
 
 #include "analysts/analyst_tally.h"
-#include "core/report_printing.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysts/pool_analyst.h"
-#include "core/web_frame.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/game_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
-#include "core/text.h"
+#include "data/game_rules.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analyzer/nfl_analyzer.h"
-#include "core/web_frame.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

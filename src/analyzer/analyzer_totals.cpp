@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "core/game_rules.h"
-#include "core/name_order.h"
+#include "data/game_rules.h"
+#include "data/name_order.h"
 
 namespace quarvell {
 namespace {

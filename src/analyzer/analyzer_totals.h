@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analyzer/analyzer_records.h"
-#include "core/game_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "analyzer/nfl_marquee.h"
-#include "core/game_rules.h"
-#include "core/text.h"
+#include "data/game_rules.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

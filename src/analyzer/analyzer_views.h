@@ -8,7 +8,7 @@
 
 #include "analyzer/analyzer_records.h"
 #include "analyzer/analyzer_totals.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
-#include "core/spread_mask.h"
+#include "data/game_rules.h"
+#include "widgets/spread_mask.h"
 
 namespace quarvell {
 namespace {

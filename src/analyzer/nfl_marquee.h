@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/game_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

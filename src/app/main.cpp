@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "app/registered_windows.h"
-#include "core/program_state.h"
-#include "core/ui/keyboard_conventions.h"
-#include "core/ui/program_icon.h"
-#include "core/ui/program_start.h"
-#include "core/ui/window_openers.h"
+#include "data/program_state.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_printer_device.h"
 #include "platform/qt/window_faces.h"
+#include "shell/ui/program_start.h"
+#include "widgets/ui/keyboard_conventions.h"
+#include "widgets/ui/program_icon.h"
+#include "widgets/ui/window_openers.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

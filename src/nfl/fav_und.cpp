@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 
 namespace quarvell {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "core/game_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
 #include "nfl/standings_outputs.h"
 #include "nfl/standings_rows.h"
 

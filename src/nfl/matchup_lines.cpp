@@ -1,7 +1,7 @@
 #include "nfl/matchup_lines.h"
 
-#include "core/game_record.h"
-#include "core/text.h"
+#include "data/game_record.h"
+#include "data/text.h"
 
 namespace quarvell {
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "core/matchup_table.h"
-#include "core/team_tables.h"
+#include "data/matchup_table.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

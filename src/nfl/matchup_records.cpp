@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 
 namespace quarvell {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The builders of the matchup table (core/matchup_table.h): every team's records over a range
+// The builders of the matchup table (data/matchup_table.h): every team's records over a range
 // of week indexes (week n is index n - 1, both ends included; nothing when WkEnd is below 0),
 // counting the played games (either score non-zero) of slots 0..14. Straight-up results come
 // from the game's stored Winner and Loser (a tie when Winner is 0) and the points from
@@ -13,8 +13,8 @@
 //   RebuildMatchupStats(state.MatchupStats, state.SeasonGames, state.CurrentWeek,
 //                       state.MatchupStale);
 
-#include "core/game_record.h"
-#include "core/matchup_table.h"
+#include "data/game_record.h"
+#include "data/matchup_table.h"
 
 namespace quarvell {
 

@@ -1,8 +1,8 @@
 #include "nfl/matchup_report.h"
 
-#include "core/game_record.h"
-#include "core/output_files.h"
-#include "core/report_printing.h"
+#include "data/game_record.h"
+#include "output/output_files.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

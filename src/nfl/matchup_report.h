@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/team_tables.h"
-#include "core/web_frame.h"
+#include "data/team_tables.h"
 #include "nfl/matchup_lines.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

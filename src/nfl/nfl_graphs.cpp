@@ -1,6 +1,6 @@
 #include "nfl/nfl_graphs.h"
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 
 namespace quarvell {
 namespace {

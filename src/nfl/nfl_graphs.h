@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "core/game_record.h"
+#include "data/game_record.h"
 
 namespace quarvell {
 

@@ -18,8 +18,8 @@
 #include <array>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/game_rules.h"
+#include "data/game_record.h"
+#include "data/game_rules.h"
 
 namespace quarvell {
 

@@ -1,7 +1,7 @@
 #include "nfl/points_report.h"
 
-#include "core/output_files.h"
-#include "core/report_printing.h"
+#include "output/output_files.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

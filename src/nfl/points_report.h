@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/web_frame.h"
 #include "nfl/points.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

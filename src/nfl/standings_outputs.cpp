@@ -1,6 +1,6 @@
 #include "nfl/standings_outputs.h"
 
-#include "core/output_files.h"
+#include "output/output_files.h"
 
 namespace quarvell {
 

@@ -3,8 +3,8 @@
 // "favund.htm") in the common page frame: the page's title lines, then for each division an
 // empty line, its heading in the line colour and its rows, written as they stand.
 
-#include "core/web_frame.h"
 #include "nfl/standings_outputs.h"
+#include "output/web_frame.h"
 
 namespace quarvell {
 

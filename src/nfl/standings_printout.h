@@ -4,8 +4,8 @@
 // The displays differ only as the table in standings_printout.cpp says (title size, body
 // size, weight of the rows, left edge, headings).
 
-#include "core/report_printing.h"
 #include "nfl/standings_outputs.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 

@@ -1,6 +1,6 @@
 #include "nfl/standings_rows.h"
 
-#include "core/text.h"
+#include "data/text.h"
 
 namespace quarvell {
 namespace {

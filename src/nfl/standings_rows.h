@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_rules.h"
-#include "core/team_tables.h"
+#include "data/game_rules.h"
+#include "data/team_tables.h"
 #include "nfl/nfl_standings.h"
 
 namespace quarvell {
@@ -51,7 +51,7 @@ StandingsRows FormatLeagueRows(const TeamRecordTable& table, const TeamTable& lo
 inline constexpr int kDivisions = 6;
 
 // The reports' column headings, 68 characters, NFC East .. AFC West. They differ from the
-// 69-character frame captions (core/division_headers.h) in the blanks before "Division" and
+// 69-character frame captions (data/division_headers.h) in the blanks before "Division" and
 // before "vs.".
 inline constexpr std::array<const char*, kDivisions> kDivisionHeadings = {
     "NFC Eastern     W  L  T   PF   PA    Division   Conference   vs. AFC",

@@ -1,7 +1,7 @@
 #include "nfl/team_results.h"
 
-#include "core/game_rules.h"
-#include "core/text.h"
+#include "data/game_rules.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

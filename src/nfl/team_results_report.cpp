@@ -1,6 +1,6 @@
 #include "nfl/team_results_report.h"
 
-#include "core/output_files.h"
+#include "output/output_files.h"
 
 namespace quarvell {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/report_printing.h"
-#include "core/team_tables.h"
-#include "core/web_frame.h"
+#include "data/team_tables.h"
 #include "nfl/team_results.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 
 namespace quarvell {
 

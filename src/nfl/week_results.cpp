@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/output_files.h"
-#include "core/spread_mask.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "output/output_files.h"
+#include "widgets/spread_mask.h"
 
 namespace quarvell {
 

@@ -1,8 +1,8 @@
 #include "nfl/week_results_report.h"
 
-#include "core/report_printing.h"
-#include "core/week_step.h"
+#include "data/week_step.h"
 #include "nfl/week_results.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/game_record.h"
-#include "core/team_tables.h"
-#include "core/web_frame.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

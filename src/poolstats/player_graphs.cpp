@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/name_order.h"
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/name_order.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 #include "standings/week_grades.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "poolstats/statpak_table.h"
 
 namespace quarvell {

@@ -1,7 +1,7 @@
 #include "poolstats/player_statpak_report.h"
 
-#include "core/output_files.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "output/output_files.h"
 #include "poolstats/statpak_text.h"
 
 namespace quarvell {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/program_state.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/program_state.h"
 #include "standings/grading.h"
 
 namespace quarvell {

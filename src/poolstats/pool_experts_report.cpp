@@ -1,7 +1,7 @@
 #include "poolstats/pool_experts_report.h"
 
-#include "core/output_files.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "output/output_files.h"
 
 namespace quarvell {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/report_printing.h"
-#include "core/web_frame.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "poolstats/pool_experts.h"
 
 namespace quarvell {

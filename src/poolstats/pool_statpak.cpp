@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 #include "poolstats/statpak_text.h"
 

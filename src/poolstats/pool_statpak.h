@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/setting_choices.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
 #include "poolstats/pool_week_totals.h"
 
 namespace quarvell {

@@ -1,6 +1,6 @@
 #include "poolstats/pool_statpak_report.h"
 
-#include "core/output_files.h"
+#include "output/output_files.h"
 #include "poolstats/statpak_text.h"
 
 namespace quarvell {

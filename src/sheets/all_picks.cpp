@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data_saves.h"
-#include "core/settings.h"
+#include "data/data_saves.h"
+#include "data/settings.h"
 #include "sheets/pick_sheet.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"

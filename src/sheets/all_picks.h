@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/setting_choices.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {

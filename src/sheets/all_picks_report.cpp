@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
-#include "core/week_step.h"
+#include "data/text.h"
+#include "data/week_step.h"
 #include "nfl/week_results.h"
 #include "platform/number_format.h"
 #include "sheets/sheet_games.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/setting_choices.h"
-#include "core/web_frame.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
+#include "output/web_frame.h"
 #include "sheets/all_picks.h"
 
 namespace quarvell {

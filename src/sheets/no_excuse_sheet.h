@@ -3,7 +3,7 @@
 // season so far on the left half, the week's pick sheet with each team's record on the right
 // half, a vertical rule between them and the maker's line under the standings.
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sheets/no_excuse_standings.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"

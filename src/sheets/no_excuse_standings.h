@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/team_tables.h"
 #include "nfl/nfl_standings.h"
 #include "nfl/standings_rows.h"
 

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "core/data_saves.h"
-#include "core/settings.h"
-#include "core/week_step.h"
+#include "data/data_saves.h"
+#include "data/settings.h"
+#include "data/week_step.h"
 #include "sheets/pick_sheet_comment.h"
 
 namespace quarvell {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/safe_file.h"
 #include "sheets/pick_sheet_design.h"
 #include "sheets/sheet_team_records.h"

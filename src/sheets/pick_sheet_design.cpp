@@ -1,6 +1,6 @@
 #include "sheets/pick_sheet_design.h"
 
-#include "core/window_names.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

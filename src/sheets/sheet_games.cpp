@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/text.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

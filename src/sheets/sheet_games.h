@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/setting_choices.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/setting_choices.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/setting_choices.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
 #include "platform/printer.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"

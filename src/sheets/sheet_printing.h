@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "platform/printer.h"
 
 namespace quarvell {
@@ -31,7 +31,7 @@ void SetSize(Printer& printer, double size, int weight = 400);
 void PrintRecordText(Printer& printer, std::string_view record, double size, double bodySize);
 
 // Texts that would run into the next one are drawn smaller until they fit their room (see
-// ClearGap, FittingSize and PrintFittedAt in core/report_printing.h); their places stay.
+// ClearGap, FittingSize and PrintFittedAt in output/report_printing.h); their places stay.
 // A team's name at x in `bodySize` and its record right after it in `recordSize`, `recordDrop`
 // twips lower, both drawn smaller alike where they would run past `end`; then the position
 // stands after the record, in `bodySize`.

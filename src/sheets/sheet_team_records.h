@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/game_record.h"
+#include "data/game_record.h"
 
 namespace quarvell {
 

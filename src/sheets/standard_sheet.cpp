@@ -1,7 +1,7 @@
 #include "sheets/standard_sheet.h"
 
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "sheets/sheet_printing.h"
 
 namespace quarvell {

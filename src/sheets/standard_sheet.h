@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/sheet_games.h"
 #include "sheets/sheet_layout.h"

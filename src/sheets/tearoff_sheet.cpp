@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text.h"
+#include "data/text.h"
 #include "sheets/sheet_printing.h"
 
 namespace quarvell {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/week_grades.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell {
 

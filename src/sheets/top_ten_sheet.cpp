@@ -1,7 +1,7 @@
 #include "sheets/top_ten_sheet.h"
 
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 #include "sheets/sheet_printing.h"
 #include "sheets/standard_sheet.h"

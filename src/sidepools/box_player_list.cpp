@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/name_order.h"
-#include "core/text.h"
+#include "data/name_order.h"
+#include "data/text.h"
 
 namespace quarvell {
 namespace {

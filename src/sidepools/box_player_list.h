@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/player_record.h"
+#include "data/player_record.h"
 #include "sidepools/box_player_record.h"
 
 namespace quarvell {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/name_order.h"
-#include "core/text.h"
+#include "data/name_order.h"
+#include "data/text.h"
 
 namespace quarvell {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 #include "sidepools/digital_file.h"
 
 namespace quarvell {

@@ -1,8 +1,8 @@
 #include "sidepools/digital_file.h"
 
-#include "core/player_record.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "data/player_record.h"
+#include "data/program_state.h"
+#include "data/text.h"
 
 namespace quarvell {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/load_result.h"
+#include "data/load_result.h"
 #include "platform/safe_file.h"
 
 namespace quarvell {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/player_editor.h"
-#include "core/text.h"
+#include "data/text.h"
+#include "editors/player_editor.h"
 
 namespace quarvell {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/close_question.h"
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/team_tables.h"
 #include "sidepools/box_player_list.h"
 #include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
+#include "widgets/close_question.h"
 
 namespace quarvell {
 

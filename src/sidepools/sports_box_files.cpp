@@ -1,8 +1,8 @@
 #include "sidepools/sports_box_files.h"
 
-#include "core/player_record.h"
-#include "core/program_state.h"
-#include "core/settings.h"
+#include "data/player_record.h"
+#include "data/program_state.h"
+#include "data/settings.h"
 #include "platform/profile_file.h"
 
 namespace quarvell {

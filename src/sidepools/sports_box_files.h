@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/load_result.h"
+#include "data/load_result.h"
 #include "platform/safe_file.h"
 #include "sidepools/box_player_record.h"
 

@@ -1,6 +1,6 @@
 #include "sidepools/sports_box_printout.h"
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "sidepools/sports_box.h"
 
 namespace quarvell {

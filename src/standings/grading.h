@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/setting_choices.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/text.h"
+#include "data/text.h"
 
 namespace quarvell {
 namespace {

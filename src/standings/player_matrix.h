@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/team_tables.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 

@@ -1,6 +1,6 @@
 #include "standings/player_matrix_report.h"
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
-#include "core/settings.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
+#include "data/settings.h"
 #include "standings/grading.h"
 
 namespace quarvell {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 #include "standings/pool_room.h"
 

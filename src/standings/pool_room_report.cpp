@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/output_files.h"
+#include "output/output_files.h"
 
 namespace quarvell {
 namespace {

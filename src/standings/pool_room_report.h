@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/web_frame.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 
 namespace quarvell {

@@ -1,7 +1,7 @@
 #include "standings/pool_standings.h"
 
-#include "core/setting_choices.h"
-#include "core/week_step.h"
+#include "data/setting_choices.h"
+#include "data/week_step.h"
 #include "standings/standings_lines.h"
 
 namespace quarvell {

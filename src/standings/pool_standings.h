@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "standings/grading.h"
 #include "standings/ordering.h"
 #include "standings/range_grades.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
 #include "standings/grading.h"
 #include "standings/week_grades.h"
 

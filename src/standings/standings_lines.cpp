@@ -1,7 +1,7 @@
 #include "standings/standings_lines.h"
 
-#include "core/player_record.h"
-#include "core/text.h"
+#include "data/player_record.h"
+#include "data/text.h"
 #include "platform/number_format.h"
 
 namespace quarvell {

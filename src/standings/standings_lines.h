@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 #include "standings/standings_row.h"
 
 namespace quarvell {

@@ -1,6 +1,6 @@
 #include "standings/standings_report.h"
 
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 
 namespace quarvell {
 

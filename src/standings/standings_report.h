@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/web_frame.h"
+#include "data/program_state.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "platform/printer.h"
 #include "standings/pool_standings.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 #include "support/season_builder.h"
 
 namespace quarvell::test {

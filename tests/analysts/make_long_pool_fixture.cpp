@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/player_record.h"
-#include "core/season_file.h"
-#include "core/settings.h"
+#include "data/player_record.h"
+#include "data/season_file.h"
+#include "data/settings.h"
 #include "platform/safe_file.h"
 #include "support/standings_fixture.h"
 

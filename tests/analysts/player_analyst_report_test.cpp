@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "analysts/analyst_games.h"
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 
 namespace quarvell {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "analysts/analyst_games.h"
-#include "core/game_rules.h"
-#include "core/team_tables.h"
+#include "data/game_rules.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 
 namespace quarvell {

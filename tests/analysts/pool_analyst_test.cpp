@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysts/analyst_games.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysts/analyst_games.h"
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 
 namespace quarvell {
 namespace {

@@ -12,14 +12,14 @@
 #include <functional>
 
 #include "analyzer/ui/nfl_marquee_window.h"
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "poolstats/statpak_hand_season.h"
 #include "poolstats/ui/pool_marquee_window.h"
 #include "support/platform_guards.h"
 #include "support/temp_folder.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
 
 namespace quarvell {
 namespace {

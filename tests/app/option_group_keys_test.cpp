@@ -14,15 +14,15 @@
 #include <set>
 
 #include "app/registered_windows.h"
-#include "core/program_state.h"
-#include "core/ui/analyst_destination_window.h"
-#include "core/ui/keyboard_conventions.h"
-#include "core/ui/output_destination_window.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/ui/analyst_destination_window.h"
+#include "output/ui/output_destination_window.h"
 #include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
+#include "widgets/ui/keyboard_conventions.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/tearoff_sheet.h"
 #include "support/font_faces.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/message_box.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/printed_pages_fixture.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sheets/ez_entry_sheet.h"
 #include "sheets/ui/all_picks_window.h"
 #include "sheets/ui/compact_sheet_window.h"

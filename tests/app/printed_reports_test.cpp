@@ -17,10 +17,6 @@
 #include "analysts/ui/pool_analyst_window.h"
 #include "analyzer/ui/nfl_analyzer_window.h"
 #include "app/printed_pages_fixture.h"
-#include "core/ui/analyst_destination_window.h"
-#include "core/ui/copies_window.h"
-#include "core/ui/output_destination_window.h"
-#include "core/ui/window_openers.h"
 #include "nfl/ui/conference_window.h"
 #include "nfl/ui/fav_und_window.h"
 #include "nfl/ui/league_window.h"
@@ -29,6 +25,9 @@
 #include "nfl/ui/team_results_window.h"
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
+#include "output/ui/analyst_destination_window.h"
+#include "output/ui/copies_window.h"
+#include "output/ui/output_destination_window.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
@@ -38,6 +37,7 @@
 #include "standings/ui/player_matrix_window.h"
 #include "standings/ui/pool_room_window.h"
 #include "standings/ui/pool_standings_window.h"
+#include "widgets/ui/window_openers.h"
 
 namespace quarvell {
 namespace {

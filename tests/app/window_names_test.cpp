@@ -1,6 +1,6 @@
 // Every name under which a window is registered, and every name a menu item opens, is one of
 // the program's window names.
-#include "core/window_names.h"
+#include "widgets/window_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <set>
 
 #include "app/registered_windows.h"
-#include "core/program_state.h"
-#include "core/ui/main_window.h"
-#include "core/ui/window_openers.h"
+#include "data/program_state.h"
+#include "shell/ui/main_window.h"
+#include "widgets/ui/window_openers.h"
 
 namespace quarvell {
 namespace {

@@ -21,13 +21,13 @@
 #include <sstream>
 
 #include "app/registered_windows.h"
-#include "core/program_state.h"
-#include "core/ui/caption_fit.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
 #include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
+#include "widgets/ui/caption_fit.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

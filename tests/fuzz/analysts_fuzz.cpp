@@ -14,10 +14,10 @@
 #include "analysts/player_analyst_report.h"
 #include "analysts/pool_analyst.h"
 #include "analysts/pool_analyst_report.h"
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/season_file.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 
 using namespace quarvell;

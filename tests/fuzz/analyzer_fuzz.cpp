@@ -13,10 +13,10 @@
 #include "analyzer/analyzer_report.h"
 #include "analyzer/nfl_analyzer.h"
 #include "analyzer/nfl_marquee.h"
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/season_file.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 
 using namespace quarvell;

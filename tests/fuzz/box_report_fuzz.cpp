@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
 #include "sidepools/sports_box.h"
 #include "sidepools/sports_box_printout.h"
 #include "support/recording_printer.h"

@@ -3,7 +3,7 @@
 // the whole records with their byte 19 written as 0.
 #include <cstdint>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "fuzz/fuzz_support.h"
 #include "sidepools/digital_file.h"
 

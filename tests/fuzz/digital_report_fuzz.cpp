@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/report_printing.h"
-#include "core/team_tables.h"
-#include "core/web_frame.h"
+#include "data/team_tables.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "sidepools/digital_report.h"
 #include "support/recording_printer.h"
 

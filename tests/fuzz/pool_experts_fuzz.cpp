@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/season_file.h"
-#include "core/web_frame.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "poolstats/pool_experts.h"
 #include "poolstats/pool_experts_report.h"
 #include "support/recording_printer.h"

@@ -2,7 +2,7 @@
 // and a save through a real folder keeps the trailing partial record; a rewrite drops it.
 #include <cstdint>
 
-#include "core/player_record.h"
+#include "data/player_record.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace quarvell;

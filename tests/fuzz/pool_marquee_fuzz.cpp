@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/text.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/text.h"
 #include "fuzz/fuzz_support.h"
 #include "poolstats/pool_marquee.h"
 

@@ -3,7 +3,7 @@
 // (those beyond the season included).
 #include <cstdint>
 
-#include "core/season_file.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace quarvell;

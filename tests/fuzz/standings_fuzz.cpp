@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/season_file.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
 #include "standings/pool_standings.h"
 #include "standings/standings_report.h"
 #include "support/recording_printer.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/season_file.h"
-#include "core/web_frame.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "poolstats/player_statpak.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/pool_statpak.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_rules.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
-#include "core/text.h"
+#include "data/game_rules.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
+#include "data/text.h"
 #include "nfl/matchup_lines.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/output_files.h"
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
+#include "output/output_files.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 
 namespace quarvell {

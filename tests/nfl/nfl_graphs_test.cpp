@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/season_file.h"
+#include "data/season_file.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "core/season_file.h"
+#include "data/season_file.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/season_file.h"
-#include "core/team_tables.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

@@ -6,15 +6,15 @@
 
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
-#include "core/web_frame.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "nfl/conference_standings.h"
 #include "nfl/league_standings.h"
 #include "nfl/standings_page.h"
 #include "nfl/standings_printout.h"
 #include "nfl/whos_hot.h"
+#include "output/report_printing.h"
+#include "output/web_frame.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 

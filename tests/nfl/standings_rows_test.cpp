@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 
 namespace quarvell {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/menu_rules.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
+#include "data/menu_rules.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "nfl/team_results_report.h"
 #include "support/recording_printer.h"
 #include "support/season_builder.h"

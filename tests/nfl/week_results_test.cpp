@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/season_file.h"
-#include "core/team_tables.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "nfl/week_results_report.h"
 #include "support/recording_printer.h"
 #include "support/season_builder.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
 #include "poolstats/pool_week_totals.h"
 #include "poolstats/statpak_hand_season.h"
 #include "support/program_files.h"

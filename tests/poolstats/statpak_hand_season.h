@@ -13,7 +13,7 @@
 // Cy misses week 1 and picks only the unplayed Monday game of week 3; Di's second pick of
 // week 1 is the byte 31, which names no team.
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "support/season_builder.h"
 
 namespace quarvell::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/pool_statpak_report.h"
 #include "poolstats/statpak_text.h"

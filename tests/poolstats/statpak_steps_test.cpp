@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/season_file.h"
+#include "data/season_file.h"
 #include "poolstats/player_statpak.h"
 #include "poolstats/pool_statpak.h"
 #include "support/full_season_fixture.h"

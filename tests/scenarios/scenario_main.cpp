@@ -24,7 +24,6 @@
 #endif
 
 #include "app/registered_windows.h"
-#include "core/ui/keyboard_conventions.h"
 #include "platform/qt/help.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/qt_printer_device.h"
@@ -33,6 +32,7 @@
 #include "support/recording_printer.h"
 #include "support/scenario_runner.h"
 #include "support/temp_folder.h"
+#include "widgets/ui/keyboard_conventions.h"
 
 namespace fs = std::filesystem;
 using namespace quarvell;

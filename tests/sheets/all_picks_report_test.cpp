@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/output_files.h"
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
+#include "output/output_files.h"
+#include "output/report_printing.h"
 #include "sheets/printer_log.h"
 #include "support/season_builder.h"
 

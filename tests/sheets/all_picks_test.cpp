@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
+#include "data/settings.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 

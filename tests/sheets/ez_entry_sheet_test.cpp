@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
+#include "output/report_printing.h"
 #include "sheets/printer_log.h"
 #include "support/season_builder.h"
 

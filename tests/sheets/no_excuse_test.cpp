@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "sheets/no_excuse_sheet.h"
 #include "sheets/no_excuse_standings.h"
 #include "sheets/printer_log.h"

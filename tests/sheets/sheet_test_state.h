@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "sheets/pick_sheet.h"
 #include "support/season_builder.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/output_files.h"
-#include "core/report_printing.h"
+#include "output/output_files.h"
+#include "output/report_printing.h"
 #include "sheets/printer_log.h"
 #include "sheets/sheet_test_state.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 #include "support/season_builder.h"
 
 namespace quarvell {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/report_printing.h"
+#include "output/report_printing.h"
 #include "sheets/printer_log.h"
 #include "sheets/sheet_test_state.h"
 #include "sheets/standard_sheet.h"

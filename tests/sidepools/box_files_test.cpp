@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
-#include "core/settings.h"
+#include "data/program_state.h"
+#include "data/settings.h"
 #include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sidepools/digital_records.h"
 #include "support/temp_folder.h"
 

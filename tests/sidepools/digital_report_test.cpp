@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/web_frame.h"
+#include "output/web_frame.h"
 #include "support/recording_printer.h"
 
 namespace quarvell {

@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 #include "support/season_builder.h"
 
 namespace quarvell {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 #include "platform/number_format.h"
 #include "support/fresh_standings.h"
 #include "support/season_builder.h"

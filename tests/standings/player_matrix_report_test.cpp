@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/team_tables.h"
+#include "data/team_tables.h"
+#include "output/report_printing.h"
 #include "support/recording_printer.h"
 #include "support/season_builder.h"
 

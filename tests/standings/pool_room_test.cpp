@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "core/game_rules.h"
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/game_rules.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "support/season_builder.h"
 
 namespace quarvell {

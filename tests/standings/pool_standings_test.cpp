@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/setting_choices.h"
-#include "core/text.h"
+#include "data/setting_choices.h"
+#include "data/text.h"
 #include "standings/standings_lines.h"
 #include "support/season_builder.h"
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <tuple>
 
-#include "core/program_state.h"
-#include "core/settings.h"
+#include "data/program_state.h"
+#include "data/settings.h"
 #include "standings/pool_standings.h"
 #include "support/program_files.h"
 #include "support/temp_folder.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/setting_choices.h"
+#include "data/setting_choices.h"
+#include "output/report_printing.h"
 #include "standings/standings_lines.h"
 #include "support/recording_printer.h"
 

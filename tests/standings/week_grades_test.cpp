@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 #include "standings/grading.h"
 #include "standings/range_grades.h"
 #include "support/fresh_standings.h"

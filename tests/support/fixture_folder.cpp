@@ -4,8 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/season_file.h"
-#include "core/settings.h"
+#include "data/season_file.h"
+#include "data/settings.h"
 
 namespace quarvell::test {
 

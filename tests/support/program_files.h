@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 namespace quarvell::test {
 

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "core/ui/keyboard_conventions.h"
 #include "platform/qt/window_faces.h"
+#include "widgets/ui/keyboard_conventions.h"
 
 int main(int argc, char** argv) {
   // Window tests need no display: the offscreen platform unless another is asked for.

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "core/marquee/lamp_panel.h"
-#include "core/marquee/ui/marqo_electronic_display.h"
 #include "support/scenario_commands.h"
+#include "widgets/marquee/lamp_panel.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
 
 namespace quarvell::test {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <fstream>
 
-#include "core/settings.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program_start.h"
+#include "data/settings.h"
 #include "platform/cp1252.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/random_source.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/program_start.h"
 #include "support/scenario_commands.h"
 
 namespace quarvell::test {

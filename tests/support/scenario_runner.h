@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/ui/window_openers.h"
+#include "data/program_state.h"
 #include "support/scenario_script.h"
 #include "support/window_driver.h"
+#include "widgets/ui/window_openers.h"
 
 namespace quarvell::test {
 

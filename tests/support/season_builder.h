@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_record.h"
-#include "core/game_rules.h"
-#include "core/player_record.h"
+#include "data/game_record.h"
+#include "data/game_rules.h"
+#include "data/player_record.h"
 
 namespace quarvell::test {
 

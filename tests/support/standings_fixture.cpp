@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/game_rules.h"
+#include "data/game_rules.h"
 #include "support/fixture_folder.h"
 #include "support/fixture_random.h"
 #include "support/season_builder.h"

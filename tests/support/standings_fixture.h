@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/player_record.h"
+#include "data/game_record.h"
+#include "data/player_record.h"
 
 namespace quarvell::test {
 

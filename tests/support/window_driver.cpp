@@ -26,7 +26,6 @@
 #include <cmath>
 #include <memory>
 
-#include "core/ui/chart_widget.h"
 #include "platform/number_format.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/folder_dialog.h"
@@ -34,6 +33,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/qt/web_viewer.h"
+#include "widgets/ui/chart_widget.h"
 
 namespace quarvell::test {
 

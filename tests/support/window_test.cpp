@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/team_tables.h"
+#include "data/team_tables.h"
 
 namespace quarvell::test {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"

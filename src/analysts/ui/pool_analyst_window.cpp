@@ -8,14 +8,14 @@
 #include <QRadioButton>
 
 #include "analysts/pool_analyst_report.h"
-#include "core/program_state.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "analysts/pool_analyst.h"
-#include "core/ui/fast_line_list.h"
+#include "widgets/ui/fast_line_list.h"
 
 class QButtonGroup;
 class QComboBox;

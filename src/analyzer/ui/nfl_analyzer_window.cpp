@@ -15,18 +15,18 @@
 
 #include "analyzer/analyzer_report.h"
 #include "analyzer/ui/analyzer_picture.h"
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/marquee/ui/marquee_operations.h"
-#include "core/program_state.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/output_dialog_look.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/ui/output_dialog_look.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
+#include "widgets/marquee/ui/marquee_operations.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "analyzer/analyzer_marquee.h"
 #include "analyzer/nfl_analyzer.h"
-#include "core/ui/fast_line_list.h"
+#include "widgets/ui/fast_line_list.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -3,18 +3,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/marquee/lamp_panel.h"
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/marquee/ui/marquee_operations.h"
-#include "core/program_state.h"
-#include "core/ui/background_painter.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/window_background.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "widgets/marquee/lamp_panel.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
+#include "widgets/marquee/ui/marquee_operations.h"
+#include "widgets/ui/background_painter.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_background.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

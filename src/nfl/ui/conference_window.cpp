@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
-#include "core/ui/fast_line_list.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/window_helpers.h"
-#include "core/week_step.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/week_step.h"
 #include "nfl/ui/standings_lists.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 

@@ -8,9 +8,9 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "core/ui/fast_line_list.h"
-#include "core/ui/window_openers.h"
 #include "nfl/matchup_lines.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/window_openers.h"
 
 class QGroupBox;
 class QPushButton;

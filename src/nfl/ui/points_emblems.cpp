@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "core/name_order.h"
-#include "core/team_tables.h"
+#include "data/name_order.h"
+#include "data/team_tables.h"
 #include "platform/qt/qt_text.h"
 
 namespace quarvell {

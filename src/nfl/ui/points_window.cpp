@@ -8,19 +8,19 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "core/program_state.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/output_dialog_look.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/week_step.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/week_step.h"
 #include "nfl/points_report.h"
 #include "nfl/ui/points_emblems.h"
 #include "nfl/ui/standings_lists.h"
+#include "output/ui/output_dialog_look.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

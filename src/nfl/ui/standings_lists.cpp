@@ -5,14 +5,14 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "core/division_headers.h"
-#include "core/game_rules.h"
-#include "core/program_state.h"
-#include "core/ui/report_writers.h"
-#include "core/window_names.h"
+#include "data/division_headers.h"
+#include "data/game_rules.h"
+#include "data/program_state.h"
 #include "nfl/standings_page.h"
 #include "nfl/standings_printout.h"
 #include "nfl/ui/nfl_badge.h"
+#include "output/ui/report_writers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 

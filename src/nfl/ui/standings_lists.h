@@ -7,12 +7,12 @@
 #include <QString>
 #include <array>
 
-#include "core/ui/fast_line_list.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/window_openers.h"
 #include "nfl/standings_outputs.h"
 #include "nfl/standings_rows.h"
 #include "platform/qt/qt_text.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_openers.h"
 
 class QGroupBox;
 class QLabel;

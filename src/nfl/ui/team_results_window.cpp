@@ -7,15 +7,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/program_state.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
 #include "nfl/team_results_report.h"
 #include "nfl/ui/nfl_badge.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

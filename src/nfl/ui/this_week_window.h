@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <array>
 
-#include "core/game_record.h"
-#include "core/ui/window_openers.h"
+#include "data/game_record.h"
 #include "nfl/ui/matchup_window.h"
+#include "widgets/ui/window_openers.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/game_record.h"
+#include "data/game_record.h"
 #include "nfl/week_results.h"
 
 class QFrame;

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <array>
 
-#include "core/ui/window_openers.h"
 #include "nfl/conference_standings.h"
+#include "widgets/ui/window_openers.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "core/ui/fast_line_list.h"
 #include "poolstats/player_statpak.h"
+#include "widgets/ui/fast_line_list.h"
 
 class QComboBox;
 class QGroupBox;

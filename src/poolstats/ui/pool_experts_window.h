@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/game_record.h"
+#include "data/game_record.h"
 #include "poolstats/pool_experts.h"
 
 class QFrame;

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <array>
 
-#include "core/ui/fast_line_list.h"
 #include "poolstats/pool_statpak.h"
+#include "widgets/ui/fast_line_list.h"
 
 class QGroupBox;
 class QLabel;

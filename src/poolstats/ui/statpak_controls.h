@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <string_view>
 
-#include "core/ui/form_builder.h"
-#include "core/ui/window_helpers.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
 
 class QGroupBox;
 class QLabel;

@@ -7,19 +7,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "core/report_printing.h"
-#include "core/ui/copies_controls.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/week_step.h"
-#include "core/window_names.h"
+#include "data/week_step.h"
+#include "output/report_printing.h"
+#include "output/ui/copies_controls.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "sheets/all_picks_report.h"
 #include "sheets/pick_sheet_design.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

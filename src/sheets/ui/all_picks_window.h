@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "sheets/all_picks.h"
 
 class QCheckBox;

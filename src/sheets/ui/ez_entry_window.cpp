@@ -3,19 +3,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/game_record.h"
-#include "core/report_printing.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/output_dialog_look.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/week_step.h"
-#include "core/window_names.h"
+#include "data/game_record.h"
+#include "data/week_step.h"
+#include "output/report_printing.h"
+#include "output/ui/output_dialog_look.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "sheets/ez_entry_sheet.h"
 #include "sheets/ui/fit_text.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 

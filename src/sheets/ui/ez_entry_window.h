@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 
 class QLabel;
 class QPushButton;

@@ -8,12 +8,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "core/ui/copies_controls.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/output_dialog_look.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/week_step.h"
+#include "data/week_step.h"
+#include "output/ui/copies_controls.h"
+#include "output/ui/output_dialog_look.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -22,6 +20,8 @@
 #include "sheets/ui/comment_box.h"
 #include "sheets/ui/fit_text.h"
 #include "sheets/ui/pick_sheet_layout.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
 
 namespace quarvell {
 namespace {

@@ -23,8 +23,8 @@
 #include <array>
 #include <string>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
+#include "data/program_state.h"
+#include "output/report_printing.h"
 #include "sheets/pick_sheet.h"
 #include "sheets/pick_sheet_design.h"
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/ui/form_builder.h"
 #include "sheets/pick_sheet_design.h"
+#include "widgets/ui/form_builder.h"
 
 namespace quarvell {
 

@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/report_printing.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "sidepools/sports_box_printout.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 

@@ -10,14 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
-#include "core/report_printing.h"
-#include "core/ui/copies_window.h"
-#include "core/ui/fast_line_list.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/load_problem_boxes.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/report_printing.h"
+#include "output/ui/copies_window.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -25,6 +20,11 @@
 #include "platform/qt/spin_button.h"
 #include "platform/random_source.h"
 #include "sidepools/sports_box_printout.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/load_problem_boxes.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -9,9 +9,9 @@
 #include <array>
 #include <set>
 
-#include "core/ui/window_openers.h"
 #include "sidepools/sports_box.h"
 #include "sidepools/sports_box_fills.h"
+#include "widgets/ui/window_openers.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -4,18 +4,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/menu_rules.h"
-#include "core/program_state.h"
-#include "core/setting_choices.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/menu_rules.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "standings/player_matrix_report.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

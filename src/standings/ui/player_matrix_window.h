@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-#include "core/ui/fast_line_list.h"
-#include "core/ui/window_openers.h"
 #include "standings/player_matrix.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/window_openers.h"
 
 class QCheckBox;
 class QLabel;

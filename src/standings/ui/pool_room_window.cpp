@@ -6,18 +6,18 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "core/program_state.h"
-#include "core/setting_choices.h"
-#include "core/ui/fast_line_list.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/output_dialog_look.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
+#include "output/ui/output_dialog_look.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "standings/ui/pool_room_pictures.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
-#include "core/ui/form_builder.h"
-#include "core/ui/report_writers.h"
-#include "core/ui/window_helpers.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "standings/standings_report.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

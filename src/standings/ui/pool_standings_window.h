@@ -4,9 +4,9 @@
 
 #include <QDialog>
 
-#include "core/ui/fast_line_list.h"
-#include "core/ui/window_openers.h"
 #include "standings/pool_standings.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/window_openers.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,9 +10,8 @@
 
 #include "analysts/analyst_games.h"
 #include "analysts/ui/output_steps.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
-#include "core/ui/window_helpers.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -22,6 +21,7 @@
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/window_helpers.h"
 
 namespace quarvell {
 namespace {

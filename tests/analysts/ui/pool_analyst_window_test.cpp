@@ -11,8 +11,8 @@
 
 #include "analysts/analyst_games.h"
 #include "analysts/ui/output_steps.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"

@@ -13,10 +13,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -27,6 +26,7 @@
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
 
 namespace quarvell {
 namespace {

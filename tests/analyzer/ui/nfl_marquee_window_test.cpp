@@ -8,18 +8,18 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/marquee/lamp_panel.h"
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
+#include "widgets/marquee/lamp_panel.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/ui/chart_widget.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "support/window_test.h"
+#include "widgets/ui/chart_widget.h"
 
 namespace quarvell {
 namespace {

@@ -9,11 +9,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/game_rules.h"
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
-#include "core/window_names.h"
+#include "data/game_rules.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "nfl/points_report.h"
 #include "nfl/ui/points_emblems.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -22,6 +21,7 @@
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

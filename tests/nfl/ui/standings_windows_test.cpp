@@ -11,12 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/division_headers.h"
-#include "core/program_state.h"
-#include "core/team_tables.h"
-#include "core/ui/fast_line_list.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/division_headers.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "nfl/ui/conference_window.h"
 #include "nfl/ui/fav_und_window.h"
 #include "nfl/ui/league_window.h"
@@ -29,6 +26,9 @@
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -9,10 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
-#include "core/ui/window_openers.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "nfl/team_results_report.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -21,6 +19,8 @@
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

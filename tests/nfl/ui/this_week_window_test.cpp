@@ -9,10 +9,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "core/program_state.h"
-#include "core/season_file.h"
-#include "core/team_tables.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/season_file.h"
+#include "data/team_tables.h"
 #include "nfl/ui/matchup_window.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -22,6 +21,7 @@
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -9,14 +9,14 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "core/program_state.h"
-#include "core/ui/chart_widget.h"
-#include "core/ui/fast_line_combo.h"
+#include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "poolstats/statpak_hand_season.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/chart_widget.h"
+#include "widgets/ui/fast_line_combo.h"
 
 namespace quarvell {
 namespace {

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/output_files.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
+#include "output/output_files.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"

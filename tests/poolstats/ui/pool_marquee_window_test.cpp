@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <functional>
 
-#include "core/marquee/ui/marqo_electronic_display.h"
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "poolstats/statpak_hand_season.h"
+#include "widgets/marquee/ui/marqo_electronic_display.h"
 
 namespace quarvell {
 namespace {

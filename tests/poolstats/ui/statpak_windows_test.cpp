@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/output_files.h"
-#include "core/program_state.h"
-#include "core/web_frame.h"
+#include "data/program_state.h"
+#include "output/output_files.h"
+#include "output/web_frame.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"

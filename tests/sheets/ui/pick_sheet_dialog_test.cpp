@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/settings.h"
+#include "data/settings.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/report_printing.h"
-#include "core/settings.h"
+#include "data/settings.h"
+#include "output/report_printing.h"
 #include "platform/qt/help.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"

@@ -11,9 +11,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
-#include "core/ui/fast_line_list.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -21,6 +20,7 @@
 #include "support/platform_guards.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/fast_line_list.h"
 
 namespace quarvell {
 namespace {

@@ -9,9 +9,8 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
-#include "core/ui/fast_line_list.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
@@ -23,6 +22,7 @@
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/fast_line_list.h"
 
 namespace quarvell {
 namespace {

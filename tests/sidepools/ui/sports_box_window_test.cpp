@@ -10,12 +10,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "core/program_state.h"
-#include "core/settings.h"
-#include "core/team_tables.h"
-#include "core/ui/caption_fit.h"
-#include "core/ui/fast_line_list.h"
-#include "core/window_names.h"
+#include "data/program_state.h"
+#include "data/settings.h"
+#include "data/team_tables.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
 #include "platform/random_source.h"
@@ -26,6 +23,9 @@
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/caption_fit.h"
+#include "widgets/ui/fast_line_list.h"
+#include "widgets/window_names.h"
 
 namespace quarvell {
 namespace {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "core/program_state.h"
-#include "core/team_tables.h"
+#include "data/program_state.h"
+#include "data/team_tables.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "support/season_builder.h"

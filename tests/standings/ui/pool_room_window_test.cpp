@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/program_state.h"
-#include "core/ui/fast_line_list.h"
+#include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
+#include "widgets/ui/fast_line_list.h"
 
 namespace quarvell {
 namespace {

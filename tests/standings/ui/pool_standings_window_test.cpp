@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "core/program_state.h"
+#include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/spin_button.h"
 #include "support/season_builder.h"

@@ -1,0 +1,105 @@
+#include "editors/player_editor.h"
+
+#include <algorithm>
+
+#include "data/name_order.h"
+#include "data/text.h"
+
+namespace quarvell {
+
+int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
+  int base = std::max(boxPlayers, 0);
+  for (const PlayerRecord& p : pool) base = std::max<int>(base, p.Id);
+  return base;
+}
+
+PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers)
+    : pool_(pool),
+      savedPoolSize_(static_cast<int>(pool.size())),
+      boxPlayers_(boxPlayers),
+      identifierBase_(IssuedIdentifierBase(boxPlayers, pool)),
+      nextItem_(static_cast<int>(pool.size())) {
+  std::vector<std::string> names;
+  names.reserve(pool.size());
+  for (const PlayerRecord& p : pool) names.push_back(p.Name);
+  rows_.reserve(pool.size());
+  for (int i : OrderByName(names)) {
+    rows_.push_back({std::move(names[static_cast<std::size_t>(i)]), i});
+    longest_ = std::max(longest_, rows_.back().Text.size());
+  }
+}
+
+std::string PlayerEditor::LineAt(int row) const { return LeftAlign(Row(row).Text, longest_); }
+
+std::string PlayerEditor::TrimmedName(int row) const { return TrimBlanks(Row(row).Text); }
+
+int PlayerEditor::NewRowCount() const {
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [this](const PlayerRow& r) {
+    return r.ItemNumber >= savedPoolSize_;
+  }));
+}
+
+bool PlayerEditor::CanAdd() const { return IdentifierBase() + NewRowCount() < kLastPlayerId; }
+
+int PlayerEditor::InsertRow(PlayerRow row) {
+  // After the rows of an equal name, as a sorted list box puts it.
+  const auto at = std::upper_bound(
+      rows_.begin(), rows_.end(), row.Text,
+      [](const std::string& text, const PlayerRow& r) { return NameOrderLess(text, r.Text); });
+  longest_ = std::max(longest_, row.Text.size());
+  const auto inserted = rows_.insert(at, std::move(row));
+  return static_cast<int>(inserted - rows_.begin());
+}
+
+std::optional<int> PlayerEditor::Add(const std::string& text) {
+  if (!CanAdd()) return std::nullopt;
+  playersChanged_ = true;
+  return InsertRow({text, nextItem_++});
+}
+
+int PlayerEditor::Rename(int row, const std::string& text, const std::string& startingName) {
+  if (text != startingName) playersChanged_ = true;
+  const int item = Row(row).ItemNumber;
+  EraseRow(row);
+  return InsertRow({text, item});
+}
+
+void PlayerEditor::Remove(int row) {
+  EraseRow(row);
+  playersChanged_ = true;
+}
+
+void PlayerEditor::EraseRow(int row) {
+  const std::size_t length = Row(row).Text.size();
+  rows_.erase(rows_.begin() + row);
+  if (length < longest_) return;
+  longest_ = kNameLength;
+  for (const PlayerRow& r : rows_) longest_ = std::max(longest_, r.Text.size());
+}
+
+PoolRebuild PlayerEditor::Rebuild() const {
+  PoolRebuild rebuilt;
+  rebuilt.Players.reserve(rows_.size());
+  rebuilt.BoxPlayers = boxPlayers_;
+  const int base = IdentifierBase();
+  int issued = 0;
+  for (const PlayerRow& row : rows_) {
+    if (row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_) {
+      rebuilt.Players.push_back(pool_[static_cast<std::size_t>(row.ItemNumber)]);
+    } else {
+      rebuilt.Players.emplace_back();
+      rebuilt.Players.back().Id =
+          static_cast<std::int16_t>(std::min(base + ++issued, kLastPlayerId));
+    }
+    rebuilt.Players.back().SetName(row.Text);
+  }
+  if (issued > 0) rebuilt.BoxPlayers = std::min(base + issued, kLastPlayerId);
+  return rebuilt;
+}
+
+std::string DeletePlayerQuestion(const std::string& trimmedName) {
+  return "Are you sure you want to delete " + trimmedName +
+         " .\rNo record of the player will remain !";
+}
+
+}  // namespace quarvell

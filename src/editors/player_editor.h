@@ -1,0 +1,91 @@
+#pragma once
+// The player editor's model: the rows of its sorted list (a name and an item number each),
+// the adds, renames and deletes, and the rebuild of the pool that OK writes.
+//
+// A row of a player who was in the pool when the editor opened carries his index in the pool;
+// a row added since carries a number of its own, counted on from the pool's size, so each row
+// keeps its number whatever the list's order. The rows stay in the shared name order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player_record.h"
+
+namespace quarvell {
+
+// The highest player identifier (a signed 16-bit number).
+inline constexpr int kLastPlayerId = 32767;
+
+// The identifier before the first new one: the larger of the counter of identifiers issued
+// (`BoxPlayers`) and every identifier in the pool, so that a lost or reset counter never hands
+// out an identifier a player holds.
+int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool);
+
+struct PlayerRow {
+  std::string Text;  // the name as stored (18 bytes with their blanks) or as typed
+  int ItemNumber = 0;
+};
+
+// The pool that OK writes: the records in list order and the counter of identifiers issued.
+struct PoolRebuild {
+  std::vector<PlayerRecord> Players;
+  int BoxPlayers = 0;
+};
+
+class PlayerEditor {
+ public:
+  // The rows of every player of `pool` (in the name order), none changed.
+  PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers);
+
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  const PlayerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // The row as the list shows it: its text blank-padded to the longest row, so that every
+  // line of the list has one length.
+  std::string LineAt(int row) const;
+  // The row's text without leading and trailing blanks.
+  std::string TrimmedName(int row) const;
+
+  // The list differs from the pool file: set by an add, a delete and a rename that changes
+  // the name; cleared after the pool has been written.
+  bool PlayersChanged() const { return playersChanged_; }
+  void Saved() { playersChanged_ = false; }
+
+  // Whether another player can be added: each new player takes the next identifier, and
+  // none may pass 32767.
+  bool CanAdd() const;
+  // Adds a row with the text as typed. Returns its position in the list, or nothing when
+  // the identifiers are used up (CanAdd).
+  std::optional<int> Add(const std::string& text);
+  // Replaces the row by a row of the new text with the same item number; the name counts as
+  // changed when it differs from `startingName`. Returns the new row's position.
+  int Rename(int row, const std::string& text, const std::string& startingName);
+  void Remove(int row);
+
+  // The pool as OK writes it: each row in list order, a pool player's whole record under
+  // the row's name, a new player with the next identifier and no picks.
+  PoolRebuild Rebuild() const;
+
+ private:
+  // The identifier before the first new one (IssuedIdentifierBase).
+  int IdentifierBase() const { return identifierBase_; }
+  int NewRowCount() const;
+  int InsertRow(PlayerRow row);
+  void EraseRow(int row);
+
+  const std::vector<PlayerRecord>& pool_;
+  int savedPoolSize_;
+  int boxPlayers_;
+  int identifierBase_;
+  int nextItem_;
+  std::vector<PlayerRow> rows_;
+  std::size_t longest_ = kNameLength;
+  bool playersChanged_ = false;
+};
+
+// The text of the "Delete Player" question: the trimmed name, " .", a carriage return alone
+// and the warning.
+std::string DeletePlayerQuestion(const std::string& trimmedName);
+
+}  // namespace quarvell

@@ -1,0 +1,510 @@
+#include "editors/ui/picks_entry_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "data/menu_rules.h"
+#include "data/program_state.h"
+#include "data/setting_choices.h"
+#include "editors/confidence_points.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/pointer_and_sound.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/spin_button.h"
+#include "widgets/ui/byte_box_filter.h"
+#include "widgets/ui/fast_line_combo.h"
+#include "widgets/ui/form_builder.h"
+#include "widgets/ui/window_helpers.h"
+#include "widgets/window_names.h"
+
+namespace quarvell {
+namespace {
+
+constexpr int kWideWidth = 9075;
+constexpr int kNarrowWidth = 8200;
+constexpr int kHeight = 6165;
+constexpr int kNarrowShift = 1020;  // the narrow layout moves the right part this far left
+constexpr int kRowLeft = 1050;
+constexpr int kNarrowRowLeft = 30;
+
+// The top of game row i: fourteen rows, then the Monday-night row apart under its label.
+int RowTop(int i) { return i < kMondaySlot ? 360 + 330 * i : 5310; }
+
+int ChoiceIndex(PickChoice choice) {
+  switch (choice) {
+    case PickChoice::Away:
+      return 0;
+    case PickChoice::Home:
+      return 1;
+    case PickChoice::None:
+      return 2;
+    case PickChoice::Unset:
+      break;
+  }
+  return -1;
+}
+
+// Moves a control `twips` to the left.
+void MoveLeft(QWidget* control, int twips) {
+  control->move(control->x() - TwipsToPixelsX(twips, control), control->y());
+}
+
+}  // namespace
+
+void OpenPicksEntry(const WindowContext& context, QWidget* owner) {
+  ProgramState& state = context.State;
+  if (const auto refusal = MenuRefusal(GuardedItem::PicksEntry, state)) {
+    SetHourglass(false);
+    state.SelectedPlayer = 0;
+    ShowMessage(ToQString(refusal->Text), ToQString(refusal->Title), MsgIcon::Exclamation,
+                MsgButtons::OK);
+    return;
+  }
+  frmPicks window(state, owner);
+  SetHourglass(false);
+  window.exec();
+}
+
+frmPicks::frmPicks(ProgramState& state, QWidget* parent)
+    : QDialog(parent), state_(state), entry_(state) {
+  SetUpFixedDialog(this, windows::frmPicks, QString(), kWideWidth, kHeight);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+  CreateControls();
+
+  // The load.
+  lblFavUnd->setText(SpreadEntryOf(state_.PSEntrys) == SpreadEntry::Favorite
+                         ? QStringLiteral(" Favorite Shows Points ")
+                         : QStringLiteral(" Underdog Shows Points "));
+  if (MondayTiebreakOf(state_.SecondaryTB) == MondayTiebreak::None) {
+    lblTiebreaker->hide();
+    txtMP->hide();
+  }
+  Combo1->SetLines(
+      static_cast<int>(entry_.ListOrder().size()),
+      [this](int row) { return ToQString(entry_.ListLine(row)); }, -1);
+  picksLoading_ = true;
+  const int row = entry_.ListRowOf(state_.SelectedPlayer);
+  Combo1->setCurrentIndex(row);
+  if (!entry_.ListOrder().empty()) {
+    Combo1_Click(row);  // the old list ran its Click when the load chose the row
+    ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
+  }
+  lblWeek->setText(QString::number(state_.CurrentWeek));
+  lblTiebreaker->setText(MondayMeasureOf(state_.MondayPts) == MondayMeasure::TotalPoints
+                             ? QStringLiteral("Total Points")
+                             : QStringLiteral("Winning Margin"));
+  if (entry_.Confidence()) {
+    CenterForm(this, 100);
+  } else {
+    UseNarrowLayout();
+    CenterForm(this);
+  }
+}
+
+void frmPicks::CreateControls() {
+  const FormBuilder form(this);
+  const Look bold{.Points = 8.25, .Bold = true};
+  const Look plain{.Points = 8.25};
+  const Look small{.Points = 7.5};
+
+  lblHeader = form.Label("lblHeader", "Available", {60, 60, 900, 255}, bold);
+  Line1 = form.Add(new QFrame(this), "Line1", {975, 60, 30, 5640});
+  Line1->setFrameShape(QFrame::VLine);
+  for (int i = 0; i < kSlots; ++i) {
+    lblNotUsed[i] =
+        form.Label(IndexedName("lblNotUsed", i), QString::number(i + 1), {330, RowTop(i), 450, 300},
+                   {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter});
+  }
+  lblMonNite = form.Label("lblMonNite", "Monday Nite Game", {kRowLeft, 5010, 3000, 270}, bold);
+
+  for (int i = 0; i < kSlots; ++i) {
+    Picture1[i] =
+        form.Add(new QFrame(this), IndexedName("Picture1", i), {kRowLeft, RowTop(i), 5670, 300});
+    const FormBuilder row = form.In(Picture1[i]);
+    Text1[i] = row.TextBox(IndexedName("Text1", i), {30, 0, 480, 300},
+                           {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter});
+    OpAway[i] = row.Option(IndexedName("OpAway", i), {}, {570, 0, 2160, 300}, plain);
+    OpHome[i] = row.Option(IndexedName("OpHome", i), {}, {2760, 0, 2160, 300}, plain);
+    OpNone[i] = row.Option(IndexedName("OpNone", i), "None", {4950, 0, 720, 300}, plain);
+    rowGroups_[i] = new QButtonGroup(this);
+    rowGroups_[i]->addButton(OpAway[i], 0);
+    rowGroups_[i]->addButton(OpHome[i], 1);
+    rowGroups_[i]->addButton(OpNone[i], 2);
+
+    UseByteBoxFilter(Text1[i], kTwoDigitBox);
+    Text1[i]->installEventFilter(this);
+    connect(Text1[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { entry_.SetConfText(i, FromQString(text)); });
+    connect(OpAway[i], &QRadioButton::clicked, this,
+            [this, i] { entry_.SetChoice(i, PickChoice::Away); });
+    connect(OpHome[i], &QRadioButton::clicked, this,
+            [this, i] { entry_.SetChoice(i, PickChoice::Home); });
+    connect(OpNone[i], &QRadioButton::clicked, this,
+            [this, i] { entry_.SetChoice(i, PickChoice::None); });
+  }
+
+  Combo1 = form.Add(new FastLineCombo(this), "Combo1", {6780, 60, 2220, 330}, bold);
+
+  frConfidence = form.Frame("frConfidence", "Confidence Points", {6780, 480, 2220, 1110}, bold);
+  const FormBuilder conf = form.In(frConfidence);
+  CmdPts = conf.Button("CmdPts", "Ra&ndom", {75, 270, 1020, 345}, small);
+  cmdCClear = conf.Button("cmdCClear", "Cl&ear", {1125, 270, 1020, 345}, small);
+  cmdCAscend = conf.Button("cmdCAscend", "Ascen&d", {75, 660, 1020, 345}, small);
+  cmdCDescend = conf.Button("cmdCDescend", "De&scend", {1125, 660, 1020, 345}, small);
+
+  frQuikPix = form.Frame("frQuikPix", "Quick   Picks", {6780, 1680, 2220, 1500}, bold);
+  const FormBuilder quick = form.In(frQuikPix);
+  cmdGms = quick.Button("cmdGms", "&Random", {75, 270, 1020, 345}, small);
+  cmdClear = quick.Button("cmdClear", "C&lear", {1125, 270, 1020, 345}, small);
+  cmdHome = quick.Button("cmdHome", "Ho&me", {75, 660, 1020, 345}, small);
+  cmdAway = quick.Button("cmdAway", "&Away", {1125, 660, 1020, 345}, small);
+  cmdFav = quick.Button("cmdFav", "&Favorites", {75, 1050, 1020, 345}, small);
+  cmdUnd = quick.Button("cmdUnd", "&Underdogs", {1125, 1050, 1020, 345}, small);
+
+  lblFavUnd = form.Label("lblFavUnd", {}, {6780, 3270, 2220, 300},
+                         {.Points = 8.25, .Align = Qt::AlignCenter, .Border = Outline::Box});
+  lblWeeks = form.Label("lblWeeks", "Week", {6780, 3720, 1140, 300}, bold);
+  lblWeek = form.Label("lblWeek", {}, {7920, 3720, 480, 300},
+                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignRight | Qt::AlignVCenter});
+  SpinButton1 = form.Spin("SpinButton1", {8520, 3660, 255, 420});
+  lblTiebreaker = form.Label("lblTiebreaker", {}, {6780, 4200, 1650, 300}, bold);
+  txtMP = form.TextBox("txtMP", {8520, 4170, 480, 330},
+                       {.Points = 8.25, .Bold = true, .Align = Qt::AlignCenter});
+  cmdCancel = form.Button("cmdCancel", "&Cancel", {6780, 4650, 2220, 375});
+  cmdHelp = form.Button("cmdHelp", "&Help", {6780, 5100, 2220, 375});
+  cmdOK = form.Button("cmdOK", "&OK", {6780, 5550, 2220, 420});
+
+  // The Monday box holds two digits as a score box does: a longer text, typed, pasted or shown,
+  // keeps its first two.
+  UseByteBoxFilter(txtMP, ScoreBoxRule());
+  SelectAllTextOnFocus(txtMP);
+  cmdCancel->installEventFilter(this);
+  cmdCancel->setMouseTracking(true);
+
+  // Confidence pools only: the "Available" column and the confidence buttons.
+  const bool confidence = entry_.Confidence();
+  for (QWidget* w : std::initializer_list<QWidget*>{frConfidence, lblHeader, Line1})
+    w->setVisible(confidence);
+
+  connect(Combo1, &QComboBox::activated, this, &frmPicks::Combo1_Click);
+  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
+  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
+  const std::pair<QPushButton*, QuickPick> quickButtons[] = {
+      {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
+      {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
+  for (const auto& [button, pick] : quickButtons)
+    connect(button, &QPushButton::clicked, this, [this, pick = pick] { QuickPick_Click(pick); });
+  connect(CmdPts, &QPushButton::clicked, this, [this] { ConfidenceFill_Click(ConfFill::Random); });
+  connect(cmdCAscend, &QPushButton::clicked, this,
+          [this] { ConfidenceFill_Click(ConfFill::Ascend); });
+  connect(cmdCDescend, &QPushButton::clicked, this,
+          [this] { ConfidenceFill_Click(ConfFill::Descend); });
+  connect(cmdCClear, &QPushButton::clicked, this, &frmPicks::cmdCClear_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, &frmPicks::cmdHelp_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &frmPicks::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmPicks::cmdCancel_Click);
+}
+
+// Pools that do not rank by confidence points: narrower, the rows over the hidden column.
+void frmPicks::UseNarrowLayout() {
+  setFixedSize(TwipsToPixelsX(kNarrowWidth, this), TwipsToPixelsY(kHeight, this));
+  for (QFrame* row : Picture1) row->move(TwipsToPixelsX(kNarrowRowLeft, row), row->y());
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdCancel, frQuikPix, Combo1, cmdOK, cmdHelp,
+                                                    SpinButton1, lblWeek, lblMonNite, lblWeeks,
+                                                    lblTiebreaker, txtMP, lblFavUnd})
+    MoveLeft(w, kNarrowShift);
+}
+
+void frmPicks::ShowScreen() {
+  const PicksScreen& screen = entry_.Screen();
+  const bool confidence = entry_.Confidence();
+  for (int i = 0; i < kSlots; ++i) {
+    const PickRowScreen& row = screen.Rows[static_cast<std::size_t>(i)];
+    Picture1[i]->setVisible(row.Visible);
+    Text1[i]->setVisible(confidence);
+    OpAway[i]->setText(ToQString(row.AwayCaption));
+    OpHome[i]->setText(ToQString(row.HomeCaption));
+    ShowGroupChoice(rowGroups_[i], ChoiceIndex(row.Choice));  // Unset: no option on
+    if (confidence) {
+      const QSignalBlocker block(Text1[i]);
+      Text1[i]->setText(ToQString(row.ConfText));
+    }
+    lblNotUsed[i]->setVisible(confidence && screen.Available[static_cast<std::size_t>(i)]);
+  }
+  const QSignalBlocker block(txtMP);
+  txtMP->setText(ToQString(screen.MondayText));
+  // A stored guess of three digits shows cut to two, and the commit takes what shows.
+  entry_.SetMondayText(FromQString(txtMP->text()));
+}
+
+void frmPicks::ShowPlayerWeek(int player) {
+  entry_.ShowPlayerWeek(state_.CurrentWeek, player);
+  ++shown_;
+  // The new screen's values were not typed: none of them is checked when its box is left.
+  confCheckArmed_ = false;
+  leftRow_ = -1;
+  picksLoading_ = false;
+  ShowScreen();
+}
+
+void frmPicks::Combo1_Click(int row) {
+  if (row < 0) return;
+  if (!picksLoading_ && !CheckLeftBox()) {
+    Combo1->setCurrentIndex(entry_.ListRowOf(entry_.ShownPlayer()));
+    return;
+  }
+  if (!picksLoading_) entry_.CommitPlayerWeek(state_.CurrentWeek);
+  ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
+}
+
+void frmPicks::SpinButton1_Spin(int delta) {
+  if (!CheckLeftBox()) return;
+  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  if (StepCurrentWeek(state_, lblWeek, delta)) ShowPlayerWeek(entry_.ShownPlayer());
+}
+
+void frmPicks::QuickPick_Click(QuickPick button) {
+  if (!CheckLeftBox()) return;
+  const auto& week = state_.SeasonGames[static_cast<std::size_t>(state_.CurrentWeek - 1)];
+  if (ApplyQuickPick(button, entry_.MutableScreen(), week)) entry_.MarkChanged();
+  ShowScreen();
+}
+
+void frmPicks::ConfidenceFill_Click(ConfFill fill) {
+  if (!CheckLeftBox()) return;
+  FillConfidence(fill, entry_.MutableScreen(), entry_.Limit());
+  entry_.MarkChanged();
+  ShowScreen();
+}
+
+void frmPicks::cmdCClear_Click() {
+  if (!CheckLeftBox()) return;
+  if (ClearConfidence(entry_.MutableScreen())) entry_.MarkChanged();
+  ShowScreen();
+}
+
+void frmPicks::cmdHelp_Click() {
+  if (!CheckLeftBox()) return;
+  ShowMessage(
+      QStringLiteral("Before entering player selections, you should configure your pool options "
+                     "depending on the type of pool you are running.\r\n\r\n"
+                     "The screen display will differ depending on whether you are using "
+                     "confidence points or not."),
+      QStringLiteral("Entering Player Selections"), MsgIcon::Information, MsgButtons::OK);
+}
+
+void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text())); }
+
+bool frmPicks::SavePicks() {
+  const FileResult written = entry_.Save(state_);
+  if (!written) {
+    ShowWriteFailure(written);
+    return false;
+  }
+  return true;
+}
+
+void frmPicks::cmdOK_Click() {
+  if (!CheckLeftBox()) return;
+  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  if (!SavePicks()) return;
+  saved_ = true;
+  close();
+}
+
+void frmPicks::cmdCancel_Click() {
+  if (!CheckLeftBox()) return;
+  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  close();
+}
+
+void frmPicks::reject() { cmdCancel_Click(); }
+
+// Cancel and Escape take the shown week in and then close; the close box comes here at once.
+// Both end in the save question.
+void frmPicks::closeEvent(QCloseEvent* event) {
+  if (!saved_ && !CheckLeftBox()) {
+    event->ignore();
+    return;
+  }
+  const bool mayClose =
+      saved_ || !entry_.PicksChanged() ||
+      AskToSaveChanges(
+          MakeCloseQuestion("Cancel Player Picks", "The Player Selections have been changed."),
+          [this] { return SavePicks(); });
+  state_.SelectedPlayer = 0;
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QDialog::reject();
+}
+
+bool frmPicks::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cmdCancel) {
+    // The Cancel guard: a press on Cancel disarms the check of the box being left, a move
+    // over it or a release arms it again.
+    if (event->type() == QEvent::MouseButtonPress) confCheckArmed_ = false;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)
+      confCheckArmed_ = true;
+    return false;
+  }
+  for (int i = 0; i < kSlots; ++i) {
+    if (watched != Text1[i]) continue;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return Text1_KeyPress(i, static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn: {
+        // The focus coming back from another window (a box, another program) to the box
+        // that lost it there is no new focus; the window's first focus is.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool back =
+            (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+            awayBox_ == Text1[i];
+        awayBox_ = nullptr;
+        if (!back) Text1_GotFocus(i);
+        break;
+      }
+      case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+          awayBox_ = Text1[i];
+        Text1_LostFocus(i, reason);
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool frmPicks::Text1_KeyPress(int row, QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  char typed = 0;
+  if (key->key() == Qt::Key_Backspace) {
+    typed = '\b';
+  } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    typed = '\r';
+  } else if (key->text().size() == 1 && key->text()[0].isPrint()) {
+    typed = key->text()[0].unicode() < 0x80 ? static_cast<char>(key->text()[0].unicode()) : '?';
+  } else {
+    return false;  // moving keys and Tab do what they do
+  }
+  QLineEdit* box = Text1[row];
+  const ConfKeyOutcome outcome =
+      ConfidenceKey(FromQString(box->text()), static_cast<int>(box->selectedText().size()),
+                    confCheckArmed_, typed);
+  confCheckArmed_ = outcome.Armed;
+  switch (outcome.Action) {
+    case ConfKeyOutcome::Discard:
+      return true;
+    case ConfKeyOutcome::Normal:
+      return false;
+    case ConfKeyOutcome::Replace:
+      box->setText(ToQString(outcome.Text));
+      box->setCursorPosition(static_cast<int>(box->text().size()));
+      return true;
+  }
+  return false;
+}
+
+void frmPicks::Text1_GotFocus(int row) {
+  QLineEdit* box = Text1[row];
+  QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+  confCheckArmed_ = false;
+  // A box left by a press on a button that was never released into a click is checked now.
+  if (leftRow_ >= 0)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
+}
+
+void frmPicks::Text1_LostFocus(int row, Qt::FocusReason reason) {
+  // Leaving for another window (a box, another program) is no leaving of the box.
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
+  // Qt gives Cancel the focus before Cancel sees the press: a box left by a mouse press on
+  // Cancel is not checked.
+  if (reason == Qt::MouseFocusReason && next == cmdCancel) {
+    confCheckArmed_ = false;
+    return;
+  }
+  if (!confCheckArmed_ || Text1[row]->text().isEmpty()) return;
+  leftRow_ = row;
+  leftShown_ = shown_;
+  // A button or the player list took the focus with the mouse or its access key: its action
+  // runs the check first. Otherwise nothing follows the move, and the check runs at once
+  // after it.
+  const bool actionFollows =
+      (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+      (qobject_cast<QPushButton*>(next) || next == Combo1);
+  if (!actionFollows)
+    QTimer::singleShot(0, this, [this] {
+      // Only the box left: the box that has the focus now is not being left.
+      if (leftRow_ >= 0) CheckLeftBox();
+    });
+}
+
+bool frmPicks::CheckLeftBox() {
+  int row = leftRow_;
+  const bool left = row >= 0;
+  leftRow_ = -1;
+  if (left && leftShown_ != shown_) return true;
+  if (!left) {
+    // No box was left: the action came while a box kept the focus (a week step, a player
+    // change, a key), so that box is the one being left.
+    if (!confCheckArmed_) return true;
+    for (int i = 0; i < kSlots; ++i)
+      if (Text1[i] == focusWidget()) row = i;
+    if (row < 0) return true;
+    confCheckArmed_ = false;
+  }
+  if (!isVisible() || !Picture1[row]->isVisible() || Text1[row]->text().isEmpty()) return true;
+  return CheckConfidenceBox(row);
+}
+
+bool frmPicks::CheckConfidenceBox(int row) {
+  PicksScreen& screen = entry_.MutableScreen();
+  const ConfCheck check = quarvell::CheckConfidenceBox(screen, row);
+  auto correct = [this, row] {
+    Text1[row]->setFocus(Qt::OtherFocusReason);
+    Text1[row]->clear();
+  };
+  bool asked = false;
+  for (std::size_t k = 0; k < check.Duplicates.size(); ++k) {
+    asked = true;
+    if (ShowMessage(QString::fromLatin1(kDuplicateText), QString::fromLatin1(kDuplicateTitle),
+                    MsgIcon::Critical, MsgButtons::YesNo) == MsgResult::Yes) {
+      correct();
+      return false;
+    }
+  }
+  if (check.OutOfRange) {
+    const ConfRange range{screen.MinConfValue, screen.MaxConfValue};
+    if (ShowMessage(ToQString(OutOfRangeText(range)), QString::fromLatin1(kRangeTitle),
+                    MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes)
+      correct();
+    return false;
+  }
+  MarkValueUsed(screen, check.Value);
+  ShowScreen();
+  return !asked;
+}
+
+}  // namespace quarvell

@@ -1,0 +1,104 @@
+#include "output/report_printing.h"
+
+namespace quarvell {
+
+std::string PrintJobName(std::string_view report) {
+  std::string name = "Quarvell";
+  if (!report.empty()) name += " - " + std::string(report);
+  return name;
+}
+
+int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize) {
+  return onePerPlayer ? poolSize : numCopies;
+}
+
+PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy) {
+  try {
+    for (int copy = 0; copy < copies; ++copy) {
+      printCopy(printer, copy);
+      printer.NewPage();
+    }
+    printer.EndDoc();
+  } catch (const PrinterError& failure) {
+    printer.KillDoc();
+    return {false, failure.what()};
+  }
+  return {};
+}
+
+double ClearGap(const Printer& printer) { return printer.Font.Size * 20 / 4; }
+
+double FittingSize(const Printer& printer, std::string_view text, double room) {
+  text = text.substr(0, text.find_last_not_of(' ') + 1);  // trailing blanks leave no ink
+  PrinterFont font = printer.Font;
+  while (font.Size > kFitLeastSize && printer.TextWidth(font, text) > room)
+    font.Size -= kFitSizeStep;
+  return font.Size;
+}
+
+void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
+  const double size = printer.Font.Size;
+  printer.Font.Size = FittingSize(printer, text, end - x);
+  printer.CurrentX = x;
+  printer.PrintNoBreak(text);
+  printer.Font.Size = size;
+}
+
+void PrintCentred(Printer& printer, std::string_view text) {
+  printer.CurrentX = printer.ScaleWidth() / 2 - printer.TextWidth(text) / 2;
+  printer.Print(text);
+}
+
+void PrintReportCopy(Printer& printer, const PrinterReport& report) {
+  printer.Print();
+  printer.CurrentX = 0;
+  printer.CurrentY = report.Top;
+  printer.Font = report.TitleFont;
+  for (const std::string& title : report.TitleLines) {
+    if (report.CentreTitles)
+      PrintCentred(printer, title);
+    else
+      printer.Print(title);
+  }
+  printer.Print();
+  for (const PrintedLine& line : report.BodyLines) {
+    printer.Font = line.Font ? *line.Font : report.BodyFont;
+    printer.CurrentX = report.Left;
+    printer.Print(line.Text);
+  }
+}
+
+PrintCopyFunction PrintCopyOf(PrinterReport report) {
+  return [report = std::move(report)](Printer& printer, int) { PrintReportCopy(printer, report); };
+}
+
+void PrintRule(Printer& printer, int width) {
+  printer.DrawWidth = width;
+  printer.Line(0, printer.CurrentY, printer.ScaleWidth(), printer.CurrentY);
+}
+
+void PrintPair(Printer& printer, double left, std::string_view first, double rightAt,
+               std::string_view second) {
+  printer.CurrentX = left;
+  printer.PrintNoBreak(first);
+  printer.CurrentX = rightAt * printer.ScaleWidth();
+  printer.Print(second);
+}
+
+void PrintPageHead(Printer& printer, const PageHead& head) {
+  printer.Print();
+  printer.CurrentX = 0;
+  printer.CurrentY = 0;
+  printer.Font = head.HeadFont;
+  PrintPair(printer, head.BrandLeft, head.Brand, head.AddressAt, head.Address);
+  printer.Print();
+  PrintRule(printer, head.RuleWidth);
+  printer.CurrentY += head.RuleGap;
+  printer.Font = head.TitleFont;
+  PrintPair(printer, head.TitleLeft, head.Titles[0], head.TitleRightAt, head.Titles[1]);
+  PrintPair(printer, head.TitleLeft, head.Titles[2], head.TitleRightAt, head.Titles[3]);
+  printer.CurrentY += head.RuleGap;
+  PrintRule(printer, head.RuleWidth);
+}
+
+}  // namespace quarvell

@@ -1,0 +1,243 @@
+#include "editors/ui/player_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/program_state.h"
+#include "data/settings.h"
+#include "editors/ui/add_player_window.h"
+#include "support/season_builder.h"
+#include "support/temp_folder.h"
+#include "support/window_driver.h"
+#include "widgets/ui/window_openers.h"
+#include "widgets/window_names.h"
+
+namespace quarvell {
+namespace {
+
+using test::ItemRef;
+using test::Step;
+using test::WindowDriver;
+namespace fs = std::filesystem;
+
+class PlayerEditorWindow : public ::testing::Test {
+ protected:
+  PlayerEditorWindow() {
+    state.ProgramFolder = folder.path();
+    state.IniFile = MakeIniFile(folder.path());
+    for (const char* name : {"Delta", "Sierra", "Tango"})
+      state.PoolPlayers.push_back(test::NamedPlayer(name));
+    for (int i = 0; i < 3; ++i)
+      state.PoolPlayers[static_cast<std::size_t>(i)].Id = static_cast<std::int16_t>(i + 1);
+    state.BoxPlayers = 3;
+    EXPECT_TRUE(RewritePoolFile(folder.path(), state.PoolPlayers));
+    poolBytes = folder.Read("Pool97.dat");
+    openers.RegisterHidingDialog<frmPlayer>(windows::frmPlayer);
+  }
+
+  Step Open() {
+    return driver.Act([this] { context.Open(windows::frmPlayer, nullptr); });
+  }
+
+  void Run(std::vector<Step> steps) {
+    const auto run = driver.Run(steps);
+    ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
+  }
+
+  test::TempFolder folder;
+  ProgramState state;
+  WindowOpeners openers;
+  const WindowContext context{state, openers};
+  WindowDriver driver;
+  std::string poolBytes;
+};
+
+frmPlayer* ListWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* list = qobject_cast<frmPlayer*>(w)) return list;
+  return nullptr;
+}
+
+TEST_F(PlayerEditorWindow, AddsRenamesAndDeletesThenRebuildsThePool) {
+  Run({Open(), driver.ExpectText("lblNum", "3"), driver.ExpectEnabled("cmdRemove", false),
+       driver.ExpectEnabled("cmdEdit", false), driver.Click("cmdAdd"),
+       // The list window is hidden behind the add box, and alive.
+       WindowDriver::Do([] {
+         ASSERT_TRUE(ListWindow());
+         EXPECT_FALSE(ListWindow()->isVisible());
+       }),
+       driver.ExpectTitle("Add Player"), driver.ExpectEnabled("cmdOK", false),
+       driver.SetText("TxtAddPl", "bravo"), driver.Click("cmdOK"),
+       driver.ExpectText("TxtAddPl", ""), driver.SetText("TxtAddPl", "Alpha"),
+       driver.PressKey("TxtAddPl", Qt::Key_Return), driver.Click("cmdCancel"),
+       WindowDriver::Do([] { EXPECT_TRUE(ListWindow()->isVisible()); }),
+       driver.ExpectText("lblNum", "5"),
+       driver.ExpectLines("lstPlayer",
+                          {"Alpha             ", "bravo             ", "Delta             ",
+                           "Sierra            ", "Tango             "}),
+       // Renamed: the row moves and stays selected.
+       driver.Select("lstPlayer", ItemRef{0, {}}), driver.ExpectEnabled("cmdEdit", true),
+       driver.DoubleClick("lstPlayer", ItemRef{0, {}}), driver.ExpectTitle("Edit Player"),
+       driver.ExpectText("TxtEditPl", "Alpha"), driver.SetText("TxtEditPl", "Zulu"),
+       driver.Click("cmdOK"), driver.ExpectText("lstPlayer", "Zulu              "),
+       driver.ExpectEnabled("cmdRemove", true),
+       // Deleted after its box: No (the default) keeps it, Yes removes it.
+       driver.Select("lstPlayer", ItemRef{std::nullopt, "Sierra"}), driver.Click("cmdRemove"),
+       driver.ExpectBox(
+           "Delete Player",
+           "Are you sure you want to delete Sierra .\nNo record of the player will remain !"),
+       WindowDriver::Do([this] {
+         ASSERT_TRUE(driver.PendingBox());
+         EXPECT_EQ(driver.PendingBox()->Default, MsgResult::No);
+         EXPECT_EQ(driver.PendingBox()->Icon, MsgIcon::Exclamation);
+       }),
+       driver.Answer(MsgResult::No), driver.ExpectText("lblNum", "5"), driver.Click("cmdRemove"),
+       driver.ExpectBox(
+           "Delete Player",
+           "Are you sure you want to delete Sierra .\nNo record of the player will remain !"),
+       driver.Answer(MsgResult::Yes), driver.ExpectText("lblNum", "4"),
+       driver.ExpectEnabled("cmdRemove", false), driver.ExpectEnabled("cmdEdit", false),
+       driver.Click("cmdOK")});
+  ASSERT_EQ(state.PoolSize(), 4);
+  std::vector<std::pair<std::string, int>> players;
+  for (const PlayerRecord& p : state.PoolPlayers) players.emplace_back(p.TrimmedName(), p.Id);
+  EXPECT_EQ(players, (std::vector<std::pair<std::string, int>>{
+                         {"bravo", 4}, {"Delta", 1}, {"Tango", 3}, {"Zulu", 5}}));
+  EXPECT_EQ(state.BoxPlayers, 5);
+  EXPECT_EQ(ReadSetting(state.IniFile, "VuzaziVuz", "BoxPlayers", "", 10), "5");
+  EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
+  EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
+}
+
+// Enter on a focused button presses it (Tab from the list to Add, Enter opens the add box);
+// Enter elsewhere presses the default button, Cancel.
+TEST_F(PlayerEditorWindow, EnterPressesTheFocusedButtonElseCancel) {
+  const WindowDriver::KeyStroke enter{Qt::Key_Return, {}, QStringLiteral("\r")};
+  Run({Open(), driver.PressKey("lstPlayer", Qt::Key_Tab), driver.Keys({enter}),
+       driver.ExpectTitle("Add Player"), driver.SetText("TxtAddPl", "Echo"),
+       driver.PressKey("TxtAddPl", Qt::Key_Return), driver.PressKey("cmdCancel", Qt::Key_Return),
+       driver.ExpectText("lblNum", "4"), driver.PressKey("cmdOK", Qt::Key_Return)});
+  EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
+  ASSERT_EQ(state.PoolSize(), 4);
+  Run({Open(), driver.PressKey("lstPlayer", Qt::Key_Return)});
+  EXPECT_EQ(ListWindow(), nullptr);
+}
+
+TEST_F(PlayerEditorWindow, DuringTheTourTheListStaysInSightBehindTheAddBox) {
+  state.TourActive = true;
+  Run({Open(), driver.Click("cmdAdd"), driver.ExpectTitle("Add Player"),
+       WindowDriver::Do([] { EXPECT_TRUE(ListWindow()->isVisible()); }),
+       driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.PressKey("TxtAddPl", Qt::Key_Escape), driver.ExpectText("lblNum", "4"),
+       // Enter in the list window presses Cancel, which asks.
+       driver.PressKey("lstPlayer", Qt::Key_Return),
+       driver.ExpectBox(
+           "Cancel Player Editing",
+           "The Players File has been changed.\nWould you like to save these changes?"),
+       driver.Answer(MsgResult::Cancel), driver.ExpectText("lblNum", "4"),
+       driver.Click("cmdCancel"),
+       driver.ExpectBox(
+           "Cancel Player Editing",
+           "The Players File has been changed.\nWould you like to save these changes?"),
+       driver.Answer(MsgResult::No)});
+  EXPECT_EQ(state.PoolSize(), 3);
+  EXPECT_EQ(state.BoxPlayers, 3);
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
+}
+
+TEST_F(PlayerEditorWindow, ThePlayerChosenBeforeAnAddStaysChosen) {
+  // Echo comes before Sierra and moves him a line down; Zed comes after him.
+  Run({Open(), driver.Select("lstPlayer", ItemRef{std::nullopt, "Sierra"}), driver.Click("cmdAdd"),
+       driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"), driver.SetText("TxtAddPl", "Zed"),
+       driver.Click("cmdOK"), driver.Click("cmdCancel"),
+       driver.ExpectText("lstPlayer", "Sierra            "), driver.ExpectEnabled("cmdEdit", true),
+       driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+}
+
+TEST_F(PlayerEditorWindow, AReadOnlyPoolFileChangesNothing) {
+  fs::permissions(folder / "Pool97.dat", fs::perms::owner_read);
+  const auto before = state.PoolPlayers;
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK"),
+       driver.ExpectBox("Unable to Save", "Cannot write \"Pool97.dat\": Permission denied"),
+       driver.Answer(MsgResult::OK),
+       // The editor stays open with its rows.
+       driver.ExpectText("lblNum", "4"), driver.Click("cmdCancel"),
+       driver.ExpectBox(
+           "Cancel Player Editing",
+           "The Players File has been changed.\nWould you like to save these changes?"),
+       driver.Answer(MsgResult::Yes),
+       driver.ExpectBox("Unable to Save", "Cannot write \"Pool97.dat\": Permission denied"),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+  EXPECT_EQ(state.PoolPlayers, before);
+  EXPECT_EQ(state.BoxPlayers, 3);
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
+  EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
+}
+
+TEST_F(PlayerEditorWindow, APoolFileUnreadAtStartIsNotSavedOver) {
+  state.Protected.Note({folder / "Pool97.dat", LoadStatus::Unreadable, "Input/output error"});
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK"),
+       driver.ExpectBox("Unable to Save",
+                        "\"Pool97.dat\" was not saved: the file could not be read (Input/output "
+                        "error), and saving would replace what it holds.\nMake the file readable "
+                        "and start the program again."),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Answer(MsgResult::No)});
+  EXPECT_EQ(state.PoolSize(), 3);
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
+}
+
+TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemory) {
+  folder.Write("Vorn97.ini", "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
+  fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read);
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK"),
+       driver.ExpectBox("Unable to Save", "Cannot write \"Vorn97.ini\": Permission denied"),
+       driver.Answer(MsgResult::OK),
+       // Reopened: the next player takes the next identifier.
+       Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Foxtrot"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK"), driver.Answer(MsgResult::OK)});
+  ASSERT_EQ(state.PoolSize(), 5);
+  EXPECT_EQ(state.PoolPlayers[1].TrimmedName(), "Echo");
+  EXPECT_EQ(state.PoolPlayers[1].Id, 4);
+  EXPECT_EQ(state.PoolPlayers[2].TrimmedName(), "Foxtrot");
+  EXPECT_EQ(state.PoolPlayers[2].Id, 5);
+  EXPECT_EQ(state.BoxPlayers, 5);
+  EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
+  EXPECT_EQ(folder.Read("Vorn97.ini"), "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
+}
+
+TEST_F(PlayerEditorWindow, NamesAreWindows1252) {
+  // A character the code page lacks is stored as "?"; one it has is stored as its byte.
+  Run({Open(), driver.Click("cmdAdd"),
+       driver.SetText("TxtAddPl", QString::fromUtf8("\u0141ukasz Zo\u00eb")), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Click("cmdOK")});
+  ASSERT_EQ(state.PoolSize(), 4);
+  EXPECT_EQ(state.PoolPlayers[0].TrimmedName(), "?ukasz Zo\xEB");
+}
+
+TEST_F(PlayerEditorWindow, PastedControlCharactersAreLeftOutOfTheName) {
+  Run({Open(), driver.Click("cmdAdd"), driver.Paste("TxtAddPl", "\tPat\r\nKing\t"),
+       driver.ExpectText("TxtAddPl", "PatKing"), driver.Click("cmdOK"), driver.Click("cmdCancel"),
+       driver.Click("cmdOK")});
+  ASSERT_EQ(state.PoolSize(), 4);
+  EXPECT_EQ(state.PoolPlayers[1].TrimmedName(), "PatKing");  // after Delta
+  EXPECT_EQ(folder.Read("Pool97.dat").find('\t'), std::string::npos);
+}
+
+TEST_F(PlayerEditorWindow, AtTheLastIdentifierAddIsRefused) {
+  state.BoxPlayers = 32767;
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.ExpectBox("Add Player",
+                        "The pool cannot take more players: player number 32767 is in use."),
+       driver.Answer(MsgResult::OK), driver.ExpectText("TxtAddPl", "Echo"),
+       driver.Click("cmdCancel"), driver.ExpectText("lblNum", "3"), driver.Click("cmdCancel")});
+  EXPECT_EQ(state.PoolSize(), 3);
+}
+
+}  // namespace
+}  // namespace quarvell

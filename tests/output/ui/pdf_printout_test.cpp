@@ -1,0 +1,120 @@
+// Printouts on a machine without a printer: PDF files in "Printouts".
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "output/report_printing.h"
+#include "platform/qt/qt_printer_device.h"
+#include "support/temp_folder.h"
+#include "widgets/ui/chart_widget.h"
+
+namespace quarvell {
+namespace {
+namespace fs = std::filesystem;
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      out.append(buffer.data(), n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// The text with every run of blanks made one blank (the PDF's text keeps no blank runs).
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+PrinterReport ThreeLineReport() {
+  PrinterReport report;
+  report.TitleFont = {"Arial", 16, 600, false, true};
+  report.TitleLines = {"Pool Standings"};
+  report.BodyFont = {"Courier New", 12, 400};
+  report.AddBodyLine("Adams          3  1");
+  report.AddBodyLine("Baker          2  2");
+  report.AddBodyLine("Clark          1  3");
+  return report;
+}
+
+class PdfPrintout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    device = std::make_shared<QtPrinterDevice>(folder.path() / kPrintoutsFolder);
+    device->UsePdfOutput();
+    printer.SetDevice(device);
+  }
+  test::TempFolder folder;
+  std::shared_ptr<QtPrinterDevice> device;
+  Printer printer;
+};
+
+TEST_F(PdfPrintout, TwoCopiesGiveATwoPagePdfHoldingTheLines) {
+  ASSERT_TRUE(PrintCopies(printer, 2, PrintCopyOf(ThreeLineReport())).Ok);
+  const fs::path pdf = device->LastPdfFile();
+  EXPECT_EQ(pdf, folder / "Printouts" / "Printout 1.pdf");
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_NE(CommandOutput("pdfinfo " + Quoted(pdf)).find("Pages:           2"), std::string::npos);
+  for (int page : {1, 2}) {
+    const std::string text =
+        Squeezed(CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                               std::to_string(page) + " " + Quoted(pdf) + " -"));
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find("Pool Standings"), std::string::npos);
+    EXPECT_NE(text.find("Adams 3 1"), std::string::npos);
+    EXPECT_NE(text.find("Clark 1 3"), std::string::npos);
+  }
+  // The next printout gets a file of its own; none for 0 copies.
+  ASSERT_TRUE(PrintCopies(printer, 0, PrintCopyOf(ThreeLineReport())).Ok);
+  ASSERT_TRUE(PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport())).Ok);
+  EXPECT_EQ(device->LastPdfFile(), folder / "Printouts" / "Printout 2.pdf");
+  EXPECT_FALSE(fs::exists(folder / "Printouts" / "Printout 3.pdf"));
+}
+
+TEST_F(PdfPrintout, TheBodyFaceHasAFixedPitchAndTheTitleIsCentred) {
+  printer.Font = {"Courier New", 12};
+  EXPECT_NEAR(printer.TextWidth("iiiiiiiiii"), printer.TextWidth("MMMMMMMMMM"), 1.0);
+  EXPECT_NEAR(printer.TextWidth("M"), 144, 3);  // 0.6 em of 12 pt
+  printer.Font = {"Arial", 16, 600, false, true};
+  EXPECT_LT(printer.TextWidth("iiiiiiiiii"), printer.TextWidth("MMMMMMMMMM") / 2);
+  EXPECT_GT(printer.ScaleWidth(), 10000);
+  printer.SetOrientation(PrinterOrientation::Landscape);
+  EXPECT_GT(printer.ScaleWidth(), printer.ScaleHeight());
+}
+
+TEST_F(PdfPrintout, AnUnwritableFolderFailsTheJobWithADescription) {
+  fs::create_directory(folder / "Printouts");
+  fs::permissions(folder / "Printouts", fs::perms::owner_read | fs::perms::owner_exec);
+  const PrintOutcome outcome = PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport()));
+  EXPECT_FALSE(outcome.Ok);
+  EXPECT_NE(outcome.Error.find("Printout 1.pdf"), std::string::npos);
+}
+
+// A chart lands in the PDF page as one picture of 200 dots an inch.
+TEST_F(PdfPrintout, AChartIsOnePictureOnThePage) {
+  ChartWidget chart(printer);
+  chart.resize(640, 320);
+  chart.AutoAdvance(1);
+  for (int i = 0; i < 42; ++i) chart.PointValue(i % 15);
+  chart.ChartAction(kChartDraw);
+  ASSERT_TRUE(chart.ChartAction(kChartPrint));
+  const std::string images = CommandOutput("pdfimages -list " + Quoted(device->LastPdfFile()));
+  EXPECT_NE(images.find("  200   200 "), std::string::npos) << images;
+  EXPECT_NE(CommandOutput("pdfinfo " + Quoted(device->LastPdfFile())).find("Pages:           1"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvell
