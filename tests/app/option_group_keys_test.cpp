@@ -249,7 +249,7 @@ TEST_F(OptionGroupKeys, OutputDestinations) {
       },
       {driver.Click("cmdCancel")}, 1);
   Walk(
-      [this] {
+      [] {
         frmAPrint window;
         window.exec();
       },
