@@ -14,7 +14,7 @@ constexpr int kTeams = 30;               // team numbers 1..30
 constexpr std::uint8_t kNotPlayed = 55;  // spread result code of an unplayed game
 
 // Whether a week index (0..20) lies within the season.
-constexpr bool InSeason(int week) { return week >= 0 && week < kWeeks; }
+constexpr bool InSeason(int weekIndex) { return weekIndex >= 0 && weekIndex < kWeeks; }
 
 struct GameRecord {
   std::uint8_t HomeTeam = 0;

@@ -59,4 +59,24 @@ ConfidenceLimit ConfidenceLimitOf(const std::string& maxCPoints) {
   return ConfidenceLimit::Other;
 }
 
+TeamNaming TeamNamingOf(const std::string& picksheetTeam) {
+  return picksheetTeam == "City" ? TeamNaming::City : TeamNaming::Name;
+}
+
+GameGrouping GameGroupingOf(const std::string& picksheetGroupBy) {
+  return picksheetGroupBy == "FavUnd" ? GameGrouping::FavUnd : GameGrouping::HomeAway;
+}
+
+AllPicksOrder AllPicksOrderOf(const std::string& apSort) {
+  return apSort == "Names" ? AllPicksOrder::Names : AllPicksOrder::Standings;
+}
+
+AllPicksCopies AllPicksCopiesOf(const std::string& printCopies) {
+  return printCopies == "Active" ? AllPicksCopies::Active : AllPicksCopies::Entire;
+}
+
+WebScheme WebSchemeOf(const std::string& webColor) {
+  return webColor == "BW" ? WebScheme::Dark : WebScheme::Light;
+}
+
 }  // namespace quarvell

@@ -50,4 +50,28 @@ SpreadEntry SpreadEntryOf(const std::string& psEntrys);
 enum class ConfidenceLimit { MaxGames, GamesPlayed, Other };
 ConfidenceLimit ConfidenceLimitOf(const std::string& maxCPoints);
 
+// Picksheets Team: "City" names the teams by their cities; any other text ("Name") by their
+// names.
+enum class TeamNaming { City, Name };
+TeamNaming TeamNamingOf(const std::string& picksheetTeam);
+
+// Picksheets GroupBy: "FavUnd" groups the games by favorite and underdog; any other text
+// ("HomeAway") by home and away.
+enum class GameGrouping { FavUnd, HomeAway };
+GameGrouping GameGroupingOf(const std::string& picksheetGroupBy);
+
+// AllPicks APSort: "Names" lists the players in name order; any other text ("Standings") in
+// the standings' order.
+enum class AllPicksOrder { Names, Standings };
+AllPicksOrder AllPicksOrderOf(const std::string& apSort);
+
+// AllPicks PrintCopies: "Active" prints for the players of the week only; any other text
+// ("Entire") for the whole pool.
+enum class AllPicksCopies { Active, Entire };
+AllPicksCopies AllPicksCopiesOf(const std::string& printCopies);
+
+// WebPage Color: "BW" is the dark scheme; any other text ("WB") the light one.
+enum class WebScheme { Dark, Light };
+WebScheme WebSchemeOf(const std::string& webColor);
+
 }  // namespace quarvell

@@ -66,7 +66,7 @@ const std::string& PicksEntry::ListLine(int row) const {
       .Name;
 }
 
-void PicksEntry::ShowPlayerWeek(int week, int player) {
+void PicksEntry::BuildPlayerWeek(int week, int player) {
   if (player < 0 || player >= static_cast<int>(work_.size())) return;
   const int w = week - 1;
   const PicksWorkRecord& work = work_[static_cast<std::size_t>(player)];

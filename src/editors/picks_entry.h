@@ -72,7 +72,7 @@ class PicksEntry {
   const std::string& ListLine(int row) const;
 
   // Fills the screen with player p's week (1..21) from the working copy.
-  void ShowPlayerWeek(int week, int player);
+  void BuildPlayerWeek(int week, int player);
   // Takes the screen into the working copy of the shown player's week (1..21) and raises
   // PicksChanged when a pick, a confidence value (confidence pools) or the Monday guess
   // differs from what was shown.

@@ -7,7 +7,7 @@ namespace quarvell {
 
 PoolOptions::PoolOptions(const SettingsValues& values) : webTitle_(values.WebTitle) {
   controls_.txtTitle = values.WebTitle;
-  ChooseWebBack(values.WebColor == "BW" ? 0 : 1);
+  ChooseWebBack(WebSchemeOf(values.WebColor) == WebScheme::Dark ? 0 : 1);
   SetPointSpreads(SpreadUseOf(values.PointSpreads) == SpreadUse::Used);
   ChoosePSEntry(SpreadEntryOf(values.PSEntrys) == SpreadEntry::Underdog ? kOpUnd : kOpFav);
 

@@ -45,7 +45,7 @@ std::array<int, kTeams + 1> MakeTeamListIndex(const std::vector<TeamListItem>& i
 ScheduleEditor::ScheduleEditor(const SeasonGames& games)
     : SeasonEditor(games, &CopyScheduleFields) {}
 
-ScheduleWeek ScheduleEditor::ShowWeek(int week) const {
+ScheduleWeek ScheduleEditor::BuildWeek(int week) const {
   ScheduleWeek shown{};
   for (int s = 0; s < kSlots; ++s)
     shown[static_cast<std::size_t>(s)] = {ShownTeam(Game(week, s).AwayTeam),

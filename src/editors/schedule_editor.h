@@ -37,7 +37,7 @@ class ScheduleEditor : public SeasonEditor {
 
   // The teams the lists of a week show: a stored team number outside 1..30 shows as the
   // blank team 0.
-  ScheduleWeek ShowWeek(int week) const;
+  ScheduleWeek BuildWeek(int week) const;
   // Stores the picked teams of a week with their conference and division codes (a side left
   // blank keeps its codes), raising the changed flag when a team differs. A side that still
   // shows the blank for a team number outside 1..30 keeps that number.

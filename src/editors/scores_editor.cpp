@@ -32,7 +32,7 @@ int BoxValue(const std::string& text, int stored) {
 
 ScoresEditor::ScoresEditor(const SeasonGames& games) : SeasonEditor(games, &CopyScoreFields) {}
 
-EditorWeek ScoresEditor::ShowWeek(int week, const TeamTable& location) const {
+EditorWeek ScoresEditor::BuildWeek(int week, const TeamTable& location) const {
   return GameRows(week, location, [](const GameRecord& game, EditorRow& row) {
     row.AwayText = ShownScore(game.AwayScore);
     row.HomeText = ShownScore(game.HomeScore);

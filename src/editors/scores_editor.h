@@ -13,7 +13,7 @@ class ScoresEditor : public SeasonEditor {
 
   // The rows of a week: games shown with their locations and both scores in plain digits
   // (an unplayed game shows "0" and "0"); other slots hidden.
-  EditorWeek ShowWeek(int week, const TeamTable& location) const;
+  EditorWeek BuildWeek(int week, const TeamTable& location) const;
   // Stores the scores of the week's games (an empty box reads 0) and derives the winner, the
   // loser and their scores (a tie, and 0 to 0, without winner or loser), raising the changed
   // flag when a score differs. A game whose boxes still show its stored scores (also a score

@@ -51,7 +51,7 @@ std::string SpreadsEntryLabel(SpreadEntry entry) {
 SpreadsEditor::SpreadsEditor(const SeasonGames& games, const std::string& psEntrys)
     : SeasonEditor(games, &CopySpreadFields), entry_(SpreadEntryOf(psEntrys)) {}
 
-EditorWeek SpreadsEditor::ShowWeek(int week, const TeamTable& location) const {
+EditorWeek SpreadsEditor::BuildWeek(int week, const TeamTable& location) const {
   return GameRows(week, location, [this](const GameRecord& game, EditorRow& row) {
     const SpreadBoxValues values = BoxValuesOfGame(game, entry_);
     row.AwayText = ShownSpread(values.Away);

@@ -33,7 +33,7 @@ class SpreadsEditor : public SeasonEditor {
 
   // The rows of a week: games shown with their locations and their credits by the box
   // mapping (0 as an empty box); other slots hidden.
-  EditorWeek ShowWeek(int week, const TeamTable& location) const;
+  EditorWeek BuildWeek(int week, const TeamTable& location) const;
   // Stores the boxes of the week's games (an empty box, or one without a number, reads 0),
   // raising the changed flag when a value differs. A box that still shows its stored value
   // (also one it cannot show whole, such as 3.25 or NaN) keeps that value byte for byte.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/setting_choices.h"
+
 namespace quarvell {
 namespace {
 
@@ -86,7 +88,7 @@ std::string BlockClosing(WebBlock block) {
 
 const WebFrame& FrameOf(WebPageKind kind) { return kFrames.at(static_cast<std::size_t>(kind)); }
 
-bool IsDarkScheme(const std::string& webColor) { return webColor == "BW"; }
+bool IsDarkScheme(const std::string& webColor) { return WebSchemeOf(webColor) == WebScheme::Dark; }
 
 std::string AccentColour(const std::string& webColor) {
   return IsDarkScheme(webColor) ? "LIME" : "RED";

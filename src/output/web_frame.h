@@ -62,7 +62,7 @@ const WebFrame& FrameOf(WebPageKind kind);
 
 inline constexpr const char* kWebNotice = "&#169 1997";
 
-// The scheme is dark when WebColor is exactly "BW".
+// The scheme is dark when WebColor is exactly "BW" (WebSchemeOf).
 bool IsDarkScheme(const std::string& webColor);
 // "RED" in the light scheme, "LIME" in the dark one.
 std::string AccentColour(const std::string& webColor);

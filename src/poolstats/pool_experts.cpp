@@ -118,18 +118,18 @@ bool OutranksAsExpert(const ExpertRow& a, const ExpertRow& b) {
 }
 
 ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                        int week, GradingMode mode) {
+                        int weekIndex, GradingMode mode) {
   ExpertsWeek result;
-  result.Week = week;
-  if (week < 0 || week >= kWeeks) return result;
-  const auto& shown = games[static_cast<std::size_t>(week)];
+  result.Week = weekIndex;
+  if (weekIndex < 0 || weekIndex >= kWeeks) return result;
+  const auto& shown = games[static_cast<std::size_t>(weekIndex)];
   for (std::size_t s = 0; s < static_cast<std::size_t>(kSlots); ++s)
     result.Games[s].IsGame = shown[s].IsGame();
 
   // One pass over the players: each player's records of all teams, then each game's two
   // teams summed and set against the best row so far. Players come in pool order and only a
   // strictly better row replaces the best, so among equal rows the earlier player stays.
-  const std::vector<RecordGame> record = RecordGames(games, week - 1, mode);
+  const std::vector<RecordGame> record = RecordGames(games, weekIndex - 1, mode);
   TeamCounts counts{};
   for (std::size_t p = 0; p < players.size(); ++p) {
     CountPlayer(record, players[p], counts);
@@ -149,14 +149,15 @@ ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord
     GameExpert& game = result.Games[s];
     if (!game.Expert) continue;
     game.Pick = players[static_cast<std::size_t>(game.Expert->Player)]
-                    .Picks[static_cast<std::size_t>(week)][s];
+                    .Picks[static_cast<std::size_t>(weekIndex)][s];
     game.Grade = GradePick(shown[s], game.Pick, mode);
     Count(result.Experts, game.Grade);
   }
   ExpertRecord& e = result.Experts;
   e.Pct = GetWinPct(e.Wins, e.Losses, e.Ties);
 
-  const PoolWeekTotals pool = GetPoolWeekTotals(games, players, week, mode, MondayMeasure::NotUsed);
+  const PoolWeekTotals pool =
+      GetPoolWeekTotals(games, players, weekIndex, mode, MondayMeasure::NotUsed);
   result.Pool = {pool.Wins, pool.Losses, pool.Ties, GetWinPct(pool.Wins, pool.Losses, pool.Ties)};
   return result;
 }

@@ -58,12 +58,12 @@ struct ExpertsWeek {
 // percentage. Rows equal on both keep their pool order, so the earlier player stays first.
 bool OutranksAsExpert(const ExpertRow& a, const ExpertRow& b);
 
-// The experts of week index `week` (0..20; any other index holds no game) from the records
-// of week indexes 0..week - 1, graded straight up or against the spread as settled in
+// The experts of week index `weekIndex` (0..20; any other index holds no game) from the
+// records of week indexes 0..weekIndex - 1, graded straight up or against the spread as settled in
 // `games`. A record game between the shown game's two teams counts twice, as it counts once
 // for each team; a team number outside 1..30 has no record.
 ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                        int week, GradingMode mode);
+                        int weekIndex, GradingMode mode);
 
 // The captions of one row of the game table.
 struct ExpertGameLine {

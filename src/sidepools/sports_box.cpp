@@ -28,10 +28,10 @@ void SportsBox::Load(const BoxSettings& settings, const std::vector<BoxPlayerRec
   boxesChanged_ = false;
   weekIndex_ = (currentWeek >= 1 && currentWeek <= kBoxWeeks ? currentWeek : 1) - 1;
   EmptyBoxLabels();
-  ShowWeek();
+  RecomputeWeek();
 }
 
-void SportsBox::ShowWeek() {
+void SportsBox::RecomputeWeek() {
   gameIndex_ = GameNumberOf(settings_.GameNumbers[Wi()]) - 1;
   const std::string& left = settings_.LeftDigits[Wi()];
   const std::string& top = settings_.TopDigits[Wi()];
@@ -39,12 +39,12 @@ void SportsBox::ShowWeek() {
     left_[i] = i < left.size() ? left.substr(i, 1) : std::string();
     top_[i] = i < top.size() ? top.substr(i, 1) : std::string();
   }
-  ShowGame();
-  ShowBoxIds();
-  ShowWinner();
+  RecomputeGame();
+  RecomputeBoxIds();
+  RecomputeWinner();
 }
 
-void SportsBox::ShowGame() {
+void SportsBox::RecomputeGame() {
   const GameRecord& g = games_[Wi()][static_cast<std::size_t>(gameIndex_)];
   game_.HomeTeam = TeamEntry(locations_, g.HomeTeam);
   game_.AwayTeam = TeamEntry(locations_, g.AwayTeam);
@@ -52,7 +52,7 @@ void SportsBox::ShowGame() {
   game_.AwayScore = g.AwayScore;
 }
 
-void SportsBox::ShowBoxIds() {
+void SportsBox::RecomputeBoxIds() {
   const BoxWeek& week = owners_[Wi()];
   for (int b = 0; b < kBoxes; ++b)
     if (week[static_cast<std::size_t>(b)].Id != 0)
@@ -60,7 +60,7 @@ void SportsBox::ShowBoxIds() {
           std::to_string(week[static_cast<std::size_t>(b)].Id);
 }
 
-void SportsBox::ShowWinner() {
+void SportsBox::RecomputeWinner() {
   if (game_.AwayScore == 0 && game_.HomeScore == 0) {
     winner_.clear();
     gameScored_ = false;
@@ -121,7 +121,7 @@ bool SportsBox::StepWeek(int delta) {
   EmptyBoxLabels();
   StoreWeekDigits();
   weekIndex_ = week - 1;
-  ShowWeek();
+  RecomputeWeek();
   return true;
 }
 
@@ -131,8 +131,8 @@ bool SportsBox::StepGame(int delta) {
   boxesChanged_ = true;
   gameIndex_ = game - 1;
   settings_.GameNumbers[Wi()] = std::to_string(game);
-  ShowGame();
-  ShowWinner();
+  RecomputeGame();
+  RecomputeWinner();
   return true;
 }
 
@@ -140,7 +140,7 @@ bool SportsBox::TypeDigit(bool top, int index, const std::string& answer) {
   if (answer.size() != 1 || answer[0] < '0' || answer[0] > '9') return false;
   SetDigitLabel(top, index, answer);
   boxesChanged_ = true;
-  ShowWinner();
+  RecomputeWinner();
   return true;
 }
 
@@ -169,7 +169,7 @@ void SportsBox::Reset() {
   }
   boxesChanged_ = true;
   ClearWeekBoxes();
-  ShowWinner();
+  RecomputeWinner();
 }
 
 AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers,

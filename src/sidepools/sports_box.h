@@ -75,9 +75,9 @@ class SportsBox {
   BoxPlayerList& List() { return list_; }
 
   // The window's internal operations.
-  void ShowGame();
-  void ShowBoxIds();
-  void ShowWinner();
+  void RecomputeGame();
+  void RecomputeBoxIds();
+  void RecomputeWinner();
   void StoreWeekDigits();
   void ClearWeekBoxes();
   void EmptyBoxLabels();
@@ -115,7 +115,7 @@ class SportsBox {
 
  private:
   std::size_t Wi() const { return static_cast<std::size_t>(weekIndex_); }
-  void ShowWeek();
+  void RecomputeWeek();
 
   const SeasonGames& games_;
   const TeamTable& locations_;

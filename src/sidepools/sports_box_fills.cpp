@@ -79,7 +79,7 @@ bool RunBoxFill(SportsBox& box, BoxFill fill, const UnitRandom& random) {
       FillEmptyBoxesAtRandom(box, random);
       break;
   }
-  box.ShowWinner();
+  box.RecomputeWinner();
   return true;
 }
 
@@ -95,7 +95,7 @@ void ShuffleDigits(SportsBox& box, const UnitRandom& random) {
     }
   }
   box.SetBoxesChanged(true);
-  box.ShowWinner();
+  box.RecomputeWinner();
 }
 
 }  // namespace quarvell

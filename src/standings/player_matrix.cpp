@@ -66,22 +66,22 @@ MatrixLabels MatrixHeaderLabels(const MatrixHeaders& headers, bool againstSpread
   return {headers.HeaderLine1, headers.HeaderLine2, headers.HeaderLine3 + kMatrixTBHeading};
 }
 
-std::string MatrixPicksRow(const PlayerRecord& player, int week, const TeamTable& cityAbr) {
+std::string MatrixPicksRow(const PlayerRecord& player, int weekIndex, const TeamTable& cityAbr) {
   std::string line;
   line.reserve(kMatrixLead + (kSlots + 1) * kMatrixColumn);
   AppendLeftAligned(line, player.Name, kMatrixLead);
-  if (!InSeason(week)) return line;
-  const auto w = Index(week);
+  if (!InSeason(weekIndex)) return line;
+  const auto w = Index(weekIndex);
   for (int s = 0; s < kSlots; ++s)
     AppendColumn(line, Abbreviation(cityAbr, player.Picks[w][Index(s)]));
   AppendRightAligned(line, player.Tiebreaker[w], kMatrixColumn);
   return line;
 }
 
-std::string MatrixConfidenceRow(const PlayerRecord& player, int week) {
+std::string MatrixConfidenceRow(const PlayerRecord& player, int weekIndex) {
   std::string line(kMatrixLead, ' ');
-  if (!InSeason(week)) return line;
-  const auto w = Index(week);
+  if (!InSeason(weekIndex)) return line;
+  const auto w = Index(weekIndex);
   for (int s = 0; s < kSlots; ++s) {
     const int points = player.ConfPts[w][Index(s)];
     if (points == 0)
@@ -92,16 +92,16 @@ std::string MatrixConfidenceRow(const PlayerRecord& player, int week) {
   return line;
 }
 
-bool PlayedMatrixWeek(const PlayerRecord& player, int week) {
-  if (!InSeason(week)) return false;
+bool PlayedMatrixWeek(const PlayerRecord& player, int weekIndex) {
+  if (!InSeason(weekIndex)) return false;
   for (int s = 0; s < kSlots; ++s)
-    if (IsTeamNumber(player.Picks[Index(week)][Index(s)])) return true;
+    if (IsTeamNumber(player.Picks[Index(weekIndex)][Index(s)])) return true;
   return false;
 }
 
-void PlayerMatrix::Show(const std::array<GameRecord, 16>& games, int week, bool againstSpread,
+void PlayerMatrix::Show(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
                         bool showAll, bool confidence) {
-  week_ = week;
+  week_ = weekIndex;
   againstSpread_ = againstSpread;
   confidence_ = confidence;
   headers_ = BuildMatrixHeaders(games, cityAbr_, againstSpread);
@@ -109,7 +109,7 @@ void PlayerMatrix::Show(const std::array<GameRecord, 16>& games, int week, bool 
   listed_.clear();
   listedFlags_.assign(players_.size(), 0);
   for (std::size_t p = 0; p < players_.size(); ++p) {
-    const bool played = PlayedMatrixWeek(players_[p], week);
+    const bool played = PlayedMatrixWeek(players_[p], weekIndex);
     playedCount_ += played;
     if (played || showAll) {
       listed_.push_back(static_cast<int>(p));

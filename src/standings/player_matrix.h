@@ -50,13 +50,13 @@ struct MatrixLabels {
 };
 MatrixLabels MatrixHeaderLabels(const MatrixHeaders& headers, bool againstSpread);
 
-// A player's picks row of week index `week` (82 columns): the stored name, the abbreviation
+// A player's picks row of week index `weekIndex` (82 columns): the stored name, the abbreviation
 // of each pick (a slot without a pick is blank) and the Monday guess.
-std::string MatrixPicksRow(const PlayerRecord& player, int week, const TeamTable& cityAbr);
+std::string MatrixPicksRow(const PlayerRecord& player, int weekIndex, const TeamTable& cityAbr);
 // His confidence row (78 columns): 18 blanks, then each pick's points, blank for none.
-std::string MatrixConfidenceRow(const PlayerRecord& player, int week);
+std::string MatrixConfidenceRow(const PlayerRecord& player, int weekIndex);
 // Whether he picked a team in any slot of the week.
-bool PlayedMatrixWeek(const PlayerRecord& player, int week);
+bool PlayedMatrixWeek(const PlayerRecord& player, int weekIndex);
 
 // What a line of the list shows.
 enum class MatrixLineKind { Confidence, Picks, Separator };
@@ -68,10 +68,10 @@ class PlayerMatrix {
   PlayerMatrix(const std::vector<PlayerRecord>& players, const TeamTable& cityAbr)
       : players_(players), cityAbr_(cityAbr) {}
 
-  // Rebuilds the grid for week index `week`: the header lines, who is listed (everyone
+  // Rebuilds the grid for week index `weekIndex`: the header lines, who is listed (everyone
   // with Show All Players, else those who picked) and PlayedCount.
-  void Show(const std::array<GameRecord, 16>& games, int week, bool againstSpread, bool showAll,
-            bool confidence);
+  void Show(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
+            bool showAll, bool confidence);
 
   const MatrixHeaders& Headers() const { return headers_; }
   MatrixLabels Labels() const { return MatrixHeaderLabels(headers_, againstSpread_); }

@@ -81,7 +81,7 @@ TEST(PicksEntry, AnEmptyPoolShowsAndStoresNothing) {
   s.ProgramFolder = folder.path();
   s.PoolPlayers.clear();
   PicksEntry entry(s);
-  entry.ShowPlayerWeek(kWeek, 0);
+  entry.BuildPlayerWeek(kWeek, 0);
   entry.CommitPlayerWeek(kWeek);
   EXPECT_EQ(entry.Screen().GameCount, 0);
   EXPECT_FALSE(entry.PicksChanged());
@@ -93,7 +93,7 @@ TEST(PicksEntry, AnEmptyPoolShowsAndStoresNothing) {
 TEST(PicksEntry, ShowsThePlayersWeek) {
   const ProgramState s = State();
   PicksEntry entry(s);
-  entry.ShowPlayerWeek(kWeek, 0);
+  entry.BuildPlayerWeek(kWeek, 0);
   const PicksScreen& screen = entry.Screen();
   EXPECT_EQ(screen.GameCount, 3);
   EXPECT_TRUE(screen.Rows[0].Visible);
@@ -110,7 +110,7 @@ TEST(PicksEntry, ShowsThePlayersWeek) {
   EXPECT_EQ(screen.MinConfValue, 1);
   EXPECT_EQ(screen.MaxConfValue, 3);
   for (bool shown : screen.Available) EXPECT_FALSE(shown);
-  entry.ShowPlayerWeek(kWeek, 1);
+  entry.BuildPlayerWeek(kWeek, 1);
   EXPECT_EQ(entry.Screen().Rows[0].Choice, PickChoice::None);
   EXPECT_EQ(entry.Screen().Rows[0].ConfText, "");
   EXPECT_EQ(entry.Screen().MondayText, "0");
@@ -148,7 +148,7 @@ TEST(PicksEntry, CommitRaisesPicksChangedOnPicksPointsAndGuesses) {
   for (const CommitCase& c : cases) {
     const ProgramState s = State(c.PoolSort);
     PicksEntry entry(s);
-    entry.ShowPlayerWeek(kWeek, 0);
+    entry.BuildPlayerWeek(kWeek, 0);
     c.Change(entry);
     entry.CommitPlayerWeek(kWeek);
     EXPECT_EQ(entry.PicksChanged(), c.Changed) << c.Name;
@@ -158,7 +158,7 @@ TEST(PicksEntry, CommitRaisesPicksChangedOnPicksPointsAndGuesses) {
 TEST(PicksEntry, CommitStoresTheScreen) {
   const ProgramState s = State();
   PicksEntry entry(s);
-  entry.ShowPlayerWeek(kWeek, 0);
+  entry.BuildPlayerWeek(kWeek, 0);
   entry.SetChoice(1, PickChoice::Home);
   entry.SetConfText(1, "3");
   entry.SetMondayText("");
@@ -175,13 +175,13 @@ TEST(PicksEntry, CommitStoresTheScreen) {
 TEST(PicksEntry, WorkingCopyKeepsEachPlayersChanges) {
   const ProgramState s = State();
   PicksEntry entry(s);
-  entry.ShowPlayerWeek(kWeek, 0);
+  entry.BuildPlayerWeek(kWeek, 0);
   entry.SetChoice(0, PickChoice::Away);
   entry.CommitPlayerWeek(kWeek);
-  entry.ShowPlayerWeek(kWeek, 2);
+  entry.BuildPlayerWeek(kWeek, 2);
   EXPECT_EQ(entry.Screen().Rows[0].Choice, PickChoice::None);
   entry.CommitPlayerWeek(kWeek);
-  entry.ShowPlayerWeek(kWeek, 0);
+  entry.BuildPlayerWeek(kWeek, 0);
   EXPECT_EQ(entry.Screen().Rows[0].Choice, PickChoice::Away);
   EXPECT_TRUE(entry.PicksChanged());
   EXPECT_EQ(s.PoolPlayers[0].Picks[kW][0], 6);  // the pool is untouched until OK
@@ -202,7 +202,7 @@ TEST(PicksEntry, SaveCopiesPointsOnlyInConfidencePoolsAndAFailedSaveChangesNothi
     folder.Write("Pool97.dat", before);
     const std::vector<PlayerRecord> pool = s.PoolPlayers;
     PicksEntry entry(s);
-    entry.ShowPlayerWeek(kWeek, 0);
+    entry.BuildPlayerWeek(kWeek, 0);
     entry.SetChoice(0, PickChoice::Away);
     entry.SetConfText(0, "9");
     entry.SetMondayText("99");

@@ -30,7 +30,7 @@ SeasonGames WeekThree() {
   return games;
 }
 
-ScheduleWeek Picked(const ScheduleEditor& editor, int week) { return editor.ShowWeek(week); }
+ScheduleWeek Picked(const ScheduleEditor& editor, int week) { return editor.BuildWeek(week); }
 
 TEST(ScheduleEditor, TeamListsSortLocationsByNameWithTheBlankFirst) {
   TeamTable location = DefaultTeamTables().TeamLocation;
@@ -134,7 +134,7 @@ TEST(SpreadsEditor, EitherSettingStoresAGameTheSameWay) {
     EXPECT_EQ(editor.Game(1, 2).HomeSpread, 6.5f) << setting;
     EXPECT_EQ(editor.Game(1, 2).AwaySpread, 0.f) << setting;
     // Shown again, the number stands beside the team the setting names.
-    const EditorRow row = editor.ShowWeek(1, DefaultTeamTables().TeamLocation)[2];
+    const EditorRow row = editor.BuildWeek(1, DefaultTeamTables().TeamLocation)[2];
     EXPECT_EQ(row.HomeText, std::string(setting) == "Underdog" ? "6.5" : "") << setting;
     EXPECT_EQ(row.AwayText, std::string(setting) == "Underdog" ? "" : "6.5") << setting;
   }
@@ -147,7 +147,7 @@ TEST(SpreadsEditor, HidesSlotsWithoutAGameAndLeavesTheirSpreads) {
   games[2][5].HomeTeam = 4;  // one team only
   games[2][5].HomeSpread = 2;
   SpreadsEditor editor(games, "Underdog");
-  const EditorWeek rows = editor.ShowWeek(3, DefaultTeamTables().TeamLocation);
+  const EditorWeek rows = editor.BuildWeek(3, DefaultTeamTables().TeamLocation);
   EXPECT_TRUE(rows[0].Shown);
   EXPECT_EQ(rows[0].AwayLocation, "Miami");
   EXPECT_EQ(rows[0].HomeLocation, "Dallas");
@@ -198,7 +198,7 @@ TEST(ScoresEditor, DerivesWinnerLoserAndTheirScores) {
 
 TEST(ScoresEditor, ShowsScoresAndNoticesOnlyRealChanges) {
   ScoresEditor editor(WeekThree());
-  const EditorWeek rows = editor.ShowWeek(3, DefaultTeamTables().TeamLocation);
+  const EditorWeek rows = editor.BuildWeek(3, DefaultTeamTables().TeamLocation);
   EXPECT_EQ(rows[0].HomeText, "24");
   EXPECT_EQ(rows[0].AwayText, "20");
   EXPECT_EQ(rows[1].HomeText, "0");  // unplayed: "0" and "0"

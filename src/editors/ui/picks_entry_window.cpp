@@ -250,7 +250,7 @@ void frmPicks::ShowScreen() {
 }
 
 void frmPicks::ShowPlayerWeek(int player) {
-  entry_.ShowPlayerWeek(state_.CurrentWeek, player);
+  entry_.BuildPlayerWeek(state_.CurrentWeek, player);
   ++shown_;
   // The new screen's values were not typed: none of them is checked when its box is left.
   confCheckArmed_ = false;

@@ -78,7 +78,7 @@ void frmSchedule::CreateControls() {
 }
 
 void frmSchedule::ShowWeek(int week) {
-  const ScheduleWeek shown = model_.ShowWeek(week);
+  const ScheduleWeek shown = model_.BuildWeek(week);
   for (int s = 0; s < kSlots; ++s) {
     const SlotTeams& teams = shown[static_cast<std::size_t>(s)];
     Combo1[2 * s]->setCurrentIndex(TeamListIndex[static_cast<std::size_t>(teams.Away)]);

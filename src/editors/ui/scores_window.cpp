@@ -30,7 +30,7 @@ frmScores::frmScores(ProgramState& state, QWidget* parent)
   SetHourglass(false);
 }
 
-void frmScores::ShowWeek(int week) { ShowRows(model_.ShowWeek(week, state_.TeamLocation)); }
+void frmScores::ShowWeek(int week) { ShowRows(model_.BuildWeek(week, state_.TeamLocation)); }
 
 void frmScores::TakeWeek(int week) { model_.TakeWeek(week, Boxes()); }
 

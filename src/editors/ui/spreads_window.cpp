@@ -49,7 +49,7 @@ frmSpreads::frmSpreads(ProgramState& state, QWidget* parent)
   SetHourglass(false);
 }
 
-void frmSpreads::ShowWeek(int week) { ShowRows(model_.ShowWeek(week, state_.TeamLocation)); }
+void frmSpreads::ShowWeek(int week) { ShowRows(model_.BuildWeek(week, state_.TeamLocation)); }
 
 void frmSpreads::TakeWeek(int week) { model_.TakeWeek(week, Boxes()); }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "data/setting_choices.h"
 #include "data/week_step.h"
 #include "output/report_printing.h"
 #include "output/ui/copies_controls.h"
@@ -140,9 +141,10 @@ void frmMatrix::Load() {
   CenterForm(this);
   const AllPicksSettings saved = ReadAllPicksSettings(state_.IniFile);
   OpSort[0]->setText(ToQString(StandingsOrderCaption(SortChoiceOf(state_.PoolSort))));
-  (state_.PicksheetTeam == "City" ? OpCity : OpName)->setChecked(true);
-  OpSort[saved.APSort == "Names" ? 1 : 0]->setChecked(true);
-  (saved.PrintCopies == "Active" ? OpActive : OpEntire)->setChecked(true);
+  (TeamNamingOf(state_.PicksheetTeam) == TeamNaming::City ? OpCity : OpName)->setChecked(true);
+  OpSort[AllPicksOrderOf(saved.APSort) == AllPicksOrder::Names ? 1 : 0]->setChecked(true);
+  (AllPicksCopiesOf(saved.PrintCopies) == AllPicksCopies::Active ? OpActive : OpEntire)
+      ->setChecked(true);
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
   lblPoolNum->setText(QString::number(state_.PoolSize()));
   ShowActivePlayers();

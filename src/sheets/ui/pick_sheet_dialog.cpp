@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "data/setting_choices.h"
 #include "data/week_step.h"
 #include "output/ui/copies_controls.h"
 #include "output/ui/output_dialog_look.h"
@@ -163,8 +164,10 @@ void PickSheetDialog::Load() {
   CenterForm(this, design_.RaiseTwips);
   lblNumCopies->setText(QStringLiteral("0"));
   txtWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
-  OpGroup[state_.PicksheetGroupBy == "FavUnd" ? 0 : 1]->setChecked(true);
-  if (design_.HasTeamChoice) (state_.PicksheetTeam == "City" ? OpCName : OpTName)->setChecked(true);
+  OpGroup[GameGroupingOf(state_.PicksheetGroupBy) == GameGrouping::FavUnd ? 0 : 1]->setChecked(
+      true);
+  if (design_.HasTeamChoice)
+    (TeamNamingOf(state_.PicksheetTeam) == TeamNaming::City ? OpCName : OpTName)->setChecked(true);
   SetHourglass(false);
 }
 
