@@ -80,7 +80,7 @@ void BM_MatrixShow(benchmark::State& bench) {
   PlayerMatrix matrix(s.PoolPlayers, s.TeamCityAbr);
   const int week = s.CurrentWeek - 1;
   for (auto _ : bench) {
-    matrix.Show(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
+    matrix.Build(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
     benchmark::DoNotOptimize(matrix.PlayedCount());
   }
   bench.SetComplexityN(bench.range(0));
@@ -93,7 +93,7 @@ void BM_MatrixAllLines(benchmark::State& bench) {
   const ProgramState& s = Season(static_cast<int>(bench.range(0)));
   PlayerMatrix matrix(s.PoolPlayers, s.TeamCityAbr);
   const int week = s.CurrentWeek - 1;
-  matrix.Show(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
+  matrix.Build(s.SeasonGames[static_cast<std::size_t>(week)], week, true, true, true);
   for (auto _ : bench) {
     const std::vector<std::string> lines =
         MatrixTextFileLines(MakeMatrixReport(matrix, s.CurrentWeek, "21"));

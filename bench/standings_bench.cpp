@@ -218,9 +218,9 @@ void BM_StandingsChanges(benchmark::State& bench) {
   for (auto _ : bench) {
     standings.ChooseSortBy(kSortByWinPct);
     standings.ChooseSortBy(kSortByConfidence);
-    standings.ShowSeason();
+    standings.BuildSeason();
     standings.SetShowAll(true);
-    standings.ShowOneWeek();
+    standings.BuildOneWeek();
     standings.SetShowAll(false);
     standings.StepEndWeek(-1);
     standings.StepEndWeek(+1);

@@ -43,10 +43,10 @@ FavoriteLabels GameFavoriteLabels(const GameRecord& game, const TeamTable& locat
 
 NflMarquee::NflMarquee(const SeasonGames& games, const TeamTable& locations, int currentWeek)
     : games_(games), locations_(locations) {
-  ShowWeek(currentWeek);
+  ChooseWeek(currentWeek);
 }
 
-void NflMarquee::ShowWeek(int week) {
+void NflMarquee::ChooseWeek(int week) {
   viewWeekIndex_ = std::clamp(week, 1, kWeeks) - 1;
   gameSlot_ = 0;
   gameFound_ = false;

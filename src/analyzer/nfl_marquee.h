@@ -51,7 +51,7 @@ class NflMarquee {
 
   // The week spinner chose `week` (1..21): the next game step starts at its first game. A
   // message or pause under way runs on.
-  void ShowWeek(int week);
+  void ChooseWeek(int week);
 
   // The Favorite and Spread labels shown or hidden; their texts stay.
   void ToggleSpread() { spreadShown_ = !spreadShown_; }

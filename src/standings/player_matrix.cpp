@@ -99,8 +99,8 @@ bool PlayedMatrixWeek(const PlayerRecord& player, int weekIndex) {
   return false;
 }
 
-void PlayerMatrix::Show(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
-                        bool showAll, bool confidence) {
+void PlayerMatrix::Build(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
+                         bool showAll, bool confidence) {
   week_ = weekIndex;
   againstSpread_ = againstSpread;
   confidence_ = confidence;

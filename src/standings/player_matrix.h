@@ -70,8 +70,8 @@ class PlayerMatrix {
 
   // Rebuilds the grid for week index `weekIndex`: the header lines, who is listed (everyone
   // with Show All Players, else those who picked) and PlayedCount.
-  void Show(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
-            bool showAll, bool confidence);
+  void Build(const std::array<GameRecord, 16>& games, int weekIndex, bool againstSpread,
+             bool showAll, bool confidence);
 
   const MatrixHeaders& Headers() const { return headers_; }
   MatrixLabels Labels() const { return MatrixHeaderLabels(headers_, againstSpread_); }

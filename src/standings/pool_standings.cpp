@@ -19,7 +19,7 @@ PoolStandings::PoolStandings(ProgramState& state)
   seasonHeading_ = SeasonHeading(order_.Sort);
   Grade();
   Order(Keying::Load);
-  ShowOneWeek();
+  BuildOneWeek();
 }
 
 int PoolStandings::InitialSortByItem() const {
@@ -44,14 +44,14 @@ void PoolStandings::Order(Keying keying) {
 void PoolStandings::Recompute(bool regrade) {
   if (regrade) Grade();
   Order(Keying::Step);
-  ShowCurrentView();
+  BuildCurrentView();
 }
 
-void PoolStandings::ShowCurrentView() {
+void PoolStandings::BuildCurrentView() {
   if (view_ == StandingsView::Season)
-    ShowSeason();
+    BuildSeason();
   else
-    ShowOneWeek();
+    BuildOneWeek();
 }
 
 bool PoolStandings::StepEndWeek(int step) {
@@ -104,13 +104,13 @@ void PoolStandings::SetShowAll(bool showAll) {
   List();
 }
 
-void PoolStandings::ShowOneWeek() {
+void PoolStandings::BuildOneWeek() {
   view_ = StandingsView::OneWeek;
   SortRows(grading_.Rows, WeekOrderPasses(order_, namesOrder_));
   List();
 }
 
-void PoolStandings::ShowSeason() {
+void PoolStandings::BuildSeason() {
   view_ = StandingsView::Season;
   SortRows(grading_.Rows, SeasonViewPasses(namesOrder_));
   List();
@@ -129,7 +129,7 @@ void PoolStandings::EndStatPak() {
   endLabel_ = std::to_string(state_.CurrentWeek);
   Grade();
   Order(mode_ == GradingMode::AgainstSpread ? Keying::Load : Keying::Step);
-  ShowCurrentView();
+  BuildCurrentView();
 }
 
 void PoolStandings::List() {

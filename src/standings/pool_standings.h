@@ -79,8 +79,8 @@ class PoolStandings {
   // Show All Players: lists the shown view again, without grading or ordering.
   void SetShowAll(bool showAll);
   // The two view options: order the rows for the view and list them.
-  void ShowOneWeek();
-  void ShowSeason();
+  void BuildOneWeek();
+  void BuildSeason();
 
   // A double-click on listed line `line`: hands its player to the player statpak
   // (SelectedPlayer, StatPakFromStandings) and remembers CurrentWeek. False, with nothing
@@ -104,7 +104,7 @@ class PoolStandings {
   void Grade();
   void Order(Keying keying);
   void Recompute(bool regrade);
-  void ShowCurrentView();
+  void BuildCurrentView();
   void List();
 
   ProgramState& state_;

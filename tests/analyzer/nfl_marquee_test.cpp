@@ -83,7 +83,7 @@ TEST_F(NflMarqueeCycle, AWeekWithoutGamesRepeatsItsNoticeWithEmptyLabels) {
   games[0][0] = ScheduledGame(8, 20, 3, 0);
   NflMarquee marquee(games, locations, 1);
   Calls(marquee, 2);  // week 1's game and its pause
-  marquee.ShowWeek(2);
+  marquee.ChooseWeek(2);
   const std::vector<Shown> shown = Calls(marquee, 5);
   for (int i : {1, 3}) EXPECT_EQ(shown[i].Text, "pause");
   for (int i : {0, 2, 4}) EXPECT_EQ(shown[i], (Shown{kNoGamesScheduled, "", ""}));
@@ -108,7 +108,7 @@ TEST_F(NflMarqueeCycle, AWeekStepLetsTheStepUnderWayEndThenShowsTheNewWeeksFirst
     NflMarquee marquee(games, locations, 1);
     Calls(marquee, c.CallsBefore);
     const int step = marquee.MarqueeStep();
-    marquee.ShowWeek(2);
+    marquee.ChooseWeek(2);
     EXPECT_EQ(marquee.MarqueeStep(), step);
     EXPECT_EQ(marquee.ViewWeekIndex(), 1);
     EXPECT_EQ(marquee.GameSlot(), 0);

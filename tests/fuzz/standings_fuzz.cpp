@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int code : eventCodes) {
     switch (code) {
       case 0:
-        standings.ShowOneWeek();
+        standings.BuildOneWeek();
         break;
       case 1:
-        standings.ShowSeason();
+        standings.BuildSeason();
         break;
       case 2:
       case 3:

@@ -32,7 +32,7 @@ class MatrixReportTest : public ::testing::Test {
     test::Pick(players[2], 4, 1, 8, 2);
   }
   MatrixReport Report(bool showAll, bool confidence, const std::string& label = "5") {
-    matrix.Show(games, 4, true, showAll, confidence);
+    matrix.Build(games, 4, true, showAll, confidence);
     return MakeMatrixReport(matrix, 5, label);
   }
   std::string Picks(int p) const {

@@ -129,7 +129,7 @@ class PlayerMatrixListing : public ::testing::Test {
 };
 
 TEST_F(PlayerMatrixListing, ShowAllOffListsThoseWhoPicked) {
-  matrix.Show(games, 4, true, false, false);
+  matrix.Build(games, 4, true, false, false);
   EXPECT_EQ(matrix.PlayedCount(), 2);
   EXPECT_EQ(matrix.Listed(), (std::vector<int>{0, 2}));
   ASSERT_EQ(matrix.LineCount(), 4);
@@ -145,7 +145,7 @@ TEST_F(PlayerMatrixListing, ShowAllOffListsThoseWhoPicked) {
 }
 
 TEST_F(PlayerMatrixListing, ConfidenceRowsAboveThePicks) {
-  matrix.Show(games, 4, true, true, true);
+  matrix.Build(games, 4, true, true, true);
   EXPECT_EQ(matrix.PlayedCount(), 2);  // everyone listed, the count unchanged
   ASSERT_EQ(matrix.LineCount(), 9);
   const MatrixLineKind kinds[] = {MatrixLineKind::Confidence, MatrixLineKind::Picks,
@@ -159,7 +159,7 @@ TEST_F(PlayerMatrixListing, ConfidenceRowsAboveThePicks) {
 }
 
 TEST_F(PlayerMatrixListing, WeekWithoutPicks) {
-  matrix.Show(games, 6, false, false, false);
+  matrix.Build(games, 6, false, false, false);
   EXPECT_EQ(matrix.PlayedCount(), 0);
   EXPECT_EQ(matrix.LineCount(), 0);
   EXPECT_EQ(matrix.LineAt(0), "");

@@ -102,7 +102,7 @@ TEST(PoolStandings, ShowAllListsEveryone) {
 TEST(PoolStandings, SeasonViewKeepsTheWeekOrderWithinARank) {
   ProgramState s = SmallPool();
   PoolStandings st(s);
-  st.ShowSeason();
+  st.BuildSeason();
   const StandingsListing& l = st.Listing();
   EXPECT_EQ(l.View, StandingsView::Season);
   EXPECT_EQ(l.Caption, SeasonHeading(SortChoice::Confidence));
@@ -128,7 +128,7 @@ TEST(PoolStandings, SeasonViewKeepsTheWeekOrderWithinARank) {
 TEST(PoolStandings, SortByRegradesAndRanks) {
   ProgramState s = SmallPool();
   PoolStandings st(s);
-  st.ShowSeason();
+  st.BuildSeason();
   st.ChooseSortBy(kSortByWins);
   EXPECT_EQ(s.StandingsSort, "Wins");
   const StandingsListing& l = st.Listing();
@@ -148,7 +148,7 @@ TEST(PoolStandings, SortByRegradesAndRanks) {
   EXPECT_TRUE(st.NamesOrder());
   EXPECT_EQ(st.Listing().LinePlayers, (std::vector<int>{0, 1, 2, 4}));
   EXPECT_EQ(st.Listing().Lines[1].substr(0, 4), "  4 ");
-  st.ShowOneWeek();
+  st.BuildOneWeek();
   EXPECT_EQ(st.Listing().LinePlayers, (std::vector<int>{0, 1, 2, 4}));
   EXPECT_EQ(st.Listing().Caption, WeekHeading(SortChoice::Wins));
 
@@ -168,7 +168,7 @@ TEST(PoolStandings, OpensRankedByPercentage) {
   PoolStandings st(s);
   EXPECT_EQ(st.InitialSortByItem(), kSortByWinPct);
   EXPECT_EQ(st.Listing().Caption, WeekHeading(SortChoice::WinPct));
-  st.ShowSeason();
+  st.BuildSeason();
   // 100.0 (Cal by T/B 0, then Ann), 50.0, 33.3.
   EXPECT_EQ(st.Listing().LinePlayers, (std::vector<int>{2, 0, 4, 1}));
   EXPECT_EQ(st.Listing().Lines[0].substr(0, 4), "  1 ");
@@ -224,7 +224,7 @@ TEST(PoolStandings, StartAfterEndGivesAnEmptyRange) {
   PoolStandings st(s);
   st.StepStartWeek(+1);
   st.StepStartWeek(+1);  // weeks 3 - 2
-  st.ShowSeason();
+  st.BuildSeason();
   EXPECT_TRUE(st.Listing().Lines.empty());
   EXPECT_EQ(st.Listing().ActiveCount, "0");
   EXPECT_EQ(st.Listing().ActiveLabel, "Played Weeks 3-2");
@@ -278,7 +278,7 @@ TEST(PoolStandings, WithoutTheMondayTiebreakerTheColumnShowsNA) {
     EXPECT_EQ(line.size(), 69u);
     EXPECT_EQ(line.substr(36, 5), "  N/A");
   }
-  st.ShowSeason();
+  st.BuildSeason();
   for (const std::string& line : st.Listing().Lines) {
     EXPECT_EQ(line.size(), 70u);
     EXPECT_EQ(line.substr(65), "  N/A");
@@ -309,7 +309,7 @@ TEST(PoolStandings, EmptyPool) {
   EXPECT_TRUE(st.Listing().Lines.empty());
   EXPECT_EQ(st.Listing().PoolCount, "0");
   EXPECT_EQ(st.Listing().ActiveCount, "0");
-  st.ShowSeason();
+  st.BuildSeason();
   EXPECT_TRUE(st.Listing().Lines.empty());
   EXPECT_FALSE(st.BeginStatPak(0));
 }

@@ -194,7 +194,7 @@ TEST(StandingsReport, FromTheShownStandings) {
   s.PoolSort = "Wins";
   PoolStandings st(s);
   st.ChooseSortBy(kSortByNames);  // names order: the ranking key stays Total Wins
-  st.ShowSeason();
+  st.BuildSeason();
   const StandingsReport r = MakeStandingsReport(st.Listing(), s);
   EXPECT_EQ(r.Header[0], "Season Standings   Week 1 To Week 3");
   EXPECT_EQ(r.Header[2], "Standings Determined By: Total Wins");

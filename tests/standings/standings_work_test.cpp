@@ -109,10 +109,10 @@ TEST(PoolStandings, WeekStepsGradeOneWeekAndSortByNone) {
   const std::vector<std::string> before = st.Listing().Lines;
 
   st.ChooseSortBy(kSortByWins);
-  st.ShowSeason();
+  st.BuildSeason();
   st.SetShowAll(true);
   st.ChooseSortBy(kSortByNames);
-  st.ShowOneWeek();
+  st.BuildOneWeek();
   st.SetShowAll(false);
   st.ChooseSortBy(kSortByConfidence);
   EXPECT_EQ(st.WeeksGraded(), 5);
@@ -131,7 +131,7 @@ TEST(PoolStandings, LinesMadeOneAtATimeAreTheLinesMadeWhole) {
   ProgramState s = EightWeeks();
   PoolStandings st(s);
   for (int view = 0; view < 4; ++view) {
-    if (view == 1) st.ShowSeason();
+    if (view == 1) st.BuildSeason();
     if (view == 2) st.SetShowAll(true);
     if (view == 3) st.ChooseSortBy(kSortByWinPct);
     const StandingsListing& whole = st.Listing();

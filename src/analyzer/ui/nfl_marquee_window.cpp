@@ -138,7 +138,7 @@ void frmNFLDisp::cmdShow_Click() {
 
 void frmNFLDisp::SpinButton1_Spin(int delta) {
   if (!StepCurrentWeek(state_, lblWeek, delta, {.Form = WeekTextForm::Plain})) return;
-  marquee_.ShowWeek(state_.CurrentWeek);
+  marquee_.ChooseWeek(state_.CurrentWeek);
 }
 
 void frmNFLDisp::done(int result) {

@@ -89,9 +89,9 @@ void frmPMatrix::CreateControls() {
 
 void frmPMatrix::ShowMatrix() {
   const int week = state_.CurrentWeek - 1;
-  matrix_.Show(state_.SeasonGames[static_cast<std::size_t>(week)], week,
-               GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread,
-               ckShowAll->isChecked(), ckConPts->isChecked());
+  matrix_.Build(state_.SeasonGames[static_cast<std::size_t>(week)], week,
+                GradingModeFor(state_.PointSpreads) == GradingMode::AgainstSpread,
+                ckShowAll->isChecked(), ckConPts->isChecked());
   const MatrixLabels labels = matrix_.Labels();
   lblAway->setText(ToQString(labels.Away));
   lblPts->setText(ToQString(labels.Pts));

@@ -163,12 +163,12 @@ void frmPoolStn::ckShowAll_Click() {
 }
 
 void frmPoolStn::OpOneWeek_Click() {
-  standings_.ShowOneWeek();
+  standings_.BuildOneWeek();
   ShowListing();
 }
 
 void frmPoolStn::OpSeason_Click() {
-  standings_.ShowSeason();
+  standings_.BuildSeason();
   ShowListing();
 }
 
