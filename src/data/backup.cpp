@@ -53,6 +53,8 @@ BackupResult BackupDataFiles(const fs::path& programFolder, const fs::path& targ
       result.Error = ErrorOf(written.Code != 0 ? written.Code : EIO);
       return result;
     }
+    if (!written.Warning.empty())
+      result.Warning += (result.Warning.empty() ? "" : "\r\n") + written.Warning;
     result.Copied.emplace_back(file.DisplayName);
   }
   return result;

@@ -13,6 +13,7 @@ namespace quarvell {
 struct BackupResult {
   std::vector<std::string> Copied;    // display names of the files copied, in order
   std::optional<CommandError> Error;  // the copy that failed; nothing after it was copied
+  std::string Warning;  // the copies made whose files may not yet be safe on disk; else empty
 };
 
 // Copies "Pool97.dat", "SBPlayer.dat", "SportBox.Dat", "Digital.dat" and "1997.NFL", those

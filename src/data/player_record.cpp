@@ -110,8 +110,17 @@ FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t 
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players) {
-  return WriteWholeFile(programFolder / kPoolFile,
-                        EncodedPlayers(players.size(), PlayersOf(players)), kTempFile);
+  const auto file = programFolder / kPoolFile;
+  // Only the file's last bytes beyond its whole records are read: the partial record kept.
+  return UpdateWholeFile(
+      file,
+      [&](const ReadResult& partial) {
+        if (partial.Status == ReadStatus::Unreadable)
+          return FileUpdate::Keep(CannotReadBeforeWriting(file, partial));
+        return FileUpdate::Stream(
+            EncodedPlayers(players.size(), PlayersOf(players), partial.Bytes));
+      },
+      kTempFile, [](std::size_t size) { return size - size % kPlayerRecordSize; });
 }
 
 }  // namespace quarvell

@@ -68,7 +68,8 @@ using PlayerAt = std::function<const PlayerRecord&(std::size_t index)>;
 FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t count,
                         const PlayerAt& player);
 
-// Rebuilds the pool file with exactly these players, through "Temp.dat".
+// Rebuilds the pool file with exactly these players, through "Temp.dat", keeping a trailing
+// partial record of the old file after them (so a file that cannot be read is not written).
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players);
 

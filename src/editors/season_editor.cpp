@@ -24,13 +24,12 @@ void SeasonEditor::CopyBack(SeasonGames& games) const {
 FileResult SaveEditedSeason(ProgramState& state, SeasonEditor& editor) {
   SeasonGames games = state.SeasonGames;
   editor.CopyBack(games);
-  if (state.CurrentSeasonOpen) {
-    const FileResult saved = SaveCurrentSeason(state, games);
-    if (!saved) return saved;
-  }
+  const FileResult saved =
+      state.CurrentSeasonOpen ? SaveCurrentSeason(state, games) : FileResult::Success();
+  if (!saved) return saved;
   state.SeasonGames = games;
   editor.Saved();
-  return FileResult::Success();
+  return saved;
 }
 
 LoadResult ReadCurrentSeasonAgain(ProgramState& state) {

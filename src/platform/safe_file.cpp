@@ -27,6 +27,11 @@ ReadFailureHandler& FailureHandler() {
   return handler;
 }
 
+WriteFailureHandler& WriteFaults() {
+  static WriteFailureHandler handler;
+  return handler;
+}
+
 // The reason of a failure, as a message box tells it.
 std::string Reason(int err) {
   if (err == EISDIR) return kFolderInTheWay;
@@ -63,38 +68,77 @@ int WriteError(const fs::path& path) {
   return 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+// The temporary file of one rewrite: its descriptor, and the faults a test gives its steps.
+class TempFile {
+ public:
+  TempFile(int fd, const fs::path& target) : fd_(fd), target_(target) {}
+
+  // The error number a test makes `step` fail with, or 0.
+  int Fault(WriteStep step, int count = 0) const {
+    return WriteFaults() ? WriteFaults()(target_, step, count) : 0;
   }
-  return true;
+
+  // Writes every byte; false with errno set when a write fails.
+  bool WriteAll(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      if (const int err = Fault(WriteStep::Write, ++writes_)) {
+        errno = err;
+        return false;
+      }
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  // Writes every piece of the source; false with errno set when a write fails.
+  bool WriteSource(const ByteSource& source) {
+    std::string piece;
+    for (bool more = true; more;) {
+      piece.clear();
+      more = source(piece);
+      if (!WriteAll(piece)) return false;
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  const fs::path& target_;
+  int writes_ = 0;
+};
+
+// A system call's result as an error number: 0 when it succeeded, else errno; a test's fault
+// of the step comes first, in place of the call.
+template <class Call>
+int StepError(const TempFile& file, WriteStep step, Call call) {
+  if (const int err = file.Fault(step)) return err;
+  return call() == 0 ? 0 : errno;
 }
 
 fs::path FolderOf(const fs::path& path) {
   return path.parent_path().empty() ? fs::path(".") : path.parent_path();
 }
 
-// Writes every piece of the source; false with errno set when a write fails.
-bool WriteSource(int fd, const ByteSource& source) {
-  std::string piece;
-  for (bool more = true; more;) {
-    piece.clear();
-    more = source(piece);
-    if (!WriteAll(fd, piece)) return false;
-  }
-  return true;
+// The warning of a save done whose last steps failed.
+FileResult WrittenButNotSafe(const fs::path& path, int err) {
+  return FileResult::WrittenWithWarning("\"" + path.filename().string() +
+                                            "\" was written, but it may not yet be safe on "
+                                            "disk: " +
+                                            Reason(err),
+                                        err);
 }
 
 // The rewrite itself, while the folder's save lock is held: the file's content is what
-// `write` puts into the descriptor it is given (false with errno set when it fails).
+// `write` puts into the temporary file it is given (false with errno set when it fails).
 FileResult WriteLocked(const SaveLock& lock, const fs::path& path,
-                       const std::function<bool(int fd)>& write, const std::string& tempName) {
+                       const std::function<bool(TempFile& file)>& write,
+                       const std::string& tempName) {
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) return FileResult::Failure(Describe(path, EISDIR), EISDIR);
@@ -104,8 +148,7 @@ FileResult WriteLocked(const SaveLock& lock, const fs::path& path,
 
   const bool named = !tempName.empty();
   const fs::path temp = named ? path.parent_path() / tempName : UniqueTempPath(path);
-  const auto fail = [&](int err, bool removeTemp) {
-    if (removeTemp) ::unlink(temp.c_str());
+  const auto fail = [&](int err) {
     return FileResult::Failure(named ? DescribeTemp(temp, path, err) : Describe(path, err), err);
   };
   // A named temporary file may be left from a save that was killed: it goes first, and
@@ -113,30 +156,41 @@ FileResult WriteLocked(const SaveLock& lock, const fs::path& path,
   if (named && ::unlink(temp.c_str()) != 0 && errno != ENOENT) {
     const int err = errno;
     struct stat st {};
-    return fail(::lstat(temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : err, false);
+    return fail(::lstat(temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : err);
   }
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return fail(errno, false);
+  if (fd < 0) return fail(errno);
   // Held while it is written, so that a removal of stale temporary files leaves it alone.
   ::flock(fd, LOCK_EX | LOCK_NB);
+  TempFile file(fd, path);
 
-  int err = write(fd) ? 0 : errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  int err = write(file) ? 0 : errno;
+  if (err == 0) err = StepError(file, WriteStep::FileSync, [fd] { return ::fsync(fd); });
   // Keep the permission bits of the file being replaced.
   if (err == 0 && exists) ::fchmod(fd, target.st_mode & 07777);
-  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  const bool renamed = err == 0;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) return fail(err, !renamed);
+  if (err == 0)
+    err = StepError(file, WriteStep::Rename, [&] { return ::rename(temp.c_str(), path.c_str()); });
+  if (err != 0) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail(err);
+  }
 
+  // The rename is done, and with it the save: what fails from here on is a warning about the
+  // file in place, never about the temporary file, whose name is gone.
+  int warning = StepError(file, WriteStep::Close, [fd] { return ::close(fd); });
   // The new name is on disk only once the folder is.
   int folder = lock.FolderDescriptor();
   const bool ownFolder = folder < 0;
   if (ownFolder) folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0 && ::fsync(folder) != 0 && errno != EINVAL && errno != EROFS) err = errno;
-  if (ownFolder && folder >= 0) ::close(folder);
-  if (err != 0) return FileResult::Failure(Describe(path, err), err);
+  if (folder >= 0) {
+    const int synced = StepError(file, WriteStep::FolderSync, [folder] { return ::fsync(folder); });
+    // A folder that cannot be synced at all (some file systems) is not a failure.
+    if (warning == 0 && synced != EINVAL && synced != EROFS) warning = synced;
+    if (ownFolder) ::close(folder);
+  }
+  if (warning != 0) return WrittenButNotSafe(path, warning);
   return FileResult::Success();
 }
 
@@ -268,11 +322,24 @@ ReadFailureHandler SetReadFailureHandler(ReadFailureHandler handler) {
   return previous;
 }
 
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler) {
+  WriteFailureHandler previous = std::move(WriteFaults());
+  WriteFaults() = std::move(handler);
+  return previous;
+}
+
+FileResult WithEarlierWarning(const FileResult& earlier, FileResult later) {
+  if (earlier.Warning.empty()) return later;
+  later.Warning =
+      later.Warning.empty() ? earlier.Warning : earlier.Warning + "\r\n" + later.Warning;
+  return later;
+}
+
 FileResult WriteWholeFile(const fs::path& path, const std::string& bytes,
                           const std::string& tempName) {
   return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
     return WriteLocked(
-        lock, target, [&](int fd) { return WriteAll(fd, bytes); }, tempName);
+        lock, target, [&](TempFile& file) { return file.WriteAll(bytes); }, tempName);
   });
 }
 
@@ -280,21 +347,31 @@ FileResult WriteWholeFile(const fs::path& path, const ByteSource& source,
                           const std::string& tempName) {
   return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
     return WriteLocked(
-        lock, target, [&](int fd) { return WriteSource(fd, source); }, tempName);
+        lock, target, [&](TempFile& file) { return file.WriteSource(source); }, tempName);
   });
 }
 
 FileResult UpdateWholeFile(const fs::path& path,
                            const std::function<FileUpdate(const ReadResult&)>& change,
                            const std::string& tempName, std::size_t readFrom) {
+  return UpdateWholeFile(path, change, tempName, [readFrom](std::size_t) { return readFrom; });
+}
+
+FileResult UpdateWholeFile(const fs::path& path,
+                           const std::function<FileUpdate(const ReadResult&)>& change,
+                           const std::string& tempName, const ReadOffset& readFrom) {
   return UnderSaveLock(path, [&](const SaveLock& lock, const fs::path& target) {
-    FileUpdate update = change(ReadFileBytes(target, readFrom));
+    struct stat st {};
+    const auto size = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+                          ? static_cast<std::size_t>(st.st_size)
+                          : std::size_t{0};
+    FileUpdate update = change(ReadFileBytes(target, readFrom(size)));
     if (!update.Bytes && !update.Source) return update.Result;
     if (update.Source)
       return WriteLocked(
-          lock, target, [&](int fd) { return WriteSource(fd, update.Source); }, tempName);
+          lock, target, [&](TempFile& file) { return file.WriteSource(update.Source); }, tempName);
     return WriteLocked(
-        lock, target, [&](int fd) { return WriteAll(fd, *update.Bytes); }, tempName);
+        lock, target, [&](TempFile& file) { return file.WriteAll(*update.Bytes); }, tempName);
   });
 }
 

@@ -3,7 +3,10 @@
 //
 // A rewrite goes to a temporary file in the target's folder and is renamed over the target
 // only once every byte is on disk; the folder is then synced, so that the new name is on disk
-// too when the save reports success. A failure leaves the old file whole. Every rewrite holds
+// too when the save reports success. A failure before the rename leaves the old file whole;
+// once the rename is done the save is done, and a failure after it (the temporary file's
+// close, the folder's sync) is a warning: the file was written but may not yet be safe on
+// disk. Every rewrite holds
 // the folder's save lock (save_lock.h) from its read of the old file to its rename. A file
 // reached through a symbolic link stays a link: the rewrite goes to the file the link names,
 // its temporary file beside that file and its lock on that file's folder.
@@ -17,14 +20,25 @@
 namespace quarvell {
 
 struct [[nodiscard]] FileResult {
-  bool Ok = true;
-  std::string Error;  // why it failed, for the message box; empty when ok
-  int Code = 0;       // the system's error number of the failure, when known
+  bool Ok = true;       // the save was done: its file replaced the old one
+  std::string Error;    // why it failed, for the message box; empty when ok
+  int Code = 0;         // the system's error number of the failure or warning, when known
+  std::string Warning;  // a save done whose last steps failed, for a message box; else empty
 
   static FileResult Success() { return {}; }
-  static FileResult Failure(std::string why, int code = 0) { return {false, std::move(why), code}; }
+  static FileResult Failure(std::string why, int code = 0) {
+    return {false, std::move(why), code, {}};
+  }
+  // A save done, with the warning that its file may not yet be safe on disk.
+  static FileResult WrittenWithWarning(std::string warning, int code) {
+    return {true, {}, code, std::move(warning)};
+  }
   explicit operator bool() const { return Ok; }
 };
+
+// The outcome of a save made of several writes, `later` the outcome of the last: a warning of
+// an earlier write is kept beside it (a file written with a warning stays written).
+FileResult WithEarlierWarning(const FileResult& earlier, FileResult later);
 
 // What reading a whole file found.
 enum class ReadStatus {
@@ -81,6 +95,12 @@ struct FileUpdate {
 FileResult UpdateWholeFile(const std::filesystem::path& path,
                            const std::function<FileUpdate(const ReadResult& old)>& change,
                            const std::string& tempName = {}, std::size_t readFrom = 0);
+// The same with the offset made of the old file's size under the lock (0 when it is missing),
+// so that a change may keep the file's last bytes without reading the rest.
+using ReadOffset = std::function<std::size_t(std::size_t fileSize)>;
+FileResult UpdateWholeFile(const std::filesystem::path& path,
+                           const std::function<FileUpdate(const ReadResult& old)>& change,
+                           const std::string& tempName, const ReadOffset& readFrom);
 
 // The failure of a save that must first read the file it replaces (to keep bytes beyond what
 // it writes) and could not.
@@ -120,5 +140,21 @@ using ReadFailureHandler =
     std::function<std::optional<ReadFailure>(const std::filesystem::path& path)>;
 // Replaces the handler (nullptr: every read is sound). Returns the previous handler.
 ReadFailureHandler SetReadFailureHandler(ReadFailureHandler handler);
+
+// Tests may make a rewrite fail at one of its steps, as a full or failing disk would.
+enum class WriteStep {
+  Write,       // one write of bytes into the temporary file
+  FileSync,    // the temporary file's sync, before the rename
+  Rename,      // the rename over the target
+  Close,       // the temporary file's close, after the rename
+  FolderSync,  // the folder's sync, after the rename
+};
+// A handler given the file being replaced (a link followed to its target), the step and, for
+// a write, its number within the rewrite (from 1), returns the error number the step fails
+// with, or 0 for a sound step.
+using WriteFailureHandler =
+    std::function<int(const std::filesystem::path& path, WriteStep step, int count)>;
+// Replaces the handler (nullptr: every write is sound). Returns the previous handler.
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler);
 
 }  // namespace quarvell

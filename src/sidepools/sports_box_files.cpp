@@ -100,9 +100,10 @@ FileResult SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayer
   const auto file = state.PathOf(kBoxPlayersFile);
   if (auto refused = state.Protected.Refusal(file)) return *refused;
   if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
-  if (FileResult written = WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile); !written)
-    return written;
-  return WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers);
+  const FileResult written = WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile);
+  if (!written) return written;
+  return WithEarlierWarning(
+      written, WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers));
 }
 
 FileResult SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
@@ -110,12 +111,14 @@ FileResult SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& 
   const auto file = state.PathOf(kBoxOwnersFile);
   if (auto refused = state.Protected.Refusal(file)) return *refused;
   if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
-  if (FileResult written = WriteWholeFile(file, EncodeBoxOwners(owners)); !written) return written;
-  return UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
-    if (old.Status == ReadStatus::Unreadable)
-      return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
-    return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
-  });
+  const FileResult written = WriteWholeFile(file, EncodeBoxOwners(owners));
+  if (!written) return written;
+  return WithEarlierWarning(
+      written, UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
+        if (old.Status == ReadStatus::Unreadable)
+          return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
+        return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
+      }));
 }
 
 }  // namespace quarvell

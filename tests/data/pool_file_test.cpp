@@ -80,12 +80,19 @@ TEST(PoolFile, MissingFileIsCreatedEmpty) {
   EXPECT_TRUE(fs::exists(folder / "Pool97.dat"));
 }
 
-TEST(PoolFile, RewriteReplacesTheWholeFile) {
-  test::TempFolder folder;
-  folder.Write("Pool97.dat", std::string(746 * 4 + 5, 'x'));
-  ASSERT_TRUE(RewritePoolFile(folder.path(), {Player("Zed", 7)}));
-  EXPECT_EQ(fs::file_size(folder / "Pool97.dat"), 746u);
-  EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
+// The player editor's rewrite replaces every whole record and keeps a trailing partial record
+// after the new ones, as the other pool saves do.
+TEST(PoolFile, RewriteReplacesTheRecordsAndKeepsThePartialRecord) {
+  std::string zed(746, '\0');
+  EncodePlayer(Player("Zed", 7), zed.data());
+  for (const std::string& tail : {std::string(), std::string("tail!"), std::string(745, '\x7F')}) {
+    SCOPED_TRACE(tail.size());
+    test::TempFolder folder;
+    folder.Write("Pool97.dat", std::string(746 * 4, 'x') + tail);
+    ASSERT_TRUE(RewritePoolFile(folder.path(), {Player("Zed", 7)}));
+    EXPECT_EQ(folder.Read("Pool97.dat"), zed + tail);
+    EXPECT_FALSE(fs::exists(folder / "Temp.dat"));
+  }
 }
 
 TEST(PoolFile, FailedSaveLeavesTheOldFile) {

@@ -1,5 +1,5 @@
 // The pool file from arbitrary bytes: every whole record decodes and encodes byte for byte,
-// and a save through a real folder keeps the trailing partial record; a rewrite drops it.
+// and a save or a rewrite through a real folder keeps the trailing partial record.
 #include <cstdint>
 
 #include "data/player_record.h"
@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(SavePoolFile(folder, loaded.Players).Ok);
   FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) == bytes);
   FUZZ_CHECK(RewritePoolFile(folder, loaded.Players).Ok);
-  FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) ==
-             bytes.substr(0, players.size() * kPlayerRecordSize));
+  FUZZ_CHECK(fuzz::ReadFile(folder / kPoolFile) == bytes);
   FUZZ_CHECK(LoadPoolFile(folder).Players == players);
   return 0;
 }

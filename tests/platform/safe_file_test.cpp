@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "platform/save_lock.h"
 #include "support/read_fault.h"
 #include "support/temp_folder.h"
+#include "support/write_fault.h"
 
 namespace quarvell {
 namespace fs = std::filesystem;
@@ -276,6 +278,95 @@ TEST(SafeFile, ReadFromAnOffset) {
   }();
   EXPECT_EQ(faulty.Status, ReadStatus::Unreadable);
   EXPECT_EQ(faulty.Code, EIO);
+}
+
+}  // namespace quarvell
+
+namespace quarvell {
+
+// A rewrite that fails at any step before its rename leaves the old file whole and no
+// temporary file, and names the file and the reason; from the rename on the save is done: the
+// new file stays, and a failing close or folder sync is a warning that names the file in place
+// (never the temporary file, whose name is gone).
+TEST(SafeFile, WriteFaultsAtEveryStep) {
+  struct Case {
+    WriteStep step;
+    int error;
+    int nthWrite;
+    bool done;
+  } cases[] = {
+      {WriteStep::Write, ENOSPC, 1, false},  {WriteStep::Write, ENOSPC, 2, false},
+      {WriteStep::Write, EIO, 3, false},     {WriteStep::FileSync, EIO, 1, false},
+      {WriteStep::Rename, EIO, 1, false},    {WriteStep::Close, EIO, 1, true},
+      {WriteStep::FolderSync, EIO, 1, true},
+  };
+  // Three pieces, so that a disk filling up can stop the rewrite in its middle.
+  const auto threePieces = [] {
+    return ByteSource([n = 0](std::string& piece) mutable {
+      piece = "piece" + std::to_string(++n) + ";";
+      return n < 3;
+    });
+  };
+  for (const std::string tempName : {"", "Temp.dat"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(c.step) << " write "
+                                        << c.nthWrite << " temp '" << tempName << "'");
+      test::TempFolder folder;
+      folder.Write("Pool97.dat", "old");
+      FileResult result;
+      int hits = 0;
+      {
+        test::ScopedWriteFault fault("Pool97.dat", c.step, c.error, c.nthWrite);
+        result = WriteWholeFile(folder / "Pool97.dat", threePieces(), tempName);
+        hits = fault.Hits();
+      }
+      EXPECT_EQ(hits, 1);
+      EXPECT_EQ(result.Ok, c.done);
+      EXPECT_EQ(result.Code, c.error);
+      const std::string reason = std::strerror(c.error);
+      if (c.done) {
+        EXPECT_EQ(folder.Read("Pool97.dat"), "piece1;piece2;piece3;");
+        EXPECT_EQ(result.Warning,
+                  "\"Pool97.dat\" was written, but it may not yet be safe on disk: " + reason);
+        EXPECT_EQ(result.Error, "");
+      } else {
+        EXPECT_EQ(folder.Read("Pool97.dat"), "old");
+        EXPECT_EQ(result.Error, tempName.empty()
+                                    ? "Cannot write \"Pool97.dat\": " + reason
+                                    : "Cannot write \"Temp.dat\", the temporary file of "
+                                      "\"Pool97.dat\": " +
+                                          reason);
+        EXPECT_EQ(result.Warning, "");
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
+      // The next save, the fault gone, writes the right bytes.
+      ASSERT_TRUE(UpdateWholeFile(folder / "Pool97.dat", [](const ReadResult& old) {
+        return FileUpdate::Write(old.Bytes + "+");
+      }));
+      EXPECT_EQ(folder.Read("Pool97.dat"), c.done ? "piece1;piece2;piece3;+" : "old+");
+    }
+  }
+  // Only the file of the fault's name fails; a fault on the fourth write of a rewrite of three
+  // writes is never met.
+  test::TempFolder folder;
+  test::ScopedWriteFault fault("Pool97.dat", WriteStep::Write, ENOSPC, 4);
+  EXPECT_TRUE(WriteWholeFile(folder / "Vorn97.ini", "x"));
+  EXPECT_TRUE(WriteWholeFile(folder / "Pool97.dat", threePieces()));
+  EXPECT_EQ(fault.Hits(), 0);
+}
+
+// A save made of several writes keeps the warning of a file it wrote before.
+TEST(SafeFile, LaterResultsKeepEarlierWarnings) {
+  const FileResult warned = FileResult::WrittenWithWarning("first", EIO);
+  EXPECT_EQ(WithEarlierWarning(warned, FileResult::Success()).Warning, "first");
+  const FileResult both = WithEarlierWarning(warned, FileResult::WrittenWithWarning("second", EIO));
+  EXPECT_TRUE(both.Ok);
+  EXPECT_EQ(both.Warning, "first\r\nsecond");
+  const FileResult failed = WithEarlierWarning(warned, FileResult::Failure("broken", ENOSPC));
+  EXPECT_FALSE(failed.Ok);
+  EXPECT_EQ(failed.Error, "broken");
+  EXPECT_EQ(failed.Warning, "first");
+  EXPECT_EQ(WithEarlierWarning(FileResult::Success(), FileResult::Failure("x")).Warning, "");
 }
 
 }  // namespace quarvell

@@ -307,14 +307,7 @@ void frmPicks::cmdHelp_Click() {
 
 void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text())); }
 
-bool frmPicks::SavePicks() {
-  const FileResult written = entry_.Save(state_);
-  if (!written) {
-    ShowWriteFailure(written);
-    return false;
-  }
-  return true;
-}
+bool frmPicks::SavePicks() { return ReportSave(entry_.Save(state_)); }
 
 void frmPicks::cmdOK_Click() {
   if (!CheckLeftBox()) return;

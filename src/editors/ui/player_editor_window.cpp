@@ -141,18 +141,13 @@ void frmPlayer::cmdRemove_Click() {
 
 bool frmPlayer::RebuildPool() {
   PoolRebuild rebuilt = editor_.Rebuild();
-  const FileResult written = RewritePool(state_, rebuilt.Players);
-  if (!written) {
-    ShowWriteFailure(written);
-    return false;
-  }
+  if (!ReportSave(RewritePool(state_, rebuilt.Players))) return false;
   // The pool as the file now holds it: the file holds exactly these records, and a record
   // reads back as it was written, so the file is not read again.
   state_.PoolPlayers = std::move(rebuilt.Players);
   state_.BoxPlayers = rebuilt.BoxPlayers;
   editor_.Saved();
-  const FileResult counter = SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers);
-  if (!counter) ShowWriteFailure(counter);
+  ReportSave(SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers));
   return true;
 }
 

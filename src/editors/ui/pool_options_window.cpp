@@ -192,11 +192,7 @@ bool frmOptions::SaveOptions() {
     return false;
   }
   if (!outcome.Writes.empty()) {
-    const FileResult written = SaveSettings(state_, outcome.Writes);
-    if (!written) {
-      ShowWriteFailure(written);
-      return false;
-    }
+    if (!ReportSave(SaveSettings(state_, outcome.Writes))) return false;
     ApplyPoolOptions(outcome.Writes, state_);
   }
   options_.Closed();

@@ -62,9 +62,7 @@ void SeasonEditorWindow::SpinButton1_Spin(int delta) {
 
 bool SeasonEditorWindow::SaveWork() {
   TakeWeek(state_.CurrentWeek);
-  const FileResult saved = SaveEditedSeason(state_, Model());
-  if (!saved) ShowWriteFailure(saved);
-  return saved.Ok;
+  return ReportSave(SaveEditedSeason(state_, Model()));
 }
 
 void SeasonEditorWindow::OK_Click() {

@@ -111,11 +111,7 @@ void frmNFLCity::OpenEditBox(bool hourglass) {
   box->show();
 }
 
-bool frmNFLCity::SaveEdits() {
-  const FileResult saved = SaveTeamEdits(state_, model_);
-  if (!saved) ShowWriteFailure(saved);
-  return saved.Ok;
-}
+bool frmNFLCity::SaveEdits() { return ReportSave(SaveTeamEdits(state_, model_)); }
 
 void frmNFLCity::CmdOK_Click() {
   if (SaveEdits()) accept();
@@ -131,12 +127,7 @@ void frmNFLCity::CmdReset_Click() {
       QStringLiteral("Would you like to reset the NFL Team Names back to their original state?"),
       QStringLiteral("Reset NFL Team Data"), MsgIcon::Question, MsgButtons::YesNoCancel);
   if (answer != MsgResult::Yes) return;
-  const FileResult reset = ResetTeamNames(state_);
-  if (!reset) {
-    ShowWriteFailure(reset);
-    return;
-  }
-  accept();
+  if (ReportSave(ResetTeamNames(state_))) accept();
 }
 
 void frmNFLCity::cmdHint_Click() {

@@ -21,11 +21,7 @@ bool UpdatePoolHomePage(const ProgramState& state) {
         return fs::is_regular_file(folder / page, ec);
       },
       state.WebTitle);
-  const FileResult result = WriteWholeFile(folder / kHomePageFile, home.Bytes);
-  if (!result) {
-    ShowWriteFailure(result);
-    return false;
-  }
+  if (!ReportSave(WriteWholeFile(folder / kHomePageFile, home.Bytes))) return false;
   ShowMessage(ToQString(HomePageBoxText(home.LinkedNames)), QString::fromLatin1(kHomePageBoxTitle),
               MsgIcon::Information);
   return true;

@@ -13,9 +13,7 @@ namespace quarvell {
 namespace {
 
 bool WriteOutputFile(const std::filesystem::path& path, const std::string& bytes) {
-  const FileResult result = WriteWholeFile(path, bytes);
-  if (!result) ShowWriteFailure(result);
-  return result.Ok;
+  return ReportSave(WriteWholeFile(path, bytes));
 }
 
 // The printer output a display's outputs give, named after its report.

@@ -214,8 +214,7 @@ void frmMatrix::SaveChoices() {
   state_.PicksheetTeam = OpName->isChecked() ? "Name" : "City";
   const AllPicksSettings choices{OpSort[1]->isChecked() ? "Names" : "Standings",
                                  OpActive->isChecked() ? "Active" : "Entire"};
-  const FileResult saved = SaveAllPicksChoices(state_, state_.PicksheetTeam, choices);
-  if (!saved) ShowWriteFailure(saved);
+  ReportSave(SaveAllPicksChoices(state_, state_.PicksheetTeam, choices));
 }
 
 }  // namespace quarvell

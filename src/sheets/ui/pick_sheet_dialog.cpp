@@ -248,7 +248,7 @@ void PickSheetDialog::SpinButton1_Spin(int delta) {
 void PickSheetDialog::cmdOK_Click() {
   const PickSheetOk ok =
       RunPickSheetOk(design_, Choices(), state_, sheet_, [this] { ExtraOkStep(); });
-  if (ok.SettingsWrite && !*ok.SettingsWrite) ShowWriteFailure(*ok.SettingsWrite);
+  if (ok.SettingsWrite) ReportSave(*ok.SettingsWrite);
   if (!ok.Refusal.empty()) {
     ShowMessage(ToQString(ok.Refusal), QString::fromLatin1(kIncompleteDataTitle),
                 MsgIcon::Exclamation);

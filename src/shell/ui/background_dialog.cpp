@@ -111,11 +111,7 @@ void frmBgColor::cmdHint_Click() {
 
 // A failed save is reported and the dialog stays open.
 void frmBgColor::cmdSave_Click() {
-  const FileResult saved = SaveSetting(state_, "Colors", "Color", state_.ColorScheme);
-  if (!saved) {
-    ShowWriteFailure(saved);
-    return;
-  }
+  if (!ReportSave(SaveSetting(state_, "Colors", "Color", state_.ColorScheme))) return;
   state_.BgColorSaved = true;
   accept();
 }

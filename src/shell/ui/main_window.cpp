@@ -266,6 +266,7 @@ void frmMain::BackupDataFiles() {
   if (!folder) return;
   lastBackupFolder_ = *folder;
   const BackupResult result = quarvell::BackupDataFiles(state_.ProgramFolder, *folder);
+  if (!result.Warning.empty()) ShowSaveWarning(result.Warning);
   if (result.Error) {
     ShowCommandError(*result.Error);
     return;
@@ -336,8 +337,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  const FileResult saved = SaveSetting(state_, "Quarvell", "CurrentWeek", state_.CurrentWeek);
-  if (!saved) ShowWriteFailure(saved);
+  ReportSave(SaveSetting(state_, "Quarvell", "CurrentWeek", state_.CurrentWeek));
   ReleaseMarquee(marquee_);
   // Every other window of the program closes with the main window, the last opened first.
   const QWidgetList windows = QApplication::topLevelWidgets();

@@ -227,11 +227,7 @@ void frmDPlayer::cmdCancelUD_Click() {
 
 // A failed save leaves the old file whole and the editor open with its list and its flag.
 bool frmDPlayer::Save() {
-  const FileResult saved = SaveDigitalPlayers(state_, editor_.Records());
-  if (!saved) {
-    ShowWriteFailure(saved);
-    return false;
-  }
+  if (!ReportSave(SaveDigitalPlayers(state_, editor_.Records()))) return false;
   editor_.Saved();
   return true;
 }

@@ -347,8 +347,7 @@ void frmOffBar::cmdAdd_Click() {
 }
 
 void frmOffBar::cmdSave_Click() {
-  const FileResult saved = SaveBoxPlayers(state_, box_.List().Records(), state_.BoxPlayers);
-  if (!saved) ShowWriteFailure(saved);
+  ReportSave(SaveBoxPlayers(state_, box_.List().Records(), state_.BoxPlayers));
 }
 
 void frmOffBar::cmdClear_Click() {
@@ -364,12 +363,9 @@ void frmOffBar::cmdReset_Click() {
 }
 
 bool frmOffBar::SaveBoxes() {
-  const FileResult saved =
-      SaveBoxOwnersAndSettings(state_, box_.Owners(), box_.SettingsForSave(), state_.BoxPlayers);
-  if (!saved) {
-    ShowWriteFailure(saved);
+  if (!ReportSave(SaveBoxOwnersAndSettings(state_, box_.Owners(), box_.SettingsForSave(),
+                                           state_.BoxPlayers)))
     return false;
-  }
   box_.SetBoxesChanged(false);
   return true;
 }

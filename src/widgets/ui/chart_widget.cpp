@@ -311,9 +311,7 @@ bool ChartWidget::WriteBitmap() {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   Picture(1).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-  const FileResult result = WriteWholeFile(BitmapFile, bytes.toStdString());
-  if (!result) ShowWriteFailure(result);
-  return result.Ok;
+  return ReportSave(WriteWholeFile(BitmapFile, bytes.toStdString()));
 }
 
 }  // namespace quarvell

@@ -136,7 +136,23 @@ void ShowCommandError(const CommandError& error) {
 }
 
 void ShowWriteFailure(const FileResult& result) {
-  ShowMessage(ToQString(result.Error), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
+  std::string text = result.Error;
+  if (!result.Warning.empty()) text += "\r\n\r\n" + result.Warning;
+  ShowMessage(ToQString(text), QStringLiteral("Unable to Save"), MsgIcon::Exclamation,
+              MsgButtons::OK);
+}
+
+bool ReportSave(const FileResult& result) {
+  if (!result) {
+    ShowWriteFailure(result);
+    return false;
+  }
+  if (!result.Warning.empty()) ShowSaveWarning(result.Warning);
+  return true;
+}
+
+void ShowSaveWarning(const std::string& warning) {
+  ShowMessage(ToQString(warning), QStringLiteral("Saved With a Warning"), MsgIcon::Exclamation,
               MsgButtons::OK);
 }
 

@@ -68,8 +68,16 @@ void ShowHelpTopic(int context, QWidget* owner);
 // titled "Quarvell 2.2".
 void ShowCommandError(const CommandError& error);
 
-// The box that reports a file that could not be written (the reason names the file).
+// The box that reports a file that could not be written (the reason names the file), with
+// the warnings of files the same save did write.
 void ShowWriteFailure(const FileResult& result);
+
+// Reports a save: a failure in the box of ShowWriteFailure; a save done whose file may not yet
+// be safe on disk in a warning box that says so; a clean save shows nothing. Returns whether
+// the save was done (its file replaced the old one), warning or not.
+bool ReportSave(const FileResult& result);
+// The warning box of ReportSave.
+void ShowSaveWarning(const std::string& warning);
 
 // An editor left with unsaved changes asks whether to save them (Yes, No, Cancel); Yes runs
 // `save`. Returns whether the editor may close: on No, or on Yes when the save succeeded.
