@@ -27,6 +27,15 @@ const std::string& Location(const std::array<std::string, 32>& teamLocation, int
 
 std::string Digits(int value) { return value == 0 ? std::string{} : std::to_string(value); }
 
+// The text the Monday box shows for a stored guess (a guess above 99 cut to its first two
+// digits, as the box takes it).
+std::string ShownGuess(int guess) { return ShownBoxText(ScoreBoxRule(), std::to_string(guess)); }
+
+// The guess a Monday box holds: the stored one, byte for byte, while the box still shows it.
+int GuessOfText(const std::string& text, int stored) {
+  return text == ShownGuess(stored) ? stored : BoxNumber(text);
+}
+
 }  // namespace
 
 GameCaptions PickCaptions(const GameRecord& game, SpreadEntry entry,
@@ -102,7 +111,7 @@ void PicksEntry::BuildPlayerWeek(int week, int player) {
     else
       row.Choice = PickChoice::Unset;
   }
-  screen_.MondayText = std::to_string(work.Tiebreaker[static_cast<std::size_t>(w)]);
+  screen_.MondayText = ShownGuess(work.Tiebreaker[static_cast<std::size_t>(w)]);
   snapshotTiebreaker_ = work.Tiebreaker[static_cast<std::size_t>(w)];
   shownPlayer_ = player;
   LimitAvailable(screen_, limit_);
@@ -143,7 +152,7 @@ void PicksEntry::CommitPlayerWeek(int week) {
       if (conf != snapshotConf_[static_cast<std::size_t>(i)]) changed = true;
     }
   }
-  const int guess = BoxNumber(screen_.MondayText);
+  const int guess = GuessOfText(screen_.MondayText, snapshotTiebreaker_);
   work.Tiebreaker[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(guess);
   if (guess != snapshotTiebreaker_) changed = true;
   if (changed) picksChanged_ = true;

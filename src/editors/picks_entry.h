@@ -33,7 +33,7 @@ struct PickRowScreen {
 struct PicksScreen {
   std::array<PickRowScreen, kSlots> Rows;
   std::array<bool, kSlots> Available{};  // lblNotUsed(v - 1) visible, v = 1..15
-  std::string MondayText;                // txtMP
+  std::string MondayText;                // txtMP, as the box shows it
   int GameCount = 0;
   int MinConfValue = 1;
   int MaxConfValue = 0;
@@ -75,7 +75,8 @@ class PicksEntry {
   void BuildPlayerWeek(int week, int player);
   // Takes the screen into the working copy of the shown player's week (1..21) and raises
   // PicksChanged when a pick, a confidence value (confidence pools) or the Monday guess
-  // differs from what was shown.
+  // differs from what was shown. A Monday box that still shows its stored guess (also one
+  // above 99, shown cut to two digits) keeps that guess.
   void CommitPlayerWeek(int week);
 
   // The user's changes to the screen.

@@ -58,7 +58,9 @@ std::optional<int> PlayerEditor::Add(const std::string& text) {
 }
 
 int PlayerEditor::Rename(int row, const std::string& text, const std::string& startingName) {
-  if (text != startingName) playersChanged_ = true;
+  // The name as the box showed it is no change: the row keeps its stored bytes.
+  if (text == startingName) return row;
+  playersChanged_ = true;
   const int item = Row(row).ItemNumber;
   EraseRow(row);
   return InsertRow({text, item});

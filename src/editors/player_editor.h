@@ -58,8 +58,10 @@ class PlayerEditor {
   // Adds a row with the text as typed. Returns its position in the list, or nothing when
   // the identifiers are used up (CanAdd).
   std::optional<int> Add(const std::string& text);
-  // Replaces the row by a row of the new text with the same item number; the name counts as
-  // changed when it differs from `startingName`. Returns the new row's position.
+  // Replaces the row by a row of the new text with the same item number, and the name counts
+  // as changed, when the text differs from `startingName`, the name as the rename box showed
+  // it; an equal text leaves the row as it was (a stored name keeps its bytes, its leading
+  // blanks included). Returns the row's position.
   int Rename(int row, const std::string& text, const std::string& startingName);
   void Remove(int row);
 

@@ -59,8 +59,11 @@ class TeamEditor {
   // The edit box's OK: each box's text without leading and trailing blanks, a location or
   // nickname cut to 13 characters and an abbreviation to 3, is stored as the team's working
   // entry; an entry that differs from before sets TeamsChanged, and so does a nickname box
-  // with blanks around it. The team's line moves to its sorted place. Returns that place.
+  // with blanks around it. A box that still shows what it showed when the edit box opened
+  // (`shown`; by default the working entries) keeps its entry as it is, also one longer than
+  // the limit. The team's line moves to its sorted place. Returns that place.
   int StoreEdit(int team, const TeamEntries& boxes);
+  int StoreEdit(int team, const TeamEntries& boxes, const TeamEntries& shown);
 
   // What OK writes: for team 1..30 and in the order location, nickname, city abbreviation,
   // nickname abbreviation, every working entry that differs from the program's table, under

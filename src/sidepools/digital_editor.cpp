@@ -65,11 +65,20 @@ int DigitalEditor::Add(const std::string& typedName, int team) {
   return Insert(EntryText(name, team), team);
 }
 
-int DigitalEditor::Replace(int serial, const std::string& typedName, int team) {
+int DigitalEditor::Replace(int serial, const std::string& typedName, const std::string& shownName,
+                           std::optional<int> team) {
   const int row = RowOf(serial);
   if (row < 0) return -1;
+  const DigitalEntry old = Entry(row);
+  const int newTeam = team.value_or(old.Team);
+  const bool sameName = typedName == shownName;
+  if (sameName && newTeam == old.Team) return row;
   Remove(row);
-  return Add(typedName, team);
+  if (!sameName) return Add(typedName, newTeam);
+  // The entry's own name columns: its text without its team's location.
+  const std::string nameColumns =
+      old.Text.substr(0, old.Text.size() - TeamEntry(locations_, old.Team).size());
+  return Insert(EntryText(nameColumns, newTeam), newTeam);
 }
 
 void DigitalEditor::Remove(int row) {

@@ -3,6 +3,7 @@
 // (letter case ignored), each the name in 20 columns followed by the team's location, with the
 // team number beside it. Only a save writes the entries back as players.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,12 @@ class DigitalEditor {
   // row.
   int Add(const std::string& typedName, int team);
   // The entry of `serial` replaced by a typed name and a team; returns the new entry's row, or
-  // -1 when no entry has that serial.
-  int Replace(int serial, const std::string& typedName, int team);
+  // -1 when no entry has that serial. The boxes show a stored entry as far as they can: a name
+  // still as the name box showed it (`shownName`) keeps the entry's name columns byte for
+  // byte, and no team chosen (a stored team outside 1..30, which the list cannot show) keeps
+  // the entry's team; an update that changes neither is no change.
+  int Replace(int serial, const std::string& typedName, const std::string& shownName,
+              std::optional<int> team);
   void Remove(int row);
 
   // Whether the entries changed since the load or the last save.

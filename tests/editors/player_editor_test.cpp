@@ -104,10 +104,10 @@ TEST(PlayerEditor, IdentifiersStayFreshAndNeverPass32767) {
 TEST(PlayerEditor, RenameKeepsTheItemAndCountsOnlyAChange) {
   const auto pool = Pool({{"Bravo", 1}, {"Charlie", 2}});
   PlayerEditor editor(pool, 2);
-  // Renamed to its own trimmed name: no change, but the row now holds the trimmed text.
+  // Renamed to the name the box showed: no change, and the row keeps the stored name.
   EXPECT_EQ(editor.Rename(0, "Bravo", "Bravo"), 0);
   EXPECT_FALSE(editor.PlayersChanged());
-  EXPECT_EQ(editor.Row(0).Text, "Bravo");
+  EXPECT_EQ(editor.Row(0).Text, "Bravo             ");
   EXPECT_EQ(editor.Rename(0, "Zed", "Bravo"), 1);
   EXPECT_TRUE(editor.PlayersChanged());
   EXPECT_EQ(editor.Row(1).ItemNumber, 0);

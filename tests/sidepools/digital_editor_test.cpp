@@ -53,12 +53,12 @@ TEST(DigitalEditor, ReplaceTakesTheEntryItWasGivenWhereverItMoved) {
   DigitalEditor editor({Player("Ann", 1), Player("Bob", 2)}, Locations());
   const int bob = editor.Entry(1).Serial;
   editor.Add("Aaron", 3);  // Bob moves down a row
-  const int row = editor.Replace(bob, "Abe", 4);
+  const int row = editor.Replace(bob, "Abe", "Bob", 4);
   EXPECT_EQ(row, 1);
   EXPECT_EQ(Lines(editor), (std::vector<std::string>{"Aaron               Baltimore",
                                                      "Abe                 Buffalo",
                                                      "Ann                 Arizona"}));
-  EXPECT_EQ(editor.Replace(bob, "Gone", 4), -1);
+  EXPECT_EQ(editor.Replace(bob, "Gone", "Abe", 4), -1);
 }
 
 // A team byte outside 1..30 shows no location and is kept as it was.

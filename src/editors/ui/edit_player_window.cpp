@@ -25,6 +25,8 @@ frmEditPlayer::frmEditPlayer(frmPlayer& list, QWidget* parent)
   SelectAllTextOnFocus(TxtEditPl);
   FinishLoad();
   TxtEditPl->setText(ToQString(startingName_));
+  // The starting name is what the box shows of the name.
+  startingName_ = FromQString(TxtEditPl->text());
 }
 
 void frmEditPlayer::Accept() {

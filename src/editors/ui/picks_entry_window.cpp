@@ -245,7 +245,7 @@ void frmPicks::ShowScreen() {
   }
   const QSignalBlocker block(txtMP);
   txtMP->setText(ToQString(screen.MondayText));
-  // A stored guess of three digits shows cut to two, and the commit takes what shows.
+  // The commit compares what the box shows with the text of the stored guess.
   entry_.SetMondayText(FromQString(txtMP->text()));
 }
 

@@ -68,14 +68,17 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
 
   CenterForm(this);
   const TeamEntries entries = editor_.Entries(team_);
-  for (int i = 0; i < 4; ++i) txtInput[i]->setText(ToQString(entries[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < 4; ++i) {
+    txtInput[i]->setText(ToQString(entries[static_cast<std::size_t>(i)]));
+    shown_[static_cast<std::size_t>(i)] = FromQString(txtInput[i]->text());
+  }
   SetHourglass(false);
 }
 
 void frmEditCity::cmdOK_Click() {
   TeamEntries boxes;
   for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = FromQString(txtInput[i]->text());
-  storedRow_ = editor_.StoreEdit(team_, boxes);
+  storedRow_ = editor_.StoreEdit(team_, boxes, shown_);
   accept();
 }
 

@@ -160,14 +160,17 @@ void frmDPlayer::RefillFromSelected() {
   if (row < 0) return;
   const DigitalEntry& entry = editor_.Entry(row);
   loadedSerial_ = entry.Serial;
-  const int team = Combo1->findData(entry.Team);
-  if (team >= 0) Combo1->setCurrentIndex(team);
+  // A team outside 1..30 shows as no team chosen.
+  Combo1->setCurrentIndex(Combo1->findData(entry.Team));
   TxtAddPl->setText(ToQString(editor_.NameAt(row)));
+  loadedName_ = FromQString(TxtAddPl->text());
   TxtAddPl->setEnabled(true);
   SelectAllText(TxtAddPl);
 }
 
 void frmDPlayer::cmdAdd_Click() {
+  // After an entry without a team of the list was edited, an add starts from the first team.
+  if (Combo1->currentIndex() < 0) Combo1->setCurrentIndex(0);
   mode_ = DigitalEditMode::Add;
   TxtAddPl->setEnabled(true);
   Combo1->setEnabled(true);
@@ -187,7 +190,9 @@ void frmDPlayer::cmdEdit_Click() {
 void frmDPlayer::cmdUpdate_Click() {
   const std::string name = FromQString(TxtAddPl->text());
   if (mode_ == DigitalEditMode::Edit) {
-    if (editor_.Replace(loadedSerial_, name, ChosenTeam()) < 0) return;
+    const std::optional<int> team =
+        Combo1->currentIndex() < 0 ? std::nullopt : std::optional<int>(ChosenTeam());
+    if (editor_.Replace(loadedSerial_, name, loadedName_, team) < 0) return;
     TxtAddPl->clear();
     TxtAddPl->setEnabled(false);
     ShowRows(-1);

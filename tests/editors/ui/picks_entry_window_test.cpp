@@ -113,10 +113,11 @@ TEST_F(PicksEntryWindow, ConfidenceBoxesTakeTwoDigits) {
        driver.Answer(MsgResult::No)});
 }
 
-TEST_F(PicksEntryWindow, AStoredGuessOfThreeDigitsShowsAndSavesCutToTwo) {
+// Showing a stored guess the box cannot hold is no change: OK keeps it byte for byte.
+TEST_F(PicksEntryWindow, AStoredGuessOfThreeDigitsShowsCutToTwoAndIsKept) {
   state.PoolPlayers[0].Tiebreaker[kW] = 150;
   Run({Open(), driver.ExpectText("txtMP", "15"), driver.Click("cmdOK")});
-  EXPECT_EQ(state.PoolPlayers[0].Tiebreaker[kW], 15);
+  EXPECT_EQ(state.PoolPlayers[0].Tiebreaker[kW], 150);
 }
 
 TEST_F(PicksEntryWindow, LeavingABoxChecksDuplicatesAndTheRange) {

@@ -1,0 +1,204 @@
+// Every box of an editor that shows a value stored in a byte or a fixed-width field, on the
+// stored values it cannot show as they are: the box shows what it can, showing it is no
+// change (Cancel asks nothing, OK writes the stored bytes back and the program keeps them),
+// and an edit of the box takes the new value.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+#include "app/edited_folder.h"
+#include "data/player_record.h"
+#include "data/season_file.h"
+#include "sidepools/digital_file.h"
+#include "widgets/window_names.h"
+
+namespace quarvell {
+namespace {
+
+using test::ItemRef;
+using test::kEditedWeekIndex;
+using test::Step;
+using test::WindowDriver;
+using Steps = std::function<std::vector<Step>(WindowDriver&)>;
+
+struct StoredBox {
+  std::string Name;
+  std::string_view Window;
+  Steps Show;   // brings the box on screen and checks what it shows
+  Steps Edit;   // changes what the box shows
+  Steps Leave;  // goes back to the editor's own window (the OK of an edit box)
+  // Checks that the edit was taken, in memory and in the file.
+  std::function<void(const test::EditedFolder&)> Edited;
+  QString Cancel = "cmdCancel";
+  QString Ok = "cmdOK";
+};
+
+Steps None() {
+  return [](WindowDriver&) { return std::vector<Step>{}; };
+}
+
+// The player Delta chosen in picks entry.
+std::vector<Step> ShowDelta(WindowDriver& d) {
+  return {d.Select("Combo1", ItemRef{{}, "Delta             "})};
+}
+
+const PlayerRecord& Delta(const test::EditedFolder& f) {
+  return f.state.PoolPlayers[static_cast<std::size_t>(f.PlayerIndex("Delta"))];
+}
+
+// The box shows a text of at most `limit` characters of the stored one.
+Step ShowsAsFarAsItCan(WindowDriver& d, QString box, QString stored, int limit) {
+  return WindowDriver::Do([&d, box, stored, limit] {
+    QString why;
+    auto* shown = qobject_cast<QLineEdit*>(d.FindControl(box, &why));
+    ASSERT_NE(shown, nullptr) << why.toStdString();
+    EXPECT_TRUE(shown->text() == stored || shown->text() == stored.left(limit))
+        << shown->text().toStdString();
+  });
+}
+
+std::vector<StoredBox> Boxes() {
+  return {
+      {"picks entry: Monday guess 150", windows::frmPicks,
+       [](WindowDriver& d) {
+         auto steps = ShowDelta(d);
+         steps.push_back(d.ExpectText("txtMP", "15"));
+         return steps;
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("txtMP", "42")}; }, None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 42);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"picks entry: confidence value 200", windows::frmPicks,
+       [](WindowDriver& d) {
+         auto steps = ShowDelta(d);
+         steps.push_back(d.ExpectText("Text1(0)", "200"));
+         return steps;
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("Text1(0)", "7")}; }, None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(Delta(f).ConfPts[kEditedWeekIndex][0], 7);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"picks entry: a pick of neither team", windows::frmPicks,
+       [](WindowDriver& d) {
+         auto steps = ShowDelta(d);
+         for (const char* option : {"OpAway(2)", "OpHome(2)", "OpNone(2)"})
+           steps.push_back(d.ExpectChecked(option, false));
+         return steps;
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("OpHome(2)")}; }, None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(Delta(f).Picks[kEditedWeekIndex][2], 3);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"scores: a score of 120", windows::frmScores,
+       [](WindowDriver& d) { return std::vector<Step>{d.ExpectText("txtHome(0)", "12")}; },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("txtHome(0)", "21")}; }, None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][0].HomeScore, 21);
+         EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][0].WinScore, 21);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       }},
+      {"spreads: a spread of 3.25", windows::frmSpreads,
+       [](WindowDriver& d) { return std::vector<Step>{d.ExpectText("txtAway(1)", "3.")}; },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("txtAway(1)", "2.5")}; }, None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][1].AwaySpread, 2.5f);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       }},
+      {"schedule: the team byte 40", windows::frmSchedule,
+       [](WindowDriver& d) {
+         return std::vector<Step>{WindowDriver::Do([&d] {
+           QString why;
+           auto* list = qobject_cast<QComboBox*>(d.FindControl("Combo1(26)", &why));
+           ASSERT_NE(list, nullptr) << why.toStdString();
+           EXPECT_EQ(list->currentData().toInt(), 0);  // the blank
+         })};
+       },
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("Combo1(26)", ItemRef{{}, "Chicago"})};
+       },
+       None(),
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][13].AwayTeam, 6);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       },
+       "CmdCancel", "CmdOK"},
+      {"player editor: a name with leading blanks", windows::frmPlayer,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{{}, "  Lead            "}),
+                                  d.Click("cmdEdit"), d.ExpectText("TxtEditPl", "Lead")};
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("TxtEditPl", "Leader")}; },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdOK")}; },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.PlayerIndex("Lead"), -1);
+         ASSERT_GE(f.PlayerIndex("Leader"), 0);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"team editor: a location of 16 characters", windows::frmNFLCity,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstTeam", ItemRef{0, {}}), d.Click("CmdEdit"),
+                                  ShowsAsFarAsItCan(d, "txtInput(0)", "Arizona Cardinal", 13)};
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("txtInput(0)", "Phoenix")}; },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdOK")}; },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.TeamLocation[1], "Phoenix");
+         EXPECT_NE(f.folder.Read("Vorn97.ini").find("1=Phoenix\r\n"), std::string::npos);
+       },
+       "cmdCancel", "CmdOK"},
+      {"digital pool players: the team byte 45", windows::frmDPlayer,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{1, {}}), d.Click("cmdEdit"),
+                                  d.ExpectText("TxtAddPl", "Odd Team"), d.ExpectText("Combo1", "")};
+       },
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("Combo1", ItemRef{{}, "Chicago"})};
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdUpdate")}; },
+       [](const test::EditedFolder& f) {
+         const auto players = DecodeDigitalPlayers(f.folder.Read("Digital.dat"));
+         ASSERT_EQ(players.size(), 2u);
+         EXPECT_EQ(players[1].TrimmedName(), "Odd Team");
+         EXPECT_EQ(players[1].Team, 6);
+       }},
+  };
+}
+
+std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
+  std::vector<Step> steps;
+  for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+  return steps;
+}
+
+TEST(StoredValues, ShowingIsNoChangeAndAnEditTakesTheNewValue) {
+  for (const StoredBox& box : Boxes()) {
+    SCOPED_TRACE(box.Name);
+    // Shown and left as it is, then Cancel or OK: no question, and nothing changes.
+    for (const QString& close : {box.Cancel, box.Ok}) {
+      SCOPED_TRACE(close.toStdString());
+      test::EditedFolder f;
+      const auto files = f.Files();
+      const std::string memory = f.Memory();
+      WindowDriver& d = f.driver;
+      f.Run(Joined({{f.Open(box.Window)}, box.Show(d), box.Leave(d), {d.Click(close)}}));
+      EXPECT_EQ(d.BoxesShown(), 0);
+      EXPECT_EQ(f.Files(), files);
+      EXPECT_EQ(f.Memory(), memory);
+    }
+    // Edited, then OK: the new value is taken.
+    test::EditedFolder f;
+    WindowDriver& d = f.driver;
+    f.Run(
+        Joined({{f.Open(box.Window)}, box.Show(d), box.Edit(d), box.Leave(d), {d.Click(box.Ok)}}));
+    box.Edited(f);
+  }
+}
+
+}  // namespace
+}  // namespace quarvell
