@@ -1,0 +1,203 @@
+// Every editor's whole-file save, failing at each step of its rewrite as a full or failing
+// disk would make it fail. Before the rename: the box names the file and the reason, the old
+// file stays whole, the program's data stay as they were, the editor stays open with its work,
+// and the next save writes what a sound save writes. From the rename on the save is done: a
+// warning names the file, the program holds the new data, and a later save keeps them.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "app/edited_folder.h"
+#include "support/write_fault.h"
+#include "widgets/window_names.h"
+
+namespace quarvell {
+namespace {
+
+using test::ItemRef;
+using test::Step;
+using test::WindowDriver;
+using Steps = std::function<std::vector<Step>(WindowDriver&)>;
+
+// A pool longer than one piece of its writes, so that a disk can fill up between two.
+constexpr int kLongPool = 1500;
+
+struct Save {
+  std::string Name;
+  std::string_view Window;
+  std::string File;   // the file whose rewrite fails
+  std::string Named;  // how a failure box names it: the file, or "Temp.dat" and the file
+  int ExtraPlayers;
+  Steps Change;  // a change in the editor that its save writes
+  int Writes;    // how many writes of bytes the rewrite makes
+  QString Ok = "cmdOK";
+};
+
+struct Fault {
+  WriteStep Step;
+  int Error;
+  int NthWrite;
+  bool AfterRename;
+};
+
+std::vector<Save> Saves() {
+  const auto temp = [](const std::string& file) {
+    return "\"Temp.dat\", the temporary file of \"" + file + "\"";
+  };
+  return {
+      {"picks entry", windows::frmPicks, "Pool97.dat", temp("Pool97.dat"), kLongPool,
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdHome")}; }, 2},
+      {"player editor", windows::frmPlayer, "Pool97.dat", temp("Pool97.dat"), kLongPool,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdAdd"), d.SetText("TxtAddPl", "Echo"),
+                                  d.Click("cmdOK"), d.Click("cmdCancel")};
+       },
+       2},
+      {"pool options", windows::frmOptions, "Vorn97.ini", "\"Vorn97.ini\"", 0,
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("ckPS")}; }, 1},
+      {"scores editor", windows::frmScores, "1997.NFL", "\"1997.NFL\"", 0,
+       [](WindowDriver& d) { return std::vector<Step>{d.SetText("txtHome(1)", "17")}; }, 1},
+      {"team editor", windows::frmNFLCity, "Vorn97.ini", "\"Vorn97.ini\"", 0,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstTeam", ItemRef{0, {}}), d.Click("CmdEdit"),
+                                  d.SetText("txtInput(1)", "Birds"), d.Click("cmdOK")};
+       },
+       1, "CmdOK"},
+      {"digital pool players", windows::frmDPlayer, "Digital.dat", temp("Digital.dat"), 0,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdAdd"), d.SetText("TxtAddPl", "Zed"),
+                                  d.Click("cmdUpdate")};
+       },
+       1},
+      {"sports box", windows::frmOffBar, "SportBox.Dat", "\"SportBox.Dat\"", 0,
+       [](WindowDriver&) { return std::vector<Step>{}; }, 1},
+  };
+}
+
+std::vector<Fault> FaultsOf(const Save& save) {
+  std::vector<Fault> faults;
+  for (int n = 1; n <= save.Writes; ++n) faults.push_back({WriteStep::Write, ENOSPC, n, false});
+  faults.push_back({WriteStep::FileSync, EIO, 1, false});
+  faults.push_back({WriteStep::Rename, EIO, 1, false});
+  faults.push_back({WriteStep::Close, EIO, 1, true});
+  faults.push_back({WriteStep::FolderSync, EIO, 1, true});
+  return faults;
+}
+
+std::string Describe(const Fault& fault) {
+  switch (fault.Step) {
+    case WriteStep::Write:
+      return "write " + std::to_string(fault.NthWrite);
+    case WriteStep::FileSync:
+      return "file sync";
+    case WriteStep::Rename:
+      return "rename";
+    case WriteStep::Close:
+      return "close";
+    case WriteStep::FolderSync:
+      return "folder sync";
+  }
+  return {};
+}
+
+// The files of the folder against what they should be, each file named with its size when
+// it differs.
+std::string FilesDiffer(const std::map<std::string, std::string>& actual,
+                        const std::map<std::string, std::string>& expected) {
+  std::string differ;
+  std::map<std::string, std::string> all = actual;
+  all.insert(expected.begin(), expected.end());
+  for (const auto& [name, bytes] : all) {
+    const auto a = actual.find(name);
+    const auto e = expected.find(name);
+    if (a != actual.end() && e != expected.end() && a->second == e->second) continue;
+    differ += name + " (" + (a == actual.end() ? "none" : std::to_string(a->second.size())) +
+              " bytes, expected " +
+              (e == expected.end() ? "none" : std::to_string(e->second.size())) + ") ";
+  }
+  return differ;
+}
+
+std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
+  std::vector<Step> steps;
+  for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+  return steps;
+}
+
+TEST(FailedSaves, BeforeTheRenameNothingChangesAfterItTheSaveIsDone) {
+  for (const Save& save : Saves()) {
+    SCOPED_TRACE(save.Name);
+    // What a sound save makes of the files and the program's data.
+    std::map<std::string, std::string> newFiles;
+    std::string newMemory;
+    {
+      test::EditedFolder f(save.ExtraPlayers);
+      std::map<std::string, std::string> oldFiles;
+      WindowDriver& d = f.driver;
+      f.Run(Joined({{f.Open(save.Window)},
+                    save.Change(d),
+                    {WindowDriver::Do([&] { oldFiles = f.Files(); }), d.Click(save.Ok)}}));
+      newFiles = f.Files();
+      newMemory = f.Memory();
+      ASSERT_NE(newFiles[save.File], oldFiles[save.File]);
+    }
+    for (const Fault& fault : FaultsOf(save)) {
+      SCOPED_TRACE(Describe(fault));
+      test::EditedFolder f(save.ExtraPlayers);
+      WindowDriver& d = f.driver;
+      std::map<std::string, std::string> oldFiles;
+      std::string oldMemory;
+      std::optional<test::ScopedWriteFault> failing;
+      int hits = 0;
+      // The files and the data as they are right before the save.
+      const auto failFrom = WindowDriver::Do([&] {
+        oldFiles = f.Files();
+        oldMemory = f.Memory();
+        failing.emplace(save.File, fault.Step, fault.Error, fault.NthWrite);
+      });
+      const auto failNoMore = WindowDriver::Do([&] {
+        hits = failing->Hits();
+        failing.reset();
+      });
+      const std::string reason = std::strerror(fault.Error);
+      if (fault.AfterRename) {
+        f.Run(Joined({{f.Open(save.Window)},
+                      save.Change(d),
+                      {failFrom, d.Click(save.Ok),
+                       d.ExpectBox("Saved With a Warning",
+                                   QString::fromStdString("\"" + save.File +
+                                                          "\" was written, but it may not yet be "
+                                                          "safe on disk: " +
+                                                          reason)),
+                       d.Answer(MsgResult::OK), failNoMore}}));
+        EXPECT_EQ(FilesDiffer(f.Files(), newFiles), "");
+        EXPECT_TRUE(f.Memory() == newMemory);
+        // A later save writes what the program holds: the new data.
+        f.Run({f.Open(save.Window), d.Click(save.Ok)});
+      } else {
+        f.Run(Joined(
+            {{f.Open(save.Window)},
+             save.Change(d),
+             {failFrom, d.Click(save.Ok),
+              d.ExpectBox("Unable to Save",
+                          QString::fromStdString("Cannot write " + save.Named + ": " + reason)),
+              d.Answer(MsgResult::OK), failNoMore, WindowDriver::Do([&] {
+                EXPECT_EQ(FilesDiffer(f.Files(), oldFiles), "");
+                EXPECT_TRUE(f.Memory() == oldMemory);
+                ASSERT_NE(d.ActiveWindow(), nullptr);  // the editor stays open
+                EXPECT_EQ(d.ActiveWindow()->objectName().toStdString(), save.Window);
+              }),
+              d.Click(save.Ok)}}));
+      }
+      EXPECT_EQ(hits, 1);
+      EXPECT_EQ(FilesDiffer(f.Files(), newFiles), "");
+      EXPECT_TRUE(f.Memory() == newMemory);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarvell
