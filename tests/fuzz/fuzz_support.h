@@ -18,7 +18,8 @@ namespace quarvell::fuzz {
 [[noreturn]] void Fail(const char* what, const char* file, int line);
 
 // An empty folder of this process for file round trips: in memory (/dev/shm) where there is
-// one, so that the saves' syncs cost nothing; removed when the process ends.
+// one, so that the saves' syncs cost nothing; removed when the process ends, however it ends
+// (libFuzzer ends a run that found a crash or a hang, or reached its time, with _Exit).
 const std::filesystem::path& Folder();
 
 std::string Bytes(const std::uint8_t* data, std::size_t size);
