@@ -211,6 +211,19 @@ TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemor
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
 }
 
+// A trailing partial record of the pool file stays after the rebuilt records, as every pool
+// save keeps it: with nothing changed, and after a delete.
+TEST_F(PlayerEditorWindow, OkKeepsTheTrailingPartialRecord) {
+  const std::string partial(300, '\x5A');
+  folder.Write("Pool97.dat", poolBytes + partial);
+  Run({Open(), driver.Click("cmdOK")});
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes + partial);
+  Run({Open(), driver.Select("lstPlayer", ItemRef{std::nullopt, "Tango"}),
+       driver.Click("cmdRemove"), driver.Answer(MsgResult::Yes), driver.Click("cmdOK")});
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes.substr(0, 2 * kPlayerRecordSize) + partial);
+  EXPECT_EQ(state.PoolSize(), 2);
+}
+
 TEST_F(PlayerEditorWindow, NamesAreWindows1252) {
   // A character the code page lacks is stored as "?"; one it has is stored as its byte.
   Run({Open(), driver.Click("cmdAdd"),
