@@ -22,6 +22,13 @@
 namespace quarvell::test {
 
 inline constexpr int kEditedWeek = 6;
+
+// The steps of the parts, one part after another.
+inline std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
+  std::vector<Step> steps;
+  for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+  return steps;
+}
 inline constexpr int kEditedWeekIndex = kEditedWeek - 1;
 
 class EditedFolder {

@@ -18,6 +18,7 @@ namespace quarvell {
 namespace {
 
 using test::ItemRef;
+using test::Joined;
 using test::Step;
 using test::WindowDriver;
 using Steps = std::function<std::vector<Step>(WindowDriver&)>;
@@ -119,12 +120,6 @@ std::string FilesDiffer(const std::map<std::string, std::string>& actual,
               (e == expected.end() ? "none" : std::to_string(e->second.size())) + ") ";
   }
   return differ;
-}
-
-std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
-  std::vector<Step> steps;
-  for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
-  return steps;
 }
 
 TEST(FailedSaves, BeforeTheRenameNothingChangesAfterItTheSaveIsDone) {

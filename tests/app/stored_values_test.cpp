@@ -18,6 +18,7 @@ namespace quarvell {
 namespace {
 
 using test::ItemRef;
+using test::Joined;
 using test::kEditedWeekIndex;
 using test::Step;
 using test::WindowDriver;
@@ -168,12 +169,6 @@ std::vector<StoredBox> Boxes() {
          EXPECT_EQ(players[1].Team, 6);
        }},
   };
-}
-
-std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
-  std::vector<Step> steps;
-  for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
-  return steps;
 }
 
 TEST(StoredValues, ShowingIsNoChangeAndAnEditTakesTheNewValue) {
