@@ -79,6 +79,25 @@ TEST(TeamEditor, ChangeFlagFollowsTheEntriesAndTheNicknamesBlanks) {
   }
 }
 
+// A box that still shows what it showed keeps its entry whole, also one longer than an edit
+// stores (a hand-edited settings file); an edited box is trimmed and cut.
+TEST(TeamEditor, AnEntryItsBoxStillShowsIsKeptWhole) {
+  TeamTables tables = DefaultTeamTables();
+  tables.TeamLocation[1] = "Arizona Cardinal";
+  TeamEditor editor(tables);
+  editor.StoreEdit(1, {"Arizona Cardinal", "Birds", "Ari", "Car"});
+  EXPECT_EQ(editor.Entries(1), (TeamEntries{"Arizona Cardinal", "Birds", "Ari", "Car"}));
+  const auto changes = editor.Changes(tables);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].Value, "Birds");
+  // A box that showed the entry cut to its limit, and still shows that, keeps it too.
+  const TeamEntries cut{"Arizona Cardi", "Birds", "Ari", "Car"};
+  editor.StoreEdit(1, cut, cut);
+  EXPECT_EQ(editor.Entries(1)[0], "Arizona Cardinal");
+  editor.StoreEdit(1, {" Arizona Cardinals ", "Birds", "Ari", "Car"}, cut);
+  EXPECT_EQ(editor.Entries(1)[0], "Arizona Cardi");
+}
+
 class TeamSettings : public ::testing::Test {
  protected:
   TeamSettings() {

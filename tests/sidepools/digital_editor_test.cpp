@@ -68,6 +68,25 @@ TEST(DigitalEditor, TeamOutsideTheTableIsKept) {
   EXPECT_EQ(editor.Records()[0].Team, 200);
 }
 
+// An update of what the boxes show of an entry is no change; no team chosen keeps the entry's
+// team, a name left as shown keeps the entry's name columns.
+TEST(DigitalEditor, ReplaceKeepsWhatTheBoxesStillShow) {
+  DigitalEditor editor({Player("  Lead", 45)}, Locations());
+  const int lead = editor.Entry(0).Serial;
+  EXPECT_EQ(editor.NameAt(0), "Lead");
+  EXPECT_EQ(editor.Replace(lead, "Lead", "Lead", std::nullopt), 0);
+  EXPECT_FALSE(editor.PlayersChanged());
+  EXPECT_EQ(editor.LineAt(0), "  Lead              ");
+  // A team chosen: the name columns stay.
+  editor.Replace(lead, "Lead", "Lead", 6);
+  EXPECT_TRUE(editor.PlayersChanged());
+  EXPECT_EQ(Lines(editor), std::vector<std::string>{"  Lead              Chicago"});
+  // A new name with no team chosen: the team stays.
+  editor.Replace(editor.Entry(0).Serial, "Lee", "Lead", std::nullopt);
+  EXPECT_EQ(Lines(editor), std::vector<std::string>{"Lee                 Chicago"});
+  EXPECT_EQ(editor.Records()[0].Team, 6);
+}
+
 TEST(DigitalEditor, DeleteQuestionBreaksWithALoneCarriageReturn) {
   EXPECT_EQ(DeleteDigitalPlayerQuestion("Ann"),
             "Are you sure you want to delete Ann .\rNo record of the player will remain !");
