@@ -2,10 +2,14 @@
 // The fixture of the printed-pages tests: a program folder on a season (a shipped season
 // file, or "played": the full-season fixture's scored 1997 with spreads of up to 18 points),
 // the full-season pool with a player of the longest name, a recording printer, and the page
-// checker run over what a print prints on a Letter and on an A4 page.
+// checker run over what a print prints on a Letter and on an A4 page; and how the tests print
+// through a window as a user does.
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +26,24 @@ extern const char* const kLongComment;
 
 // The shipped seasons and the played one.
 inline constexpr const char* kPrintedSeasons[] = {"1995", "1996", "1997", "played"};
+
+// A display's Print button, its destination dialog answered with the printer: one copy, or one
+// page per player (the copies dialog: one copy).
+void PrintThrough(QPushButton* print, bool onePerPlayer = false);
+
+// Opens a pick sheet's window on the state's choices and returns how its printout is made:
+// with names on, a page for each player; else `copies` sheets.
+template <typename Window>
+std::function<void()> PickSheetPrinter(ProgramState& state, bool namesOn, int copies) {
+  auto window = std::make_shared<Window>(state);
+  if (namesOn) {
+    window->OpName[0]->click();  // also chooses the printer and One Per Player
+  } else {
+    if (window->OpOutput[1]) window->OpOutput[1]->click();
+    window->hsbNumCopies->setValue(copies);
+  }
+  return [window] { window->cmdOK->click(); };
+}
 
 class PrintedPages : public ::testing::Test {
  protected:

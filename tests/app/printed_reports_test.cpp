@@ -3,14 +3,11 @@
 // Letter and on an A4 page: the page checker may find nothing.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <string>
 
 #include "analysts/ui/player_analyst_window.h"
@@ -25,9 +22,6 @@
 #include "nfl/ui/team_results_window.h"
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
-#include "output/ui/analyst_destination_window.h"
-#include "output/ui/copies_window.h"
-#include "output/ui/output_destination_window.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
@@ -44,34 +38,7 @@ namespace {
 
 using test::kPrintedSeasons;
 using test::PrintedPages;
-
-// Answers the destination dialog open on top: the printer, one copy or one page per player
-// (or the copies dialog: one copy). A dialog that stays open (it refused) is cancelled.
-void ChooseThePrinter(bool onePerPlayer) {
-  QDialog* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (auto* dialog = qobject_cast<frmPNFLResults*>(modal)) {
-    dialog->OpOutput[1]->click();
-    if (onePerPlayer != dialog->CkNum->isChecked()) dialog->CkNum->click();
-    if (!onePerPlayer) dialog->hsbNumCopies->setValue(1);
-    dialog->cmdOK->click();
-  } else if (auto* analyst = qobject_cast<frmAPrint*>(modal)) {
-    analyst->OpOutput[1]->click();
-    analyst->cmdOK->click();
-  } else if (auto* copies = qobject_cast<frmCopies*>(modal)) {
-    copies->hsbNumCopies->setValue(1);
-    copies->cmdOK->click();
-  } else {
-    ADD_FAILURE() << "no destination dialog open";
-    return;
-  }
-  if (modal->isVisible()) modal->reject();
-}
-
-// A display's Print button, its destination answered with the printer.
-void PrintThrough(QPushButton* print, bool onePerPlayer = false) {
-  QTimer::singleShot(0, [onePerPlayer] { ChooseThePrinter(onePerPlayer); });
-  print->click();
-}
+using test::PrintThrough;
 
 class PrintedReports : public PrintedPages {
  protected:
