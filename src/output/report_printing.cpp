@@ -22,6 +22,9 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
   } catch (const PrinterError& failure) {
     printer.KillDoc();
     return {false, failure.what()};
+  } catch (...) {
+    printer.KillDoc();  // the job ends here too, and its orientation with it
+    throw;
   }
   return {};
 }

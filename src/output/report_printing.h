@@ -45,7 +45,8 @@ struct [[nodiscard]] PrintOutcome {
 
 // Prints `copies` copies, a new page after each, then ends the document (0 copies: no job).
 // A printer failure abandons the job at once; its description comes back in the outcome. Any
-// other exception (a fault of the program, not of the printer) goes on to the caller.
+// other exception (a fault of the program, not of the printer) abandons the job and goes on to
+// the caller. Either way the printer is back in the orientation chosen in Printer Setup.
 PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
 
 // Texts that would run into the next one are drawn smaller until they fit their room, half a

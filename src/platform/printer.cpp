@@ -14,6 +14,11 @@ PrinterDevice& Printer::RequireDevice() const {
 
 void Printer::SetOrientation(PrinterOrientation orientation) { orientation_ = orientation; }
 
+void Printer::ChooseOrientation(PrinterOrientation orientation) {
+  chosenOrientation_ = orientation;
+  if (!jobStarted_) orientation_ = orientation;
+}
+
 double Printer::ScaleWidth() const { return RequireDevice().PrintableArea(orientation_).Width; }
 
 double Printer::ScaleHeight() const { return RequireDevice().PrintableArea(orientation_).Height; }
@@ -108,6 +113,7 @@ void Printer::KillDoc() {
 }
 
 void Printer::Reset() {
+  orientation_ = chosenOrientation_;
   jobStarted_ = false;
   pageHasInk_ = false;
   pageBreakPending_ = false;

@@ -6,7 +6,11 @@
 // The job starts at the first thing drawn, and a new page starts only when something is
 // drawn on it: a printout of 0 copies opens no job, and a new page asked for after the
 // last line leaves no blank page behind. A line of text that would cross the bottom of the
-// printable area goes to a new page first. The orientation stays as set, job after job.
+// printable area goes to a new page first.
+//
+// The orientation belongs to one job: every job starts in the orientation chosen in Printer
+// Setup (portrait until one is chosen), a layout may set another for its own job, and when the
+// job ends (printed, abandoned, or with nothing drawn) the printer is back in the chosen one.
 //
 // Where the output goes is the device's business (system printer, PDF file, recording log).
 // Any failure of the device is thrown as a PrinterError with a description for the user.
@@ -97,8 +101,13 @@ class Printer {
 
   void SetFontBold(bool on) { Font.Weight = on ? 700 : 400; }
 
+  // The orientation of the job being prepared or printed; a layout sets its own before it
+  // reads the page.
   PrinterOrientation Orientation() const { return orientation_; }
   void SetOrientation(PrinterOrientation orientation);
+  // The orientation chosen in Printer Setup, in which every job starts.
+  PrinterOrientation ChosenOrientation() const { return chosenOrientation_; }
+  void ChooseOrientation(PrinterOrientation orientation);
 
   // The printable area of a page in the current orientation, in twips.
   double ScaleWidth() const;
@@ -119,8 +128,9 @@ class Printer {
   void Picture(double x1, double y1, double x2, double y2, const PrinterPicture& picture);
 
   void NewPage();  // the next drawing starts a new page; the position goes to 0, 0
-  void EndDoc();   // ends the job; nothing when nothing was drawn
-  void KillDoc();  // abandons the job
+  // Ends the job (nothing when nothing was drawn); the orientation is the chosen one again.
+  void EndDoc();
+  void KillDoc();  // abandons the job; the orientation is the chosen one again
 
   bool JobStarted() const { return jobStarted_; }
   int Page() const { return page_; }  // 1 while no job runs
@@ -133,6 +143,7 @@ class Printer {
 
   std::shared_ptr<PrinterDevice> device_;
   PrinterOrientation orientation_ = PrinterOrientation::Portrait;
+  PrinterOrientation chosenOrientation_ = PrinterOrientation::Portrait;
   bool jobStarted_ = false;
   bool pageHasInk_ = false;
   bool pageBreakPending_ = false;

@@ -19,7 +19,7 @@ class CompactSheet : public SheetLayout {
 
   // The pages that `sheets` sheets take: two a page.
   static int PagesFor(int sheets) { return (std::max(sheets, 0) + 1) / 2; }
-  // Sets the printer to landscape (it stays so) before anything reads the page.
+  // Sets the printer to landscape for this job, before anything reads the page.
   static void SetLandscape(Printer& printer);
   // One page: sheet 2 x page on the left, the rule, and sheet 2 x page + 1 on the right when
   // there is one.

@@ -47,7 +47,7 @@ TEST_F(CompactSheetPrint, ThreeSheetsOnTwoLandscapePagesTheLastWithTheRuleOnly) 
   EXPECT_EQ(test::CountLines(*device, "page 2 landscape"), 1);
   EXPECT_EQ(test::CountLines(*device, "line 7740,0 7740,11520 w4"), 2);
   EXPECT_EQ(device->Lines().back(), "end");
-  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Landscape);  // and it stays so
+  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Portrait);  // for this job only
   const auto abbott = FindText(*device, "Player Sheet For " + state.PoolPlayers[0].Name, 1);
   const auto baxter = FindText(*device, "Player Sheet For " + state.PoolPlayers[1].Name, 1);
   const auto castillo = FindText(*device, "Player Sheet For " + state.PoolPlayers[2].Name, 2);

@@ -216,7 +216,7 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
   auto* device = dynamic_cast<QtPrinterDevice*>(printer.Device());
   if (!device) return false;
   QPrinter& qprinter = device->SystemPrinter();
-  qprinter.setPageOrientation(ToQt(printer.Orientation()));
+  qprinter.setPageOrientation(ToQt(printer.ChosenOrientation()));
   bool accepted = false;
   if (device->PrintsToPdf()) {
     QPageSetupDialog dialog(&qprinter, parent);
@@ -234,7 +234,7 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
     qprinter.setPrintRange(QPrinter::AllPages);
   }
   if (accepted)
-    printer.SetOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
+    printer.ChooseOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
                                ? PrinterOrientation::Landscape
                                : PrinterOrientation::Portrait);
   return accepted;

@@ -62,8 +62,8 @@ class QtPrinterDevice : public PrinterDevice {
 
 // Options > Printer Setup: the printer dialog of the system on the program's printer (its
 // confirm button reads "OK": it chooses the printer and prints nothing); with no system
-// printer, the page setup of the PDF printouts. The orientation chosen there becomes
-// the printer's. Returns false when cancelled.
+// printer, the page setup of the PDF printouts. The orientation chosen there is the one every
+// later job starts in. Returns false when cancelled.
 bool ShowPrinterSetup(Printer& printer, QWidget* parent);
 
 // Tests and the scenario runner may replace the dialog with a handler of their own, given the
