@@ -85,7 +85,7 @@ PrintoutOpener Display() {
 
 // A window that prints on its own button, without a destination dialog.
 template <typename Window>
-PrintoutOpener PrintsAtOnce(QPushButton* Window::* button) {
+PrintoutOpener PrintsAtOnce(QPushButton* Window::*button) {
   return [button](ProgramState& state, const WindowOpeners&) {
     auto window = std::make_shared<Window>(state);
     return std::function<void()>([window, button] { ((*window).*button)->click(); });
@@ -151,14 +151,16 @@ std::vector<Printout> EveryPrintout() {
       {"tear-off sheet", Sheet<frmTearoff>()},
       {"top ten sheet", Sheet<frmTopTen>()},
       {"EZ sheet", PrintsAtOnce<frmEzEntry>(&frmEzEntry::cmdPrint)},
-      {"all picks", [](ProgramState& state, const WindowOpeners&) {
+      {"all picks",
+       [](ProgramState& state, const WindowOpeners&) {
          auto window = std::make_shared<frmMatrix>(state);
          window->OpOutput[1]->click();
          window->OpEntire->click();
          window->hsbNumCopies->setValue(1);
          return std::function<void()>([window] { window->cmdOK->click(); });
        }},
-      {"player graph", [](ProgramState& state, const WindowOpeners&) {
+      {"player graph",
+       [](ProgramState& state, const WindowOpeners&) {
          auto window = std::make_shared<frmPGraph>(state);
          window->Combo1->setCurrentIndex(0);
          emit window->Combo1->activated(0);

@@ -235,8 +235,8 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
   }
   if (accepted)
     printer.ChooseOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
-                               ? PrinterOrientation::Landscape
-                               : PrinterOrientation::Portrait);
+                                  ? PrinterOrientation::Landscape
+                                  : PrinterOrientation::Portrait);
   return accepted;
 }
 
