@@ -47,6 +47,38 @@ void PrintFittedAt(Printer& printer, double x, std::string_view text, double end
   printer.Font.Size = size;
 }
 
+bool BlockGoesToNextPage(const Printer& printer, double height, double top, double bottom) {
+  return printer.CurrentY > top && printer.CurrentY + height > bottom && top + height <= bottom;
+}
+
+double LinesHeight(const Printer& printer, int lines) { return lines * printer.TextHeight(); }
+
+namespace {
+
+// The height of the block that starts at body line `first` (a heading): its headings, then its
+// lines up to the next empty line or heading. A block taller than `pageHeight` counts its
+// headings and its first line only.
+double BlockHeight(Printer& printer, const PrinterReport& report, std::size_t first,
+                   double pageHeight) {
+  const PrinterFont font = printer.Font;
+  double whole = 0;
+  double kept = 0;
+  bool lineSeen = false;
+  for (std::size_t i = first; i < report.BodyLines.size(); ++i) {
+    const PrintedLine& line = report.BodyLines[i];
+    if (i > first && !line.Heading && line.Text.empty()) break;
+    if (i > first && line.Heading && lineSeen) break;
+    printer.Font = line.Font ? *line.Font : report.BodyFont;
+    whole += printer.TextHeight();
+    if (!lineSeen) kept = whole;
+    lineSeen = lineSeen || !line.Heading;
+  }
+  printer.Font = font;
+  return whole <= pageHeight ? whole : kept;
+}
+
+}  // namespace
+
 void PrintCentred(Printer& printer, std::string_view text) {
   printer.CurrentX = printer.ScaleWidth() / 2 - printer.TextWidth(text) / 2;
   printer.Print(text);
@@ -64,7 +96,14 @@ void PrintReportCopy(Printer& printer, const PrinterReport& report) {
       printer.Print(title);
   }
   printer.Print();
-  for (const PrintedLine& line : report.BodyLines) {
+  for (std::size_t i = 0; i < report.BodyLines.size(); ++i) {
+    const PrintedLine& line = report.BodyLines[i];
+    const bool startsBlock = line.Heading && (i == 0 || !report.BodyLines[i - 1].Heading);
+    if (startsBlock) {
+      const double height = printer.ScaleHeight();
+      if (BlockGoesToNextPage(printer, BlockHeight(printer, report, i, height), 0, height))
+        printer.NewPage();
+    }
     printer.Font = line.Font ? *line.Font : report.BodyFont;
     printer.CurrentX = report.Left;
     printer.Print(line.Text);

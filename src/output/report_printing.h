@@ -61,6 +61,15 @@ double FittingSize(const Printer& printer, std::string_view text, double room);
 // the line after it; the size comes back after it.
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
 
+// Keeping a heading with its lines: whether a block `height` twips tall, printed from the
+// current position, would run past `bottom` (twips from the page's top) although it fits between
+// `top` and `bottom` on a page of its own. A report starts a new page before such a block, so
+// that no heading (with the column heads under it) ends a page and no block that fits on one
+// page is split; a block taller than a page flows on as its lines come.
+bool BlockGoesToNextPage(const Printer& printer, double height, double top, double bottom);
+// The height of `lines` lines in the current font.
+double LinesHeight(const Printer& printer, int lines);
+
 // Prints a line centred on the page: its left edge at half the printable width less half
 // its printed width in the current font.
 void PrintCentred(Printer& printer, std::string_view text);
@@ -68,6 +77,10 @@ void PrintCentred(Printer& printer, std::string_view text);
 struct PrintedLine {
   std::string Text{};
   std::optional<PrinterFont> Font{};  // this line's own font; the body font when empty
+  // A heading starts a block that runs to the next empty line or heading: the block goes whole
+  // to a new page when it would cross the page's bottom and fits on a page; a longer one takes
+  // at least its first line along.
+  bool Heading = false;
 };
 
 // One copy of a common report.
@@ -84,10 +97,15 @@ struct PrinterReport {
     BodyLines.push_back({std::move(text), std::move(font)});
     return *this;
   }
+  PrinterReport& AddHeading(std::string text, std::optional<PrinterFont> font = {}) {
+    BodyLines.push_back({std::move(text), std::move(font), true});
+    return *this;
+  }
 };
 
 // Prints one copy of the report: an empty line; the title lines from `top`, in the title
-// font; an empty line; the body lines from `left`, each in its font.
+// font; an empty line; the body lines from `left`, each in its font, a block that starts at a
+// heading kept on one page where it fits.
 void PrintReportCopy(Printer& printer, const PrinterReport& report);
 PrintCopyFunction PrintCopyOf(PrinterReport report);
 

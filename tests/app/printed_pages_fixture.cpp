@@ -102,14 +102,23 @@ ProgramState PrintedPages::SeasonState(const std::string& season) {
   return state;
 }
 
-void PrintedPages::ExpectClean(const std::string& what, const std::function<void()>& print) {
+void PrintedPages::WriteProgramFile(const std::string& name, const std::string& bytes) {
+  folder_->Write(name, bytes);
+}
+
+void PrintedPages::ExpectClean(const std::string& what, const std::function<void()>& print,
+                               const TextRoles& roles) {
   for (Paper paper : {Paper::Letter, Paper::A4}) {
     if (failures_ >= kShownFailures) return;
     device_->Clear();
     device_->SetPaper(paper);
     print();
     ASSERT_GT(device_->Lines().size(), 0u) << what << ": nothing printed";
-    const std::vector<std::string> faults = PageFaults(device_->Lines());
+    std::vector<std::string> faults = PageFaults(device_->Lines());
+    if (roles) {
+      const std::vector<std::string> breaks = BreakFaults(device_->Lines(), roles);
+      faults.insert(faults.end(), breaks.begin(), breaks.end());
+    }
     ++printouts_;
     if (faults.empty()) continue;
     std::string list;

@@ -16,6 +16,7 @@
 
 #include "data/program_state.h"
 #include "platform/qt/message_box.h"
+#include "support/page_checker.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
@@ -55,9 +56,14 @@ class PrintedPages : public ::testing::Test {
   // characters, the longest). Printing goes to the recording printer, one copy.
   ProgramState SeasonState(const std::string& season);
 
-  // Prints through `print` on both papers and adds a failure for every fault found. A window
-  // prints on both: its OK or Print button runs again.
-  void ExpectClean(const std::string& what, const std::function<void()>& print);
+  // Replaces a file of the program folder of the last SeasonState.
+  void WriteProgramFile(const std::string& name, const std::string& bytes);
+
+  // Prints through `print` on both papers and adds a failure for every fault found; with
+  // `roles`, also for every heading left at a page's foot and every block split though it fits
+  // on a page. A window prints on both: its OK or Print button runs again.
+  void ExpectClean(const std::string& what, const std::function<void()>& print,
+                   const TextRoles& roles = {});
 
   std::shared_ptr<RecordingPrinterDevice> device_ = std::make_shared<RecordingPrinterDevice>();
   int printouts_ = 0;

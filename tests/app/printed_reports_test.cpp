@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <string>
+#include <string_view>
 
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
@@ -25,6 +26,7 @@
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
+#include "sidepools/digital_records.h"
 #include "sidepools/ui/digital_pool_window.h"
 #include "sidepools/ui/selection_sheet_window.h"
 #include "sidepools/ui/sports_box_window.h"
@@ -97,6 +99,53 @@ TEST_F(PrintedReports, PoolRoom) {
           get->click();
         return std::string();
       });
+}
+
+// The pool room's blocks (a heading with its column heads and its line) stay on one page in the
+// weeks whose first panel ends near a page's foot; so do the digital pool's teams with their
+// players when forty players, a team each in turn, are shown with their teams.
+TEST_F(PrintedReports, HeadingsStayWithTheirLines) {
+  using test::TextRole;
+  const test::TextRoles poolRoomRoles = [](std::string_view text) {
+    if (text.find("THE POOLS HOTTEST PLAYER") != text.npos ||
+        text.find("THE BEST MONDAY NIGHT") != text.npos)
+      return TextRole::BlockStart;
+    if (text.find("Between Week") != text.npos || text.find("W   L") != text.npos)
+      return TextRole::Heading;
+    return TextRole::Line;
+  };
+  ProgramState state = SeasonState("played");
+  for (int week = 12; week <= 14; ++week) {
+    state.CurrentWeek = week;
+    frmPoolRoom window(state);
+    for (QPushButton* get :
+         {window.cmdFirstLast, window.cmdHottest, window.cmdBestMN, window.cmdBestTB})
+      get->click();
+    ExpectClean(
+        "pool room week " + std::to_string(week), [&] { PrintThrough(window.cmdPrint); },
+        poolRoomRoles);
+  }
+
+  const test::TextRoles digitalRoles = [](std::string_view text) {
+    if (text.find("NFL Digits Used") != text.npos) return TextRole::Heading;
+    if (text.starts_with(" ") || text.starts_with("-") || text.starts_with("The Digital Pool"))
+      return TextRole::Line;
+    return TextRole::BlockStart;  // a team, its players under it
+  };
+  const char* first[] = {"Ada", "Ben", "Cal", "Dot", "Ed", "Flo"};
+  const char* last[] = {"Avery", "Brooks", "Chen", "Diaz", "Ellis", "Ford", "Grant"};
+  std::string players;
+  for (int i = 0; i < 40; ++i)
+    players += test::DigitalRecordBytes(std::string(first[i % 6]) + " " + last[i / 6], 1 + i % 30);
+  WriteProgramFile("Digital.dat", players);
+  for (int week : {13, 21}) {
+    state.CurrentWeek = week;
+    frmDPool window(state);
+    window.OpShow[2]->click();  // Show Both
+    ExpectClean(
+        "digital pool of 40 players week " + std::to_string(week),
+        [&] { PrintThrough(window.cmdPrint); }, digitalRoles);
+  }
 }
 
 TEST_F(PrintedReports, PoolAnalyst) {

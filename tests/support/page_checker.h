@@ -8,12 +8,26 @@
 // gap between them (a fifth of an em of the larger; a text printed right where the one before
 // it ended continues it).
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvell::test {
 
 // One finding per fault, naming the job, the page and the texts: empty for clean pages.
 std::vector<std::string> PageFaults(const std::vector<std::string>& log);
+
+// What a printed text is to the page breaks: a line of a report, a heading (or the column heads
+// under one), or a heading that starts a block. A block is its headings and the lines under
+// them up to the next block or the end of the job (a page's column heads repeated among its
+// lines are none of its); texts before a job's first block belong to none.
+enum class TextRole { Line, Heading, BlockStart };
+using TextRoles = std::function<TextRole(std::string_view text)>;
+
+// How the pages of a recording printer's log break: one finding per page (but a job's last)
+// whose last text is a heading, its first line on the next page; and one per block split over
+// two pages though its lines would have fit on the later one from where its rest starts there.
+std::vector<std::string> BreakFaults(const std::vector<std::string>& log, const TextRoles& roleOf);
 
 }  // namespace quarvell::test
