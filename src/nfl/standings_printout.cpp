@@ -37,8 +37,8 @@ PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report) {
   const PrinterFont headingFont{"Courier New", style.BodySize, 700, false, true};
   for (int d = 0; d < kDivisions; ++d) {
     if (d > 0) printout.AddBodyLine({});
-    printout.AddBodyLine(StandingsHeading(report.Display, d, StandingsOutput::Printout),
-                         headingFont);
+    printout.AddHeading(StandingsHeading(report.Display, d, StandingsOutput::Printout),
+                        headingFont);
     for (const std::string& row : report.Blocks[static_cast<std::size_t>(d)])
       printout.AddBodyLine(row);
   }

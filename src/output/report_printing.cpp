@@ -55,9 +55,9 @@ double LinesHeight(const Printer& printer, int lines) { return lines * printer.T
 
 namespace {
 
-// The height of the block that starts at body line `first` (a heading): its headings, then its
-// lines up to the next empty line or heading. A block taller than `pageHeight` counts its
-// headings and its first line only.
+// The height of the block that starts at body line `first` (a heading): its headings and the
+// empty lines among them, then its lines up to the next empty line or heading. A block taller
+// than `pageHeight` counts its headings and its first line only.
 double BlockHeight(Printer& printer, const PrinterReport& report, std::size_t first,
                    double pageHeight) {
   const PrinterFont font = printer.Font;
@@ -66,12 +66,11 @@ double BlockHeight(Printer& printer, const PrinterReport& report, std::size_t fi
   bool lineSeen = false;
   for (std::size_t i = first; i < report.BodyLines.size(); ++i) {
     const PrintedLine& line = report.BodyLines[i];
-    if (i > first && !line.Heading && line.Text.empty()) break;
-    if (i > first && line.Heading && lineSeen) break;
+    if (lineSeen && (line.Heading || line.Text.empty())) break;
     printer.Font = line.Font ? *line.Font : report.BodyFont;
     whole += printer.TextHeight();
     if (!lineSeen) kept = whole;
-    lineSeen = lineSeen || !line.Heading;
+    lineSeen = lineSeen || (!line.Heading && !line.Text.empty());
   }
   printer.Font = font;
   return whole <= pageHeight ? whole : kept;

@@ -77,9 +77,9 @@ void PrintCentred(Printer& printer, std::string_view text);
 struct PrintedLine {
   std::string Text{};
   std::optional<PrinterFont> Font{};  // this line's own font; the body font when empty
-  // A heading starts a block that runs to the next empty line or heading: the block goes whole
-  // to a new page when it would cross the page's bottom and fits on a page; a longer one takes
-  // at least its first line along.
+  // A heading starts a block: the headings after it and the empty lines among them, then the
+  // lines up to the next empty line or heading. The block goes whole to a new page when it
+  // would cross the page's bottom and fits on a page; a longer one takes its first line along.
   bool Heading = false;
 };
 
