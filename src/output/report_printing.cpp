@@ -40,11 +40,8 @@ double FittingSize(const Printer& printer, std::string_view text, double room) {
 }
 
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
-  const double size = printer.Font.Size;
-  printer.Font.Size = FittingSize(printer, text, end - x);
   printer.CurrentX = x;
-  printer.PrintNoBreak(text);
-  printer.Font.Size = size;
+  printer.PrintNoBreakFitted(text, FittingSize(printer, text, end - x));
 }
 
 bool BlockGoesToNextPage(const Printer& printer, double height, double top, double bottom) {

@@ -50,15 +50,16 @@ struct [[nodiscard]] PrintOutcome {
 PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
 
 // Texts that would run into the next one are drawn smaller until they fit their room, half a
-// point at a time and never below 4 points; their places stay. The room ends a clear gap (a
-// quarter of an em of the font in force) before the next text.
+// point at a time and never below 4 points; their places stay and they keep their line's
+// baseline. The room ends a clear gap (a quarter of an em of the font in force) before the
+// next text.
 inline constexpr double kFitSizeStep = 0.5;  // points
 inline constexpr double kFitLeastSize = 4;
 double ClearGap(const Printer& printer);
 // The size, at most the font's, in which `text` (less its trailing blanks) ends within `room`.
 double FittingSize(const Printer& printer, std::string_view text, double room);
 // Prints `text` at x on the current line, smaller where it would run past `end`, and stays on
-// the line after it; the size comes back after it.
+// the line after it; the font keeps its size.
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
 
 // Keeping a heading with its lines: whether a block `height` twips tall, printed from the

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+
 namespace quarvell {
 
 void Printer::SetDevice(std::shared_ptr<PrinterDevice> device) {
@@ -48,7 +50,7 @@ void Printer::BeforeDrawing() {
   pageHasInk_ = true;
 }
 
-void Printer::DrawTextHere(std::string_view text) {
+void Printer::DrawTextHere(std::string_view text, const PrinterFont& font) {
   if (text.empty()) return;
   // A line that would cross the bottom goes to the top of a new page.
   if (CurrentY > 0 && CurrentY + TextHeight() > ScaleHeight()) {
@@ -58,18 +60,25 @@ void Printer::DrawTextHere(std::string_view text) {
     CurrentY = 0;
   }
   BeforeDrawing();
-  device_->DrawText(CurrentX, CurrentY, Font, text);
+  device_->DrawText(CurrentX, CurrentY, font, text, Font.Size);
 }
 
 void Printer::Print(std::string_view text) {
-  DrawTextHere(text);
+  DrawTextHere(text, Font);
   CurrentX = 0;
   CurrentY += TextHeight();
 }
 
 void Printer::PrintNoBreak(std::string_view text) {
-  DrawTextHere(text);
+  DrawTextHere(text, Font);
   CurrentX += TextWidth(text);
+}
+
+void Printer::PrintNoBreakFitted(std::string_view text, double size) {
+  PrinterFont font = Font;
+  font.Size = std::min(size, Font.Size);
+  DrawTextHere(text, font);
+  CurrentX += TextWidth(font, text);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2) {

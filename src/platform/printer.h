@@ -74,7 +74,11 @@ class PrinterDevice {
   virtual void SetJobName(std::string_view) {}
   virtual void BeginDocument(PrinterOrientation orientation) = 0;  // the job and its first page
   virtual void BeginPage(PrinterOrientation orientation) = 0;      // each later page
-  virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text) = 0;
+  // `text` in `font` on the line whose top-left corner is (x, y): it stands on the baseline
+  // that the line's own size `lineSize` gives (the font's size, or a larger one for a text drawn
+  // smaller to fit its room).
+  virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                        double lineSize) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, int width) = 0;
   virtual void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) = 0;
   // The picture scaled into the rectangle from (x1, y1) to (x2, y2).
@@ -121,6 +125,9 @@ class Printer {
   void Print(std::string_view text = {});
   // Prints at the current position and stays on the line, just after the text.
   void PrintNoBreak(std::string_view text);
+  // Prints at the current position in `size` points, at most the font's (a text drawn smaller
+  // to fit its room): it keeps the current line's baseline. Stays on the line after the text.
+  void PrintNoBreakFitted(std::string_view text, double size);
 
   void Line(double x1, double y1, double x2, double y2);
   void Box(double x1, double y1, double x2, double y2, bool filled = false);
@@ -138,7 +145,7 @@ class Printer {
  private:
   PrinterDevice& RequireDevice() const;
   void BeforeDrawing();
-  void DrawTextHere(std::string_view text);
+  void DrawTextHere(std::string_view text, const PrinterFont& font);
   void Reset();
 
   std::shared_ptr<PrinterDevice> device_;

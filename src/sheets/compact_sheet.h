@@ -28,7 +28,9 @@ class CompactSheet : public SheetLayout {
  private:
   struct Columns;
   Columns ColumnsOf(const Printer& printer, bool right) const;
-  void PrintSheet(Printer& printer, int sheet, bool right) const;
+  // `hasMate`: the page holds the other sheet too.
+  void PrintSheet(Printer& printer, int sheet, bool right, bool hasMate) const;
+  ScheduleColumns ScheduleOf(const Columns& c) const;
   void PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const;
 };
 

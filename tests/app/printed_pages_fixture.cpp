@@ -115,6 +115,10 @@ void PrintedPages::ExpectClean(const std::string& what, const std::function<void
     print();
     ASSERT_GT(device_->Lines().size(), 0u) << what << ": nothing printed";
     std::vector<std::string> faults = PageFaults(device_->Lines());
+    if (!mixedSizeLines_) {
+      const std::vector<std::string> baselines = BaselineFaults(device_->Lines());
+      faults.insert(faults.end(), baselines.begin(), baselines.end());
+    }
     if (roles) {
       const std::vector<std::string> breaks = BreakFaults(device_->Lines(), roles);
       faults.insert(faults.end(), breaks.begin(), breaks.end());

@@ -59,13 +59,17 @@ class PrintedPages : public ::testing::Test {
   // Replaces a file of the program folder of the last SeasonState.
   void WriteProgramFile(const std::string& name, const std::string& bytes);
 
-  // Prints through `print` on both papers and adds a failure for every fault found; with
-  // `roles`, also for every heading left at a page's foot and every block split though it fits
-  // on a page. A window prints on both: its OK or Print button runs again.
+  // Prints through `print` on both papers and adds a failure for every fault found: texts that
+  // overprint or leave the page, texts on one line that stand on two baselines (unless
+  // mixedSizeLines_), and with `roles` every heading left at a page's foot and every block split
+  // though it fits on a page. A window prints on both: its OK or Print button runs again.
   void ExpectClean(const std::string& what, const std::function<void()>& print,
                    const TextRoles& roles = {});
 
   std::shared_ptr<RecordingPrinterDevice> device_ = std::make_shared<RecordingPrinterDevice>();
+  // The printout's layout sets texts of different sizes side by side on a line (the top ten
+  // sheet's records, the weekly results' spread credits): their baselines differ by design.
+  bool mixedSizeLines_ = false;
   int printouts_ = 0;
   int failures_ = 0;
   static constexpr int kShownFailures = 30;

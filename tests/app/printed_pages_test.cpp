@@ -67,6 +67,7 @@ TEST_F(PrintedSheets, EveryTearOffSheetIsClean) {
   ExpectEverySheetClean<frmTearoff>("tear-off", 1, true);
 }
 TEST_F(PrintedSheets, EveryTopTenSheetIsClean) {
+  mixedSizeLines_ = true;
   ExpectEverySheetClean<frmTopTen>("top ten", 1, true);
 }
 TEST_F(PrintedSheets, EveryCompactSheetIsClean) {

@@ -188,8 +188,10 @@ TEST_F(PrintedReports, StatPaksAndExperts) {
 }
 
 TEST_F(PrintedReports, NflResultsAndPoints) {
+  mixedSizeLines_ = true;  // the spread credits beside the teams and scores
   ExpectEveryWeekClean<frmNFLResults>("NFL weekly results", 1, 21, 1, Open<frmNFLResults>,
                                       [](frmNFLResults&, int) { return std::string(); });
+  mixedSizeLines_ = false;
   ExpectEveryWeekClean<frmPFPA>("NFL points", 1, 21, 3, OpenWith<frmPFPA>(openers_),
                                 [](frmPFPA& w, int i) {
                                   (i == 0 ? w.OpOverall : i == 1 ? w.OpHome : w.OpRoad)->click();

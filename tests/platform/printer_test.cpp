@@ -64,6 +64,25 @@ TEST_F(PrinterTest, PrintMovesDownOneLineAndNoBreakStaysOnTheLine) {
             "end\n");
 }
 
+// A text drawn smaller to fit its room stands on its line: the device is told the line's size,
+// and the position moves on by the text's width in its own size.
+TEST_F(PrinterTest, AFittedTextKeepsItsLine) {
+  printer.Font = {"Courier New", 10};
+  printer.CurrentX = 100;
+  printer.PrintNoBreakFitted("ab", 8);  // 2 x 0.6 em of 8 pt = 192 twips
+  EXPECT_DOUBLE_EQ(printer.CurrentX, 292);
+  printer.PrintNoBreakFitted("c", 12);  // never larger than the line
+  printer.Print("d");
+  printer.EndDoc();
+  EXPECT_EQ(device->Text(),
+            "begin portrait 11520x15120\n"
+            "text 100,0 \"Courier New\" 8/10 w400 - \"ab\"\n"
+            "text 292,0 \"Courier New\" 10 w400 - \"c\"\n"
+            "text 412,0 \"Courier New\" 10 w400 - \"d\"\n"
+            "end\n");
+  EXPECT_EQ(printer.Font.Size, 10);
+}
+
 TEST_F(PrinterTest, APictureStartsTheJobAndLeavesThePositionAsItWas) {
   PrinterPicture picture{3, 2, std::vector<std::uint32_t>(6, 0xFF0000FFu)};
   printer.CurrentX = 50;

@@ -19,6 +19,9 @@ struct TextBox {
   long X = 0;
   long Y = 0;
   double Size = 0;
+  double LineSize = 0;  // the size of its line, whose baseline it stands on
+  double Baseline = 0;
+  const FaceMeasures* Face = nullptr;  // the family, in its upright regular face
   double Left = 0;
   double Right = 0;
   double Top = 0;
@@ -56,15 +59,20 @@ bool ReadText(const std::string& line, TextBox& box, std::string& finding) {
   const std::size_t fontEnd = line.find('"', space + 2);
   const std::string font = line.substr(space + 2, fontEnd - space - 2);
   std::istringstream rest(line.substr(fontEnd + 2));
+  std::string size;
   std::string weight;
   std::string flags;
-  rest >> box.Size >> weight >> flags;
+  rest >> size >> weight >> flags;
+  box.Size = std::stod(size);
+  const std::size_t slash = size.find('/');
+  box.LineSize = slash == std::string::npos ? box.Size : std::stod(size.substr(slash + 1));
   const bool bold = std::stoi(weight.substr(1)) >= 600;
   const bool italic = flags.find('i') != std::string::npos;
   const std::size_t open = line.find('"', fontEnd + 1);
   const std::string text = line.substr(open + 1, line.size() - open - 2);
   box.Text = text;
   const FaceMeasures* face = PrintedFace(font, bold, italic);
+  box.Face = PrintedFace(font, false, false);
   if (!face) {
     finding = "no printer face for \"" + font + "\": " + line;
     return false;
@@ -76,7 +84,8 @@ bool ReadText(const std::string& line, TextBox& box, std::string& finding) {
   box.Left = box.X + face->Width(std::string_view(text).substr(0, first)) * em;
   box.Right = box.X + face->Width(std::string_view(text).substr(0, last + 1)) * em;
   box.End = box.X + face->Width(text) * em;
-  const double baseline = box.Y + face->Ascent() * em;
+  const double baseline = box.Y + face->Ascent() * box.LineSize * 20;
+  box.Baseline = baseline;
   box.Top = baseline - face->InkAscent() * em;
   box.Bottom = baseline + face->InkDescent() * em;
   return true;
@@ -193,6 +202,22 @@ void CheckBlocks(const std::vector<const PageOfTexts*>& job, const TextRoles& ro
 }
 
 }  // namespace
+
+std::vector<std::string> BaselineFaults(const std::vector<std::string>& log) {
+  std::vector<std::string> faults;
+  for (const PageOfTexts& page : ReadPages(log, faults))
+    for (std::size_t i = 0; i < page.Texts.size(); ++i)
+      for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+        const TextBox& a = page.Texts[i];
+        const TextBox& b = page.Texts[j];
+        if (a.Y != b.Y || a.Face != b.Face) continue;
+        if (std::abs(a.Baseline - b.Baseline) > kTolerance)
+          faults.push_back(Where(page) + "two baselines on one line (" +
+                           std::to_string(std::lround(b.Baseline - a.Baseline)) +
+                           " twips apart): " + a.Line + " | " + b.Line);
+      }
+  return faults;
+}
 
 std::vector<std::string> PageFaults(const std::vector<std::string>& log) {
   std::vector<std::string> faults;

@@ -131,13 +131,15 @@ void QtPrinterDevice::BeginPage(PrinterOrientation orientation) {
   if (!printer_->newPage()) throw PrinterError(kPageRefusedText);
 }
 
-void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font, std::string_view text) {
+void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                               double lineSize) {
   if (!painter_) throw PrinterError(kPageRefusedText);
-  const QFont qfont = ToQFont(font);
-  const QFontMetricsF metrics(qfont, printer_.get());
-  painter_->setFont(qfont);
+  PrinterFont lineFont = font;
+  lineFont.Size = lineSize;
+  const QFontMetricsF line(ToQFont(lineFont), printer_.get());
+  painter_->setFont(ToQFont(font));
   painter_->setPen(QPen(Qt::black));
-  painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()),
+  painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + line.ascent()),
                      ToQString(std::string(text)));
 }
 

@@ -40,7 +40,8 @@ class QtPrinterDevice : public PrinterDevice {
   void SetJobName(std::string_view name) override;
   void BeginDocument(PrinterOrientation orientation) override;
   void BeginPage(PrinterOrientation orientation) override;
-  void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
+  void DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                double lineSize) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
   void DrawPicture(double x1, double y1, double x2, double y2,
