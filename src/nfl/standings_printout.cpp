@@ -27,6 +27,20 @@ PrintStyle StyleOf(StandingsDisplay display) {
 
 }  // namespace
 
+std::string StandingsJobName(StandingsDisplay display) {
+  switch (display) {
+    case StandingsDisplay::Conference:
+      return "Conference Standings";
+    case StandingsDisplay::WhosHot:
+      return "Who's Hot Who's Not";
+    case StandingsDisplay::FavUnd:
+      return "Favorite and Underdog Standings";
+    case StandingsDisplay::League:
+      break;
+  }
+  return "League Standings";
+}
+
 PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report) {
   const PrintStyle style = StyleOf(report.Display);
   PrinterReport printout;
