@@ -2,12 +2,6 @@
 
 namespace quarvell {
 
-std::string PrintJobName(std::string_view report) {
-  std::string name = "Quarvell";
-  if (!report.empty()) name += " - " + std::string(report);
-  return name;
-}
-
 int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize) {
   return onePerPlayer ? poolSize : numCopies;
 }

@@ -29,9 +29,6 @@ inline constexpr const char* kPrintFailureTitle = "Unable To Print, Please Check
 inline constexpr const char* kPrintFailureTitleSheets =
     "Unable to Print, Please check your Printer";
 
-// The name of a report's print job: "Quarvell - Pool Standings"; "Quarvell" for no name.
-std::string PrintJobName(std::string_view report);
-
 // PoolSize copies with One Per Player, else NumCopies.
 int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);
 

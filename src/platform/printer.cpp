@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace quarvell {
+namespace {
+
+constexpr std::string_view kJobNameLead = "Quarvell - ";
+
+}  // namespace
+
+std::string PrintJobName(std::string_view report) {
+  if (report.empty()) return "Quarvell";
+  return std::string(kJobNameLead) + std::string(report);
+}
+
+std::string ReportOfJob(std::string_view jobName) {
+  if (!jobName.starts_with(kJobNameLead)) return {};
+  return std::string(jobName.substr(kJobNameLead.size()));
+}
 
 void Printer::SetDevice(std::shared_ptr<PrinterDevice> device) {
   if (jobStarted_) KillDoc();

@@ -37,6 +37,12 @@ struct PrinterFont {
   bool operator==(const PrinterFont&) const = default;
 };
 
+// The name of a report's print job: "Quarvell - Pool Standings"; "Quarvell" for no name.
+std::string PrintJobName(std::string_view report);
+// The report a job's name names: "Pool Standings" for "Quarvell - Pool Standings"; empty for
+// "Quarvell" and for a name given otherwise.
+std::string ReportOfJob(std::string_view jobName);
+
 class PrinterError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -17,6 +17,8 @@
 #include <system_error>
 
 #include "platform/paper.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/safe_file.h"
 
@@ -41,6 +43,19 @@ QFont ToQFont(const PrinterFont& font) {
   if (lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono")))
     q.setStyleHint(QFont::TypeWriter);
   return q;
+}
+
+// A PDF file's name before its number: the job's report with "/", "\" and control characters
+// made "_"; "Printout" for a job that names no report (or only "." or "..").
+std::string PdfFileStem(std::string_view jobName) {
+  std::string stem = ReportOfJob(jobName);
+  for (char& c : stem)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) c = '_';
+  const std::size_t first = stem.find_first_not_of(' ');
+  stem =
+      first == std::string::npos ? "" : stem.substr(first, stem.find_last_not_of(' ') - first + 1);
+  if (stem.empty() || stem == "." || stem == "..") return "Printout";
+  return stem;
 }
 
 QPageLayout::Orientation ToQt(PrinterOrientation orientation) {
@@ -93,16 +108,28 @@ double QtPrinterDevice::TextHeight(const PrinterFont& font) const {
   return metrics.height() * 1440.0 / printer_->resolution();
 }
 
+QString PdfPrintoutText(const fs::path& folder, const std::string& fileName) {
+  return QStringLiteral(
+             "There is no printer on this system, so the printout was saved as the PDF "
+             "file\r\n\r\n") +
+         QString::fromStdString(fileName) + QStringLiteral("\r\n\r\nin the folder\r\n\r\n") +
+         QString::fromStdString(folder.string()) +
+         QStringLiteral(
+             "\r\n\r\nEvery printout goes there, each in a file named after its report.");
+}
+
 fs::path QtPrinterDevice::NextPdfFile() const {
+  const std::string stem = PdfFileStem(jobName_);
   for (int n = 1;; ++n) {
-    const fs::path candidate = printoutsFolder_ / ("Printout " + std::to_string(n) + ".pdf");
+    const fs::path candidate = printoutsFolder_ / (stem + " " + std::to_string(n) + ".pdf");
     std::error_code ec;
     if (!fs::exists(candidate, ec)) return candidate;
   }
 }
 
 void QtPrinterDevice::SetJobName(std::string_view name) {
-  printer_->setDocName(ToQString(std::string(name)));
+  jobName_ = name;
+  printer_->setDocName(ToQString(jobName_));
 }
 
 void QtPrinterDevice::BeginDocument(PrinterOrientation orientation) {
@@ -185,6 +212,17 @@ void QtPrinterDevice::EndDocument() {
   const bool ended = painter_->end();
   painter_.reset();
   if (!ended || printer_->printerState() == QPrinter::Error) throw PrinterError(kPageRefusedText);
+  if (toPdf_ && !toldWhere_) TellWhereItWent();
+}
+
+void QtPrinterDevice::TellWhereItWent() {
+  toldWhere_ = true;
+  const bool hourglass = IsHourglass();
+  SetHourglass(false);
+  ShowMessage(PdfPrintoutText(fs::absolute(printoutsFolder_).lexically_normal(),
+                              lastPdf_.filename().string()),
+              QString::fromLatin1(kPdfPrintoutTitle), MsgIcon::Information);
+  SetHourglass(hourglass);
 }
 
 void QtPrinterDevice::AbortDocument() noexcept {
