@@ -27,6 +27,20 @@ PrintStyle StyleOf(StandingsDisplay display) {
 
 }  // namespace
 
+std::string StandingsJobName(StandingsDisplay display) {
+  switch (display) {
+    case StandingsDisplay::Conference:
+      return "Conference Standings";
+    case StandingsDisplay::WhosHot:
+      return "Who's Hot Who's Not";
+    case StandingsDisplay::FavUnd:
+      return "Favorite and Underdog Standings";
+    case StandingsDisplay::League:
+      break;
+  }
+  return "League Standings";
+}
+
 PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report) {
   const PrintStyle style = StyleOf(report.Display);
   PrinterReport printout;
@@ -37,8 +51,8 @@ PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report) {
   const PrinterFont headingFont{"Courier New", style.BodySize, 700, false, true};
   for (int d = 0; d < kDivisions; ++d) {
     if (d > 0) printout.AddBodyLine({});
-    printout.AddBodyLine(StandingsHeading(report.Display, d, StandingsOutput::Printout),
-                         headingFont);
+    printout.AddHeading(StandingsHeading(report.Display, d, StandingsOutput::Printout),
+                        headingFont);
     for (const std::string& row : report.Blocks[static_cast<std::size_t>(d)])
       printout.AddBodyLine(row);
   }

@@ -14,4 +14,8 @@ namespace quarvell {
 // its heading and its rows.
 PrinterReport NflStandingsPrinterReport(const NflStandingsReport& report);
 
+// The report's name on its print job: "League Standings", "Conference Standings", "Who's Hot
+// Who's Not" or "Favorite and Underdog Standings".
+std::string StandingsJobName(StandingsDisplay display);
+
 }  // namespace quarvell

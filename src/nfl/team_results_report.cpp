@@ -49,7 +49,7 @@ PrinterReport TeamPrinterReport(const TeamReport& report) {
   printout.TitleFont = PrinterFont{"Arial", 24, 600, false, true};
   printout.TitleLines = {report.Body[0], report.Body[1]};
   printout.BodyFont = PrinterFont{"Courier New", 14, 400, false, false};
-  printout.AddBodyLine(report.Body[kHeadingLine], PrinterFont{"Courier New", 14, 400, false, true});
+  printout.AddHeading(report.Body[kHeadingLine], PrinterFont{"Courier New", 14, 400, false, true});
   for (std::size_t i = kHeadingLine + 1; i < report.Body.size(); ++i)
     printout.AddBodyLine(report.Body[i]);
   return printout;

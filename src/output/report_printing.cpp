@@ -2,12 +2,6 @@
 
 namespace quarvell {
 
-std::string PrintJobName(std::string_view report) {
-  std::string name = "Quarvell";
-  if (!report.empty()) name += " - " + std::string(report);
-  return name;
-}
-
 int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize) {
   return onePerPlayer ? poolSize : numCopies;
 }
@@ -22,6 +16,9 @@ PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& 
   } catch (const PrinterError& failure) {
     printer.KillDoc();
     return {false, failure.what()};
+  } catch (...) {
+    printer.KillDoc();  // the job ends here too, and its orientation with it
+    throw;
   }
   return {};
 }
@@ -37,12 +34,40 @@ double FittingSize(const Printer& printer, std::string_view text, double room) {
 }
 
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end) {
-  const double size = printer.Font.Size;
-  printer.Font.Size = FittingSize(printer, text, end - x);
   printer.CurrentX = x;
-  printer.PrintNoBreak(text);
-  printer.Font.Size = size;
+  printer.PrintNoBreakFitted(text, FittingSize(printer, text, end - x));
 }
+
+bool BlockGoesToNextPage(const Printer& printer, double height, double top, double bottom) {
+  return printer.CurrentY > top && printer.CurrentY + height > bottom && top + height <= bottom;
+}
+
+double LinesHeight(const Printer& printer, int lines) { return lines * printer.TextHeight(); }
+
+namespace {
+
+// The height of the block that starts at body line `first` (a heading): its headings and the
+// empty lines among them, then its lines up to the next empty line or heading. A block taller
+// than `pageHeight` counts its headings and its first line only.
+double BlockHeight(Printer& printer, const PrinterReport& report, std::size_t first,
+                   double pageHeight) {
+  const PrinterFont font = printer.Font;
+  double whole = 0;
+  double kept = 0;
+  bool lineSeen = false;
+  for (std::size_t i = first; i < report.BodyLines.size(); ++i) {
+    const PrintedLine& line = report.BodyLines[i];
+    if (lineSeen && (line.Heading || line.Text.empty())) break;
+    printer.Font = line.Font ? *line.Font : report.BodyFont;
+    whole += printer.TextHeight();
+    if (!lineSeen) kept = whole;
+    lineSeen = lineSeen || (!line.Heading && !line.Text.empty());
+  }
+  printer.Font = font;
+  return whole <= pageHeight ? whole : kept;
+}
+
+}  // namespace
 
 void PrintCentred(Printer& printer, std::string_view text) {
   printer.CurrentX = printer.ScaleWidth() / 2 - printer.TextWidth(text) / 2;
@@ -61,7 +86,14 @@ void PrintReportCopy(Printer& printer, const PrinterReport& report) {
       printer.Print(title);
   }
   printer.Print();
-  for (const PrintedLine& line : report.BodyLines) {
+  for (std::size_t i = 0; i < report.BodyLines.size(); ++i) {
+    const PrintedLine& line = report.BodyLines[i];
+    const bool startsBlock = line.Heading && (i == 0 || !report.BodyLines[i - 1].Heading);
+    if (startsBlock) {
+      const double height = printer.ScaleHeight();
+      if (BlockGoesToNextPage(printer, BlockHeight(printer, report, i, height), 0, height))
+        printer.NewPage();
+    }
     printer.Font = line.Font ? *line.Font : report.BodyFont;
     printer.CurrentX = report.Left;
     printer.Print(line.Text);

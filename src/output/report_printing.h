@@ -29,9 +29,6 @@ inline constexpr const char* kPrintFailureTitle = "Unable To Print, Please Check
 inline constexpr const char* kPrintFailureTitleSheets =
     "Unable to Print, Please check your Printer";
 
-// The name of a report's print job: "Quarvell - Pool Standings"; "Quarvell" for no name.
-std::string PrintJobName(std::string_view report);
-
 // PoolSize copies with One Per Player, else NumCopies.
 int CopiesToPrint(bool onePerPlayer, int numCopies, int poolSize);
 
@@ -45,20 +42,31 @@ struct [[nodiscard]] PrintOutcome {
 
 // Prints `copies` copies, a new page after each, then ends the document (0 copies: no job).
 // A printer failure abandons the job at once; its description comes back in the outcome. Any
-// other exception (a fault of the program, not of the printer) goes on to the caller.
+// other exception (a fault of the program, not of the printer) abandons the job and goes on to
+// the caller. Either way the printer is back in the orientation chosen in Printer Setup.
 PrintOutcome PrintCopies(Printer& printer, int copies, const PrintCopyFunction& printCopy);
 
 // Texts that would run into the next one are drawn smaller until they fit their room, half a
-// point at a time and never below 4 points; their places stay. The room ends a clear gap (a
-// quarter of an em of the font in force) before the next text.
+// point at a time and never below 4 points; their places stay and they keep their line's
+// baseline. The room ends a clear gap (a quarter of an em of the font in force) before the
+// next text.
 inline constexpr double kFitSizeStep = 0.5;  // points
 inline constexpr double kFitLeastSize = 4;
 double ClearGap(const Printer& printer);
 // The size, at most the font's, in which `text` (less its trailing blanks) ends within `room`.
 double FittingSize(const Printer& printer, std::string_view text, double room);
 // Prints `text` at x on the current line, smaller where it would run past `end`, and stays on
-// the line after it; the size comes back after it.
+// the line after it; the font keeps its size.
 void PrintFittedAt(Printer& printer, double x, std::string_view text, double end);
+
+// Keeping a heading with its lines: whether a block `height` twips tall, printed from the
+// current position, would run past `bottom` (twips from the page's top) although it fits between
+// `top` and `bottom` on a page of its own. A report starts a new page before such a block, so
+// that no heading (with the column heads under it) ends a page and no block that fits on one
+// page is split; a block taller than a page flows on as its lines come.
+bool BlockGoesToNextPage(const Printer& printer, double height, double top, double bottom);
+// The height of `lines` lines in the current font.
+double LinesHeight(const Printer& printer, int lines);
 
 // Prints a line centred on the page: its left edge at half the printable width less half
 // its printed width in the current font.
@@ -67,6 +75,10 @@ void PrintCentred(Printer& printer, std::string_view text);
 struct PrintedLine {
   std::string Text{};
   std::optional<PrinterFont> Font{};  // this line's own font; the body font when empty
+  // A heading starts a block: the headings after it and the empty lines among them, then the
+  // lines up to the next empty line or heading. The block goes whole to a new page when it
+  // would cross the page's bottom and fits on a page; a longer one takes its first line along.
+  bool Heading = false;
 };
 
 // One copy of a common report.
@@ -83,10 +95,15 @@ struct PrinterReport {
     BodyLines.push_back({std::move(text), std::move(font)});
     return *this;
   }
+  PrinterReport& AddHeading(std::string text, std::optional<PrinterFont> font = {}) {
+    BodyLines.push_back({std::move(text), std::move(font), true});
+    return *this;
+  }
 };
 
 // Prints one copy of the report: an empty line; the title lines from `top`, in the title
-// font; an empty line; the body lines from `left`, each in its font.
+// font; an empty line; the body lines from `left`, each in its font, a block that starts at a
+// heading kept on one page where it fits.
 void PrintReportCopy(Printer& printer, const PrinterReport& report);
 PrintCopyFunction PrintCopyOf(PrinterReport report);
 

@@ -1,6 +1,23 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+
 namespace quarvell {
+namespace {
+
+constexpr std::string_view kJobNameLead = "Quarvell - ";
+
+}  // namespace
+
+std::string PrintJobName(std::string_view report) {
+  if (report.empty()) return "Quarvell";
+  return std::string(kJobNameLead) + std::string(report);
+}
+
+std::string ReportOfJob(std::string_view jobName) {
+  if (!jobName.starts_with(kJobNameLead)) return {};
+  return std::string(jobName.substr(kJobNameLead.size()));
+}
 
 void Printer::SetDevice(std::shared_ptr<PrinterDevice> device) {
   if (jobStarted_) KillDoc();
@@ -13,6 +30,11 @@ PrinterDevice& Printer::RequireDevice() const {
 }
 
 void Printer::SetOrientation(PrinterOrientation orientation) { orientation_ = orientation; }
+
+void Printer::ChooseOrientation(PrinterOrientation orientation) {
+  chosenOrientation_ = orientation;
+  if (!jobStarted_) orientation_ = orientation;
+}
 
 double Printer::ScaleWidth() const { return RequireDevice().PrintableArea(orientation_).Width; }
 
@@ -43,7 +65,7 @@ void Printer::BeforeDrawing() {
   pageHasInk_ = true;
 }
 
-void Printer::DrawTextHere(std::string_view text) {
+void Printer::DrawTextHere(std::string_view text, const PrinterFont& font) {
   if (text.empty()) return;
   // A line that would cross the bottom goes to the top of a new page.
   if (CurrentY > 0 && CurrentY + TextHeight() > ScaleHeight()) {
@@ -53,18 +75,25 @@ void Printer::DrawTextHere(std::string_view text) {
     CurrentY = 0;
   }
   BeforeDrawing();
-  device_->DrawText(CurrentX, CurrentY, Font, text);
+  device_->DrawText(CurrentX, CurrentY, font, text, Font.Size);
 }
 
 void Printer::Print(std::string_view text) {
-  DrawTextHere(text);
+  DrawTextHere(text, Font);
   CurrentX = 0;
   CurrentY += TextHeight();
 }
 
 void Printer::PrintNoBreak(std::string_view text) {
-  DrawTextHere(text);
+  DrawTextHere(text, Font);
   CurrentX += TextWidth(text);
+}
+
+void Printer::PrintNoBreakFitted(std::string_view text, double size) {
+  PrinterFont font = Font;
+  font.Size = std::min(size, Font.Size);
+  DrawTextHere(text, font);
+  CurrentX += TextWidth(font, text);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2) {
@@ -108,6 +137,7 @@ void Printer::KillDoc() {
 }
 
 void Printer::Reset() {
+  orientation_ = chosenOrientation_;
   jobStarted_ = false;
   pageHasInk_ = false;
   pageBreakPending_ = false;

@@ -6,7 +6,11 @@
 // The job starts at the first thing drawn, and a new page starts only when something is
 // drawn on it: a printout of 0 copies opens no job, and a new page asked for after the
 // last line leaves no blank page behind. A line of text that would cross the bottom of the
-// printable area goes to a new page first. The orientation stays as set, job after job.
+// printable area goes to a new page first.
+//
+// The orientation belongs to one job: every job starts in the orientation chosen in Printer
+// Setup (portrait until one is chosen), a layout may set another for its own job, and when the
+// job ends (printed, abandoned, or with nothing drawn) the printer is back in the chosen one.
 //
 // Where the output goes is the device's business (system printer, PDF file, recording log).
 // Any failure of the device is thrown as a PrinterError with a description for the user.
@@ -32,6 +36,12 @@ struct PrinterFont {
   bool bold() const { return Weight >= 600; }
   bool operator==(const PrinterFont&) const = default;
 };
+
+// The name of a report's print job: "Quarvell - Pool Standings"; "Quarvell" for no name.
+std::string PrintJobName(std::string_view report);
+// The report a job's name names: "Pool Standings" for "Quarvell - Pool Standings"; empty for
+// "Quarvell" and for a name given otherwise.
+std::string ReportOfJob(std::string_view jobName);
 
 class PrinterError : public std::runtime_error {
  public:
@@ -70,7 +80,11 @@ class PrinterDevice {
   virtual void SetJobName(std::string_view) {}
   virtual void BeginDocument(PrinterOrientation orientation) = 0;  // the job and its first page
   virtual void BeginPage(PrinterOrientation orientation) = 0;      // each later page
-  virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text) = 0;
+  // `text` in `font` on the line whose top-left corner is (x, y): it stands on the baseline
+  // that the line's own size `lineSize` gives (the font's size, or a larger one for a text drawn
+  // smaller to fit its room).
+  virtual void DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                        double lineSize) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, int width) = 0;
   virtual void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) = 0;
   // The picture scaled into the rectangle from (x1, y1) to (x2, y2).
@@ -97,8 +111,13 @@ class Printer {
 
   void SetFontBold(bool on) { Font.Weight = on ? 700 : 400; }
 
+  // The orientation of the job being prepared or printed; a layout sets its own before it
+  // reads the page.
   PrinterOrientation Orientation() const { return orientation_; }
   void SetOrientation(PrinterOrientation orientation);
+  // The orientation chosen in Printer Setup, in which every job starts.
+  PrinterOrientation ChosenOrientation() const { return chosenOrientation_; }
+  void ChooseOrientation(PrinterOrientation orientation);
 
   // The printable area of a page in the current orientation, in twips.
   double ScaleWidth() const;
@@ -112,6 +131,9 @@ class Printer {
   void Print(std::string_view text = {});
   // Prints at the current position and stays on the line, just after the text.
   void PrintNoBreak(std::string_view text);
+  // Prints at the current position in `size` points, at most the font's (a text drawn smaller
+  // to fit its room): it keeps the current line's baseline. Stays on the line after the text.
+  void PrintNoBreakFitted(std::string_view text, double size);
 
   void Line(double x1, double y1, double x2, double y2);
   void Box(double x1, double y1, double x2, double y2, bool filled = false);
@@ -119,8 +141,9 @@ class Printer {
   void Picture(double x1, double y1, double x2, double y2, const PrinterPicture& picture);
 
   void NewPage();  // the next drawing starts a new page; the position goes to 0, 0
-  void EndDoc();   // ends the job; nothing when nothing was drawn
-  void KillDoc();  // abandons the job
+  // Ends the job (nothing when nothing was drawn); the orientation is the chosen one again.
+  void EndDoc();
+  void KillDoc();  // abandons the job; the orientation is the chosen one again
 
   bool JobStarted() const { return jobStarted_; }
   int Page() const { return page_; }  // 1 while no job runs
@@ -128,11 +151,12 @@ class Printer {
  private:
   PrinterDevice& RequireDevice() const;
   void BeforeDrawing();
-  void DrawTextHere(std::string_view text);
+  void DrawTextHere(std::string_view text, const PrinterFont& font);
   void Reset();
 
   std::shared_ptr<PrinterDevice> device_;
   PrinterOrientation orientation_ = PrinterOrientation::Portrait;
+  PrinterOrientation chosenOrientation_ = PrinterOrientation::Portrait;
   bool jobStarted_ = false;
   bool pageHasInk_ = false;
   bool pageBreakPending_ = false;

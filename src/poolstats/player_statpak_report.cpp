@@ -63,7 +63,7 @@ PrinterReport StatPakPrintout(const PlayerStatPakReport& report) {
   page.TitleFont = {"Arial", 16, 700, false, true};
   page.TitleLines = {TrimBlanks(report.Name) + "'s Season Statistics"};
   page.BodyFont = {"Courier New", 12, 400, false, false};
-  page.AddBodyLine(report.ColumnHeader, PrinterFont{"Courier New", 12, 700, false, true});
+  page.AddHeading(report.ColumnHeader, PrinterFont{"Courier New", 12, 700, false, true});
   for (std::string& line : ListedLines(report.WeekLines)) page.AddBodyLine(std::move(line));
   page.AddBodyLine(StatPakRule2());
   page.AddBodyLine("");

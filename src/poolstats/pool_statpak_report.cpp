@@ -64,11 +64,11 @@ PrinterReport PoolStatPakPrintout(const PoolStatPakReport& report) {
   page.TitleFont = {"Arial", 16, 700, false, true};
   page.TitleLines = {WeekTitle("Pool StatPak for Week: ", report.Week)};
   page.BodyFont = {"Courier New", 12, 400, false, false};
-  page.AddBodyLine(report.ColumnHeader, PrinterFont{"Courier New", 12, 700, false, true});
+  page.AddHeading(report.ColumnHeader, PrinterFont{"Courier New", 12, 700, false, true});
   for (std::string& line : ListedLines(report.WeekLines)) page.AddBodyLine(std::move(line));
   page.AddBodyLine(StatPakRule2());
   page.AddBodyLine("");
-  page.AddBodyLine(CentreIn66(WeekTitle("Player Averages for Week: ", report.Week)));
+  page.AddHeading(CentreIn66(WeekTitle("Player Averages for Week: ", report.Week)));
   page.AddBodyLine("");
   for (std::string& line : PoolStatPakAverageLines(report, true)) page.AddBodyLine(std::move(line));
   return page;

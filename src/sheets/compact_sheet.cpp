@@ -60,14 +60,20 @@ CompactSheet::Columns CompactSheet::ColumnsOf(const Printer& printer, bool right
 
 void CompactSheet::PrintPage(Printer& printer, int page) const {
   const int left = 2 * page;
-  PrintSheet(printer, left, false);
+  const bool two = left + 1 < sheet_.Copies;
+  PrintSheet(printer, left, false, two);
   const double r = printer.ScaleWidth() / 2 + kRightSheetGap;
   printer.DrawWidth = kRuleWidth;
   printer.Line(r, 0, r, printer.ScaleHeight());
-  if (left + 1 < sheet_.Copies) PrintSheet(printer, left + 1, true);
+  if (two) PrintSheet(printer, left + 1, true, true);
 }
 
-void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
+CompactSheet::ScheduleColumns CompactSheet::ScheduleOf(const Columns& c) const {
+  return {c.Centre,        c.CommentCentre, c.FirstTeam, c.PointsEnd,
+          c.SecondTeamFav, c.HomeHeading,   c.Left,      c.Right};
+}
+
+void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right, bool hasMate) const {
   const Columns c = ColumnsOf(printer, right);
   printer.Font = PrinterFont{kSheetFont, kNameSize, 400, false, false};
   printer.CurrentX = c.Name;
@@ -78,10 +84,11 @@ void CompactSheet::PrintSheet(Printer& printer, int sheet, bool right) const {
   PrintCentredOn(printer, c.Centre, "NFL Schedule:  Week " + sheet_.WeekText);
   SetSize(printer, kBodySize);
   printer.Print();
-  PrintScheduleBody(printer,
-                    {c.Centre, c.CommentCentre, c.FirstTeam, c.PointsEnd, c.SecondTeamFav,
-                     c.HomeHeading, c.Left, c.Right},
-                    [&](const SheetGame& game) { PrintGame(printer, game, c); });
+  // The two sheets of a page carry their comments alike.
+  const ScheduleColumns mate = ScheduleOf(ColumnsOf(printer, !right));
+  PrintScheduleBody(
+      printer, ScheduleOf(c), [&](const SheetGame& game) { PrintGame(printer, game, c); },
+      hasMate ? &mate : nullptr);
 }
 
 void CompactSheet::PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const {

@@ -19,7 +19,7 @@ class CompactSheet : public SheetLayout {
 
   // The pages that `sheets` sheets take: two a page.
   static int PagesFor(int sheets) { return (std::max(sheets, 0) + 1) / 2; }
-  // Sets the printer to landscape (it stays so) before anything reads the page.
+  // Sets the printer to landscape for this job, before anything reads the page.
   static void SetLandscape(Printer& printer);
   // One page: sheet 2 x page on the left, the rule, and sheet 2 x page + 1 on the right when
   // there is one.
@@ -28,7 +28,9 @@ class CompactSheet : public SheetLayout {
  private:
   struct Columns;
   Columns ColumnsOf(const Printer& printer, bool right) const;
-  void PrintSheet(Printer& printer, int sheet, bool right) const;
+  // `hasMate`: the page holds the other sheet too.
+  void PrintSheet(Printer& printer, int sheet, bool right, bool hasMate) const;
+  ScheduleColumns ScheduleOf(const Columns& c) const;
   void PrintGame(Printer& printer, const SheetGame& game, const Columns& c) const;
 };
 

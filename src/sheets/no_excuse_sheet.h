@@ -17,7 +17,7 @@ class NoExcuseSheet : public SheetLayout {
   NoExcuseSheet(const PickSheet& sheet, const ProgramState& state,
                 const NoExcuseStandings& standings);
 
-  // Sets the printer to landscape (it stays so) before anything reads the page.
+  // Sets the printer to landscape for this job, before anything reads the page.
   static void SetLandscape(Printer& printer);
   // One page; copy k carries the name of player k when names are on.
   void PrintCopy(Printer& printer, int copy) const;

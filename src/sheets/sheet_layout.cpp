@@ -1,5 +1,7 @@
 #include "sheets/sheet_layout.h"
 
+#include <algorithm>
+
 #include "sheets/sheet_printing.h"
 
 namespace quarvell {
@@ -39,7 +41,8 @@ std::string SheetLayout::RecordText(int team, const char* lead) const {
 }
 
 void SheetLayout::PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
-                                    const std::function<void(const SheetGame&)>& printGame) const {
+                                    const std::function<void(const SheetGame&)>& printGame,
+                                    const ScheduleColumns* pageMate) const {
   printer.Font.Underline = true;
   if (sheet_.FavUnd) {
     PrintAt(printer, c.FirstTeam, "Favorite");
@@ -79,8 +82,12 @@ void SheetLayout::PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
     printer.Print(kCapsLine);
   }
   printer.Print();
-  PrintFittedComment(printer, comment_, c.CommentCentre, c.Left + ClearGap(printer),
-                     c.Right - ClearGap(printer), kTwoUpSplitBack);
+  const double gap = ClearGap(printer);
+  double room = CommentRoom(c.CommentCentre, c.Left + gap, c.Right - gap);
+  if (pageMate)
+    room = std::min(
+        room, CommentRoom(pageMate->CommentCentre, pageMate->Left + gap, pageMate->Right - gap));
+  PrintFittedComment(printer, comment_, c.CommentCentre, room, kTwoUpSplitBack);
 }
 
 }  // namespace quarvell

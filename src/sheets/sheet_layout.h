@@ -47,9 +47,11 @@ class SheetLayout {
   // A landscape sheet from its column headings (underlined, in the font in force) to the
   // comment: each game on a line of its own, the first one an empty line below the headings,
   // the Monday-night game under its heading; then the tiebreaker blank, the capitals note with
-  // the favourites and the comment.
+  // the favourites and the comment. `pageMate`, the other sheet on the same page: the comment
+  // takes the lines and the size that fit both sheets.
   void PrintScheduleBody(Printer& printer, const ScheduleColumns& c,
-                         const std::function<void(const SheetGame&)>& printGame) const;
+                         const std::function<void(const SheetGame&)>& printGame,
+                         const ScheduleColumns* pageMate = nullptr) const;
 
   const PickSheet& sheet_;
   const ProgramState& state_;

@@ -53,36 +53,43 @@ void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::
     return nameWidth + printer.TextWidth(font, record);
   };
   while (bodySize * scale > kLeastSize && x + width() > end) scale -= kSizeStep / bodySize;
-  printer.Font.Size = bodySize * scale;
-  PrintAt(printer, x, name);
-  printer.Font.Size = recordSize * scale;
+  printer.Font.Size = bodySize;
+  printer.CurrentX = x;
+  printer.PrintNoBreakFitted(name, bodySize * scale);
+  printer.Font.Size = recordSize;
   printer.CurrentY += recordDrop;
-  printer.PrintNoBreak(record);
+  printer.PrintNoBreakFitted(record, recordSize * scale);
   printer.CurrentY -= recordDrop;
   printer.Font.Size = bodySize;
 }
 
+double CommentRoom(double centre, double left, double right) {
+  return 2 * std::min(centre - left, right - centre);
+}
+
 void PrintFittedComment(Printer& printer, const std::vector<std::string>& lines, double centre,
-                        double left, double right, int splitBack) {
-  const double room = 2 * std::min(centre - left, right - centre);
+                        double room, int splitBack) {
   std::vector<std::string> printed = lines;
   if (printed.size() == 1 && printer.TextWidth(printed[0]) > room)
     if (const auto split = SplitComment(printed[0], 0, splitBack))
       printed = {split->Line1, split->Line2};
-  const double size = printer.Font.Size;
+  double size = printer.Font.Size;
+  for (const std::string& line : printed) size = std::min(size, FittingSize(printer, line, room));
+  PrinterFont font = printer.Font;
+  font.Size = size;
   for (const std::string& line : printed) {
-    printer.Font.Size = FittingSize(printer, line, room);
-    PrintCentredOn(printer, centre, line);
+    printer.CurrentX = centre - std::nearbyint(printer.TextWidth(font, line) / 2);
+    printer.PrintNoBreakFitted(line, size);
+    printer.Print();
   }
-  printer.Font.Size = size;
 }
 
 void PrintPointsBetween(Printer& printer, double start, double end, const std::string& whole,
                         const std::string& points) {
-  const double size = printer.Font.Size;
-  printer.Font.Size = FittingSize(printer, whole, end - start);
-  PrintPointsEndingAt(printer, end, whole, points);
-  printer.Font.Size = size;
+  PrinterFont font = printer.Font;
+  font.Size = FittingSize(printer, whole, end - start);
+  printer.CurrentX = end - printer.TextWidth(font, whole);
+  printer.PrintNoBreakFitted(points, font.Size);
 }
 
 void PrintPointsEndingAt(Printer& printer, double end, const std::string& whole,

@@ -37,11 +37,13 @@ void PrintRecordText(Printer& printer, std::string_view record, double size, dou
 // stands after the record, in `bodySize`.
 void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::string_view record,
                         double bodySize, double recordSize, double end, double recordDrop = 50);
-// The comment lines of a sheet centred on `centre` within [left, right]: a single line too wide
-// for that room is split into two first; a line still too wide is drawn smaller. Each line is
-// printed centred and ends the line.
+// The room of a text centred on `centre` that keeps within [left, right].
+double CommentRoom(double centre, double left, double right);
+// The comment lines of a sheet centred on `centre` in a room `room` wide: a single line too wide
+// for the room is split into two first; lines still too wide are drawn smaller, all of them in
+// the one size the widest needs. Each line is printed centred and ends the line.
 void PrintFittedComment(Printer& printer, const std::vector<std::string>& lines, double centre,
-                        double left, double right, int splitBack);
+                        double room, int splitBack);
 
 // The whole-number part of a points text ends at `end`, so that the decimal points of the
 // games stand one under the other. With `start`, the whole part is drawn smaller where it

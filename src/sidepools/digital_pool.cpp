@@ -96,6 +96,7 @@ void DigitalPool::Refresh(bool sortHighToLow, DigitalView view) {
                      [](const auto& a, const auto& b) { return a.DigitsSeen > b.DigitsSeen; });
 
   rows_.clear();
+  teamRows_.clear();
   switch (view) {
     case DigitalView::TeamsOnly:
       FillTeamsView();
@@ -130,6 +131,7 @@ void DigitalPool::FillPlayersView() {
 
 void DigitalPool::FillBothView() {
   for (const TeamDigitTally& tally : tallies_) {
+    teamRows_.push_back(rows_.size());
     rows_.push_back(TeamRow(tally));
     for (const DigitalPlayerRecord& player : players_)
       if (player.Team == tally.Team) rows_.push_back(" " + PlayerLabel(player));

@@ -50,6 +50,8 @@ class DigitalPool {
   int Week() const { return week_; }
   DigitalView View() const { return view_; }
   const std::vector<std::string>& Rows() const { return rows_; }
+  // The rows that start a team's block (its row, its players, the rule) in the view of both.
+  const std::vector<std::size_t>& TeamRows() const { return teamRows_; }
   const std::vector<TeamDigitTally>& Tallies() const { return tallies_; }
   const std::vector<DigitalPlayerRecord>& Players() const { return players_; }
   // The digit and total cells of a team number ("" outside 1..30 has no counts).
@@ -70,6 +72,7 @@ class DigitalPool {
   int week_ = 1;
   DigitalView view_ = DigitalView::TeamsOnly;
   std::vector<std::string> rows_;
+  std::vector<std::size_t> teamRows_;
 };
 
 }  // namespace quarvell

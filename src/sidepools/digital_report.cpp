@@ -9,10 +9,20 @@ namespace {
 
 std::string WeekText(const DigitalReport& r) { return std::to_string(r.Week); }
 
+// The rows of the team block that starts at row `first`: up to the next team's; 0 where no
+// team's block starts.
+int TeamRowsFrom(const DigitalReport& report, std::size_t first) {
+  const auto& starts = report.TeamRows;
+  const auto at = std::find(starts.begin(), starts.end(), first);
+  if (at == starts.end()) return 0;
+  const std::size_t end = at + 1 == starts.end() ? report.Rows.size() : *(at + 1);
+  return static_cast<int>(end - first);
+}
+
 }  // namespace
 
 DigitalReport MakeDigitalReport(const DigitalPool& pool) {
-  return {pool.Week(), pool.View(), pool.Rows()};
+  return {pool.Week(), pool.View(), pool.Rows(), pool.TeamRows()};
 }
 
 std::string DigitalTitle(const DigitalReport& report) {
@@ -54,8 +64,14 @@ void PrintDigitalCopy(Printer& printer, const DigitalReport& report, const Digit
   printer.Print(kDigitalHeader);
   printer.Print();
   printer.Font.Underline = report.View != DigitalView::Both;
-  for (const std::string& row : report.Rows) {
-    if (printer.CurrentY > limit) {
+  for (std::size_t i = 0; i < report.Rows.size(); ++i) {
+    // A team with its players and the rule under them stays on one page where it fits (a row
+    // is printed while the position has not passed the limit).
+    const int teamRows = TeamRowsFrom(report, i);
+    const double rowHeight = printer.TextHeight();
+    if (printer.CurrentY > limit ||
+        (teamRows > 0 && BlockGoesToNextPage(printer, LinesHeight(printer, teamRows),
+                                             LinesHeight(printer, 3), limit + rowHeight))) {
       printer.NewPage();
       printer.Print();
       printer.Font = look.BodyFont;
@@ -64,7 +80,7 @@ void PrintDigitalCopy(Printer& printer, const DigitalReport& report, const Digit
       printer.Font.Underline = false;
       printer.Print();
     }
-    printer.Print(row);
+    printer.Print(report.Rows[i]);
   }
 }
 

@@ -15,6 +15,7 @@ struct DigitalReport {
   int Week = 1;
   DigitalView View = DigitalView::TeamsOnly;
   std::vector<std::string> Rows;
+  std::vector<std::size_t> TeamRows;  // "Show Both": where each team's block starts
 };
 
 DigitalReport MakeDigitalReport(const DigitalPool& pool);
@@ -36,7 +37,8 @@ std::string DigitalClipboardMessage(const DigitalReport& report);
 
 // One copy, in twips: the underlined title centred, the header, then the rows; once the
 // position passes the printable height less PageLimitAbove, a new page with the header
-// again. The rows of the first page are underlined except in "Show Both".
+// again. The rows of the first page are underlined except in "Show Both", where a team with
+// its players goes whole to the next page when its last row would pass that limit.
 struct DigitalPrintout {
   PrinterFont TitleFont{"Sans Serif", 18, 600, false, true};
   PrinterFont BodyFont{"Courier New", 12, 500, false, true};

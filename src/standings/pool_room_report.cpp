@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/output_files.h"
+#include "output/report_printing.h"
 
 namespace quarvell {
 namespace {
@@ -23,9 +24,13 @@ void SetCourier12(Printer& printer) {
   printer.Font.Size = 12;
 }
 
-// A new page when the position lies below the bottom limit.
-void BreakBelowLimit(Printer& printer) {
-  if (printer.CurrentY <= printer.ScaleHeight() - kPoolRoomBottomMargin) return;
+// A new page before a panel of `lines` lines when the position lies below the bottom limit, or
+// when the panel would not end on this page (a panel's heading never ends a page).
+void BreakBeforePanel(Printer& printer, int lines) {
+  const double height = printer.ScaleHeight();
+  if (printer.CurrentY <= height - kPoolRoomBottomMargin &&
+      !BlockGoesToNextPage(printer, LinesHeight(printer, lines), printer.TextHeight(), height))
+    return;
   printer.NewPage();
   printer.Print();
   SetCourier12(printer);
@@ -110,7 +115,7 @@ void PrintPoolRoomCopy(Printer& printer, const PoolRoomTexts& t) {
     }
     printer.Print(t.FirstLast[i]);
   }
-  BreakBelowLimit(printer);
+  BreakBeforePanel(printer, 6);
 
   printer.SetFontBold(true);
   printer.Print();
@@ -123,7 +128,7 @@ void PrintPoolRoomCopy(Printer& printer, const PoolRoomTexts& t) {
 
   printer.SetFontBold(true);
   printer.Print();
-  BreakBelowLimit(printer);
+  BreakBeforePanel(printer, 4);
   printer.Print(PoolRoomMondayHeading(t));
   printer.SetFontBold(false);
   printer.Print();
@@ -132,7 +137,7 @@ void PrintPoolRoomCopy(Printer& printer, const PoolRoomTexts& t) {
 
   printer.SetFontBold(true);
   printer.Print();
-  BreakBelowLimit(printer);
+  BreakBeforePanel(printer, 4);
   printer.Print();
   printer.Print(kTBHeading);
   printer.SetFontBold(false);

@@ -47,7 +47,8 @@ std::string PoolRoomClipboardMessage(const PoolRoomTexts& texts);
 // One printed copy: the title at the left edge in Arial 16 bold underlined, the sections in
 // Courier New 12; a new page before the 43rd line of panel 1 (with the column heading
 // again), and before a later section whose start lies below the bottom limit (the printable
-// height less 720 twips). Failures are thrown as PrinterError.
+// height less 720 twips) or that would not end on the page. Failures are thrown as
+// PrinterError.
 inline constexpr double kPoolRoomBottomMargin = 720;
 inline constexpr std::size_t kPoolRoomLinesOnFirstPage = 42;
 void PrintPoolRoomCopy(Printer& printer, const PoolRoomTexts& texts);

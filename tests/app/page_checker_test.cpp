@@ -88,6 +88,58 @@ TEST(PageChecker, FindsOverprintsGapsAndTextsOffThePage) {
           .empty());
 }
 
+TEST(PageChecker, FindsHeadingsAtThePageFootAndBlocksSplitThoughTheyFit) {
+  // 12 point lines are 276 twips apart; a page holds 54 of them.
+  auto at = [](int y, const char* text) {
+    return "text 0," + std::to_string(y) + " \"Courier New\" 12 w400 - \"" + text + "\"";
+  };
+  const std::string page2 = "page 2 portrait 11520x15120";
+  const test::TextRoles roles = [](std::string_view text) {
+    if (text.starts_with("TEAM")) return test::TextRole::BlockStart;
+    if (text.starts_with("W  L")) return test::TextRole::Heading;
+    return test::TextRole::Line;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> log;
+    const char* finding;  // nullptr: clean
+  };
+  const Case cases[] = {
+      {"a block on one page",
+       {at(0, "TEAM 1"), at(276, "W  L"), at(552, "one"), at(828, "two")},
+       nullptr},
+      {"the column heads at the foot",
+       {at(14352, "TEAM 1"), at(14628, "W  L"), page2, at(0, "one")},
+       "ends with a heading"},
+      {"a short block split",
+       {at(14352, "TEAM 1"), at(14628, "one"), page2, at(0, "two")},
+       "a block that fits on one page"},
+      {"a block longer than a page",
+       {at(14628, "TEAM 1"), page2, at(0, "W  L"), at(14628, "line 54"),
+        "page 3 portrait 11520x15120", at(0, "line 55")},
+       "ends with a heading"},
+      {"a heading ending the job's last page", {at(0, "one"), at(276, "TEAM 2")}, nullptr},
+      {"lines before the first block", {at(14628, "one"), page2, at(0, "two")}, nullptr},
+      {"a page's repeated column heads after a block",
+       {at(14352, "TEAM 1"), at(14628, "one"), page2, at(0, "W  L"), at(276, "TEAM 2"),
+        at(552, "two")},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> log = {"begin portrait 11520x15120"};
+    log.insert(log.end(), c.log.begin(), c.log.end());
+    log.push_back("end");
+    const std::vector<std::string> faults = test::BreakFaults(log, roles);
+    if (!c.finding) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      ASSERT_FALSE(faults.empty());
+      EXPECT_NE(faults[0].find(c.finding), std::string::npos) << faults[0];
+    }
+  }
+}
+
 // San Francisco at home, 11-1-0 after twelve weeks, favoured by 14 in week 13.
 ProgramState LongHomeFavouriteState() {
   constexpr int kSf = 26;

@@ -1,9 +1,17 @@
 #include "app/printed_pages_fixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "output/ui/analyst_destination_window.h"
+#include "output/ui/copies_window.h"
+#include "output/ui/output_destination_window.h"
 #include "platform/paper.h"
 #include "support/page_checker.h"
 #include "support/program_files.h"
@@ -31,9 +39,36 @@ void AddSpreads(SeasonGames& season) {
     }
 }
 
+// Answers the destination dialog open on top: the printer, one copy or one page per player
+// (or the copies dialog: one copy). A dialog that stays open (it refused) is cancelled.
+void ChooseThePrinter(bool onePerPlayer) {
+  QDialog* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (auto* dialog = qobject_cast<frmPNFLResults*>(modal)) {
+    dialog->OpOutput[1]->click();
+    if (onePerPlayer != dialog->CkNum->isChecked()) dialog->CkNum->click();
+    if (!onePerPlayer) dialog->hsbNumCopies->setValue(1);
+    dialog->cmdOK->click();
+  } else if (auto* analyst = qobject_cast<frmAPrint*>(modal)) {
+    analyst->OpOutput[1]->click();
+    analyst->cmdOK->click();
+  } else if (auto* copies = qobject_cast<frmCopies*>(modal)) {
+    copies->hsbNumCopies->setValue(1);
+    copies->cmdOK->click();
+  } else {
+    ADD_FAILURE() << "no destination dialog open";
+    return;
+  }
+  if (modal->isVisible()) modal->reject();
+}
+
 const char* PaperName(Paper paper) { return paper == Paper::A4 ? "A4" : "Letter"; }
 
 }  // namespace
+
+void PrintThrough(QPushButton* print, bool onePerPlayer) {
+  QTimer::singleShot(0, [onePerPlayer] { ChooseThePrinter(onePerPlayer); });
+  print->click();
+}
 
 const char* const kLongComment =
     "Picks are due by noon on Friday. Late sheets go to the pool runner's desk before the "
@@ -67,14 +102,27 @@ ProgramState PrintedPages::SeasonState(const std::string& season) {
   return state;
 }
 
-void PrintedPages::ExpectClean(const std::string& what, const std::function<void()>& print) {
+void PrintedPages::WriteProgramFile(const std::string& name, const std::string& bytes) {
+  folder_->Write(name, bytes);
+}
+
+void PrintedPages::ExpectClean(const std::string& what, const std::function<void()>& print,
+                               const TextRoles& roles) {
   for (Paper paper : {Paper::Letter, Paper::A4}) {
     if (failures_ >= kShownFailures) return;
     device_->Clear();
     device_->SetPaper(paper);
     print();
     ASSERT_GT(device_->Lines().size(), 0u) << what << ": nothing printed";
-    const std::vector<std::string> faults = PageFaults(device_->Lines());
+    std::vector<std::string> faults = PageFaults(device_->Lines());
+    if (!mixedSizeLines_) {
+      const std::vector<std::string> baselines = BaselineFaults(device_->Lines());
+      faults.insert(faults.end(), baselines.begin(), baselines.end());
+    }
+    if (roles) {
+      const std::vector<std::string> breaks = BreakFaults(device_->Lines(), roles);
+      faults.insert(faults.end(), breaks.begin(), breaks.end());
+    }
     ++printouts_;
     if (faults.empty()) continue;
     std::string list;

@@ -28,20 +28,8 @@ namespace {
 
 using test::kLongComment;
 using test::kPrintedSeasons;
+using test::PickSheetPrinter;
 using test::PrintedPages;
-
-// Opens the sheet's window on the state's choices and returns how its printout is made.
-template <typename Window>
-std::function<void()> PickSheetPrinter(ProgramState& state, bool namesOn, int copies) {
-  auto window = std::make_shared<Window>(state);
-  if (namesOn) {
-    window->OpName[0]->click();  // also chooses the printer and One Per Player
-  } else {
-    if (window->OpOutput[1]) window->OpOutput[1]->click();
-    window->hsbNumCopies->setValue(copies);
-  }
-  return [window] { window->cmdOK->click(); };
-}
 
 class PrintedSheets : public PrintedPages {
  protected:
@@ -79,6 +67,7 @@ TEST_F(PrintedSheets, EveryTearOffSheetIsClean) {
   ExpectEverySheetClean<frmTearoff>("tear-off", 1, true);
 }
 TEST_F(PrintedSheets, EveryTopTenSheetIsClean) {
+  mixedSizeLines_ = true;
   ExpectEverySheetClean<frmTopTen>("top ten", 1, true);
 }
 TEST_F(PrintedSheets, EveryCompactSheetIsClean) {

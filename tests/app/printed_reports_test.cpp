@@ -3,15 +3,13 @@
 // Letter and on an A4 page: the page checker may find nothing.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <string>
+#include <string_view>
 
 #include "analysts/ui/player_analyst_window.h"
 #include "analysts/ui/pool_analyst_window.h"
@@ -25,12 +23,10 @@
 #include "nfl/ui/team_results_window.h"
 #include "nfl/ui/week_results_window.h"
 #include "nfl/ui/whos_hot_window.h"
-#include "output/ui/analyst_destination_window.h"
-#include "output/ui/copies_window.h"
-#include "output/ui/output_destination_window.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_experts_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
+#include "sidepools/digital_records.h"
 #include "sidepools/ui/digital_pool_window.h"
 #include "sidepools/ui/selection_sheet_window.h"
 #include "sidepools/ui/sports_box_window.h"
@@ -44,34 +40,7 @@ namespace {
 
 using test::kPrintedSeasons;
 using test::PrintedPages;
-
-// Answers the destination dialog open on top: the printer, one copy or one page per player
-// (or the copies dialog: one copy). A dialog that stays open (it refused) is cancelled.
-void ChooseThePrinter(bool onePerPlayer) {
-  QDialog* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (auto* dialog = qobject_cast<frmPNFLResults*>(modal)) {
-    dialog->OpOutput[1]->click();
-    if (onePerPlayer != dialog->CkNum->isChecked()) dialog->CkNum->click();
-    if (!onePerPlayer) dialog->hsbNumCopies->setValue(1);
-    dialog->cmdOK->click();
-  } else if (auto* analyst = qobject_cast<frmAPrint*>(modal)) {
-    analyst->OpOutput[1]->click();
-    analyst->cmdOK->click();
-  } else if (auto* copies = qobject_cast<frmCopies*>(modal)) {
-    copies->hsbNumCopies->setValue(1);
-    copies->cmdOK->click();
-  } else {
-    ADD_FAILURE() << "no destination dialog open";
-    return;
-  }
-  if (modal->isVisible()) modal->reject();
-}
-
-// A display's Print button, its destination answered with the printer.
-void PrintThrough(QPushButton* print, bool onePerPlayer = false) {
-  QTimer::singleShot(0, [onePerPlayer] { ChooseThePrinter(onePerPlayer); });
-  print->click();
-}
+using test::PrintThrough;
 
 class PrintedReports : public PrintedPages {
  protected:
@@ -132,6 +101,53 @@ TEST_F(PrintedReports, PoolRoom) {
       });
 }
 
+// The pool room's blocks (a heading with its column heads and its line) stay on one page in the
+// weeks whose first panel ends near a page's foot; so do the digital pool's teams with their
+// players when forty players, a team each in turn, are shown with their teams.
+TEST_F(PrintedReports, HeadingsStayWithTheirLines) {
+  using test::TextRole;
+  const test::TextRoles poolRoomRoles = [](std::string_view text) {
+    if (text.find("THE POOLS HOTTEST PLAYER") != text.npos ||
+        text.find("THE BEST MONDAY NIGHT") != text.npos)
+      return TextRole::BlockStart;
+    if (text.find("Between Week") != text.npos || text.find("W   L") != text.npos)
+      return TextRole::Heading;
+    return TextRole::Line;
+  };
+  ProgramState state = SeasonState("played");
+  for (int week = 12; week <= 14; ++week) {
+    state.CurrentWeek = week;
+    frmPoolRoom window(state);
+    for (QPushButton* get :
+         {window.cmdFirstLast, window.cmdHottest, window.cmdBestMN, window.cmdBestTB})
+      get->click();
+    ExpectClean(
+        "pool room week " + std::to_string(week), [&] { PrintThrough(window.cmdPrint); },
+        poolRoomRoles);
+  }
+
+  const test::TextRoles digitalRoles = [](std::string_view text) {
+    if (text.find("NFL Digits Used") != text.npos) return TextRole::Heading;
+    if (text.starts_with(" ") || text.starts_with("-") || text.starts_with("The Digital Pool"))
+      return TextRole::Line;
+    return TextRole::BlockStart;  // a team, its players under it
+  };
+  const char* first[] = {"Ada", "Ben", "Cal", "Dot", "Ed", "Flo"};
+  const char* last[] = {"Avery", "Brooks", "Chen", "Diaz", "Ellis", "Ford", "Grant"};
+  std::string players;
+  for (int i = 0; i < 40; ++i)
+    players += test::DigitalRecordBytes(std::string(first[i % 6]) + " " + last[i / 6], 1 + i % 30);
+  WriteProgramFile("Digital.dat", players);
+  for (int week : {13, 21}) {
+    state.CurrentWeek = week;
+    frmDPool window(state);
+    window.OpShow[2]->click();  // Show Both
+    ExpectClean(
+        "digital pool of 40 players week " + std::to_string(week),
+        [&] { PrintThrough(window.cmdPrint); }, digitalRoles);
+  }
+}
+
 TEST_F(PrintedReports, PoolAnalyst) {
   ExpectEveryWeekClean<frmOddEnd>(
       "pool analyst", 1, 21, 2 * kPoolCategories, Open<frmOddEnd>, [](frmOddEnd& w, int i) {
@@ -172,8 +188,10 @@ TEST_F(PrintedReports, StatPaksAndExperts) {
 }
 
 TEST_F(PrintedReports, NflResultsAndPoints) {
+  mixedSizeLines_ = true;  // the spread credits beside the teams and scores
   ExpectEveryWeekClean<frmNFLResults>("NFL weekly results", 1, 21, 1, Open<frmNFLResults>,
                                       [](frmNFLResults&, int) { return std::string(); });
+  mixedSizeLines_ = false;
   ExpectEveryWeekClean<frmPFPA>("NFL points", 1, 21, 3, OpenWith<frmPFPA>(openers_),
                                 [](frmPFPA& w, int i) {
                                   (i == 0 ? w.OpOverall : i == 1 ? w.OpHome : w.OpRoad)->click();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "support/recording_printer.h"
@@ -83,6 +85,46 @@ TEST_F(ReportPrinting, AProgramFaultIsNotAPrintFailure) {
           printer, 1,
           [&](Printer&, int copy) { static_cast<void>(rows.at(static_cast<std::size_t>(copy))); })),
       std::out_of_range);
+}
+
+// A report's body on a Letter page: under the title and the empty lines around it, 52 lines of
+// 12 points fit on the first page (body lines 0 to 51). A block that starts at a heading goes
+// whole to the next page where it fits; a longer one takes its heading and first line along.
+TEST_F(ReportPrinting, AHeadingKeepsItsBlockOnOnePage) {
+  struct Case {
+    const char* what;
+    int linesBefore;  // body lines before the block
+    int blockLines;   // lines under the block's heading
+    int onPage2;      // body line (counted from 0) that starts page 2
+  };
+  const Case cases[] = {
+      {"the block fits under the lines before it", 40, 5, -1},
+      {"the heading would end the page", 50, 5, 50},
+      {"the block would be split", 47, 5, 47},
+      {"a block longer than a page", 51, 80, 51},
+      {"a long block with room for its first line", 50, 80, 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrinterReport report = ThreeLineReport();
+    report.BodyLines.clear();
+    for (int i = 0; i < c.linesBefore; ++i) report.AddBodyLine("line " + std::to_string(i));
+    report.AddHeading("Heading", PrinterFont{"Courier New", 12, 700, false, true});
+    for (int i = 0; i < c.blockLines; ++i)
+      report.AddBodyLine("line " + std::to_string(c.linesBefore + 1 + i));
+    device->Clear();
+    ASSERT_TRUE(PrintCopies(printer, 1, PrintCopyOf(report)).Ok);
+    const auto& log = device->Lines();
+    const auto page2 = std::find(log.begin(), log.end(), "page 2 portrait 11520x15120");
+    if (c.onPage2 < 0) {
+      EXPECT_EQ(page2, log.end());
+      continue;
+    }
+    ASSERT_NE(page2, log.end());
+    const std::string first =
+        c.onPage2 == c.linesBefore ? "Heading" : "line " + std::to_string(c.onPage2);
+    EXPECT_NE(page2[1].find("\"" + first + "\""), std::string::npos) << page2[1];
+  }
 }
 
 TEST(CopiesToPrint, OnePerPlayerPrintsPoolSize) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "support/recording_printer.h"
 
@@ -60,6 +64,25 @@ TEST_F(PrinterTest, PrintMovesDownOneLineAndNoBreakStaysOnTheLine) {
             "end\n");
 }
 
+// A text drawn smaller to fit its room stands on its line: the device is told the line's size,
+// and the position moves on by the text's width in its own size.
+TEST_F(PrinterTest, AFittedTextKeepsItsLine) {
+  printer.Font = {"Courier New", 10};
+  printer.CurrentX = 100;
+  printer.PrintNoBreakFitted("ab", 8);  // 2 x 0.6 em of 8 pt = 192 twips
+  EXPECT_DOUBLE_EQ(printer.CurrentX, 292);
+  printer.PrintNoBreakFitted("c", 12);  // never larger than the line
+  printer.Print("d");
+  printer.EndDoc();
+  EXPECT_EQ(device->Text(),
+            "begin portrait 11520x15120\n"
+            "text 100,0 \"Courier New\" 8/10 w400 - \"ab\"\n"
+            "text 292,0 \"Courier New\" 10 w400 - \"c\"\n"
+            "text 412,0 \"Courier New\" 10 w400 - \"d\"\n"
+            "end\n");
+  EXPECT_EQ(printer.Font.Size, 10);
+}
+
 TEST_F(PrinterTest, APictureStartsTheJobAndLeavesThePositionAsItWas) {
   PrinterPicture picture{3, 2, std::vector<std::uint32_t>(6, 0xFF0000FFu)};
   printer.CurrentX = 50;
@@ -87,17 +110,47 @@ TEST_F(PrinterTest, ALineThatWouldCrossTheBottomStartsANewPage) {
   EXPECT_EQ(log[57], "text 0,276 \"Courier New\" 12 w400 - \"line 56\"");
 }
 
-TEST_F(PrinterTest, OrientationStaysForLaterJobs) {
+// A layout's orientation holds for its own job; the next job starts in the one chosen in
+// Printer Setup, however the job before ended.
+TEST_F(PrinterTest, OrientationBelongsToOneJob) {
   EXPECT_DOUBLE_EQ(printer.ScaleWidth(), 11520);
-  printer.SetOrientation(PrinterOrientation::Landscape);
-  EXPECT_DOUBLE_EQ(printer.ScaleWidth(), 15120);
-  EXPECT_DOUBLE_EQ(printer.ScaleHeight(), 11520);
-  printer.Print("sheet");
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"printed", [&] { printer.EndDoc(); }},
+      {"abandoned", [&] { printer.KillDoc(); }},
+      {"nothing drawn", [&] { printer.EndDoc(); }},
+  };
+  for (PrinterOrientation chosen : {PrinterOrientation::Portrait, PrinterOrientation::Landscape}) {
+    printer.ChooseOrientation(chosen);
+    for (const auto& [how, end] : endings) {
+      device->Clear();
+      const PrinterOrientation other = chosen == PrinterOrientation::Portrait
+                                           ? PrinterOrientation::Landscape
+                                           : PrinterOrientation::Portrait;
+      printer.SetOrientation(other);
+      if (std::string(how) != "nothing drawn") printer.Print("sheet");
+      end();
+      EXPECT_EQ(printer.Orientation(), chosen) << how;
+      printer.Print("later");  // a printout that sets no orientation of its own
+      printer.EndDoc();
+      EXPECT_EQ(device->Lines().back(), "end");
+      const std::string begin = chosen == PrinterOrientation::Landscape
+                                    ? "begin landscape 15120x11520"
+                                    : "begin portrait 11520x15120";
+      EXPECT_EQ(*std::find_if(device->Lines().rbegin(), device->Lines().rend(),
+                              [](const std::string& l) { return l.rfind("begin", 0) == 0; }),
+                begin)
+          << how;
+    }
+  }
+}
+
+// Printer Setup chooses while a job runs: the job keeps its own orientation.
+TEST_F(PrinterTest, AChoiceDuringAJobHoldsFromTheNextJob) {
+  printer.Print("one");
+  printer.ChooseOrientation(PrinterOrientation::Landscape);
+  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Portrait);
   printer.EndDoc();
-  printer.Print("later");  // a printout that sets no orientation of its own
-  printer.EndDoc();
-  EXPECT_EQ(device->Lines()[0], "begin landscape 15120x11520");
-  EXPECT_EQ(device->Lines()[3], "begin landscape 15120x11520");
+  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Landscape);
 }
 
 TEST_F(PrinterTest, DeviceFailuresAreThrownWithTheirDescription) {

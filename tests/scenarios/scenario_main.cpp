@@ -154,9 +154,17 @@ int main(int argc, char** argv) {
   ProgramState state;
   // Printouts go to the recording printer, whose log expect-print compares; with --pdf, to
   // PDF files as on a system without a printer, to be looked at.
-  if (pdfFolder)
-    state.Printer.SetDevice(std::make_shared<QtPrinterDevice>(*pdfFolder));
-  else {
+  if (pdfFolder) {
+    // As on a system without a printer; the box that says where the first printout went is
+    // shown only to a script that checks it.
+    auto pdf = std::make_shared<QtPrinterDevice>(*pdfFolder);
+    pdf->UsePdfOutput();
+    bool checksBox = false;
+    for (const auto& line : lines)
+      checksBox = checksBox || line.Source.find("expect-pdf-box") != std::string::npos;
+    if (!checksBox) pdf->SkipWhereBox();
+    state.Printer.SetDevice(pdf);
+  } else {
     auto recording = std::make_shared<RecordingPrinterDevice>();
     recording->SetPaper(paper);
     state.Printer.SetDevice(recording);
@@ -175,6 +183,7 @@ int main(int argc, char** argv) {
   context.CheckPages = checkPages || paper != Paper::Letter;
   context.ComparePrints = paper == Paper::Letter;
   context.ActualPrintsFolder = actualFolder;
+  if (pdfFolder) context.PdfFolder = *pdfFolder;
 
   const test::ScenarioOutcome outcome =
       test::RunScenario(context, lines, test::AllScenarioCommands());

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "output/report_printing.h"
 #include "sheets/printer_log.h"
@@ -47,7 +49,7 @@ TEST_F(CompactSheetPrint, ThreeSheetsOnTwoLandscapePagesTheLastWithTheRuleOnly) 
   EXPECT_EQ(test::CountLines(*device, "page 2 landscape"), 1);
   EXPECT_EQ(test::CountLines(*device, "line 7740,0 7740,11520 w4"), 2);
   EXPECT_EQ(device->Lines().back(), "end");
-  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Landscape);  // and it stays so
+  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Portrait);  // for this job only
   const auto abbott = FindText(*device, "Player Sheet For " + state.PoolPlayers[0].Name, 1);
   const auto baxter = FindText(*device, "Player Sheet For " + state.PoolPlayers[1].Name, 1);
   const auto castillo = FindText(*device, "Player Sheet For " + state.PoolPlayers[2].Name, 2);
@@ -93,6 +95,31 @@ TEST_F(CompactSheetPrint, ColumnsOfTheLeftAndTheRightSheet) {
   const double titleHalf =
       std::nearbyint(device->TextWidth({"Sans Serif", 14, 600}, titles[1].Text) / 2);
   EXPECT_NEAR(titles[1].X, R + W / 4 - titleHalf, 1);
+}
+
+// The right-hand sheet's comment has less room than the left's (its centre lies nearer the
+// middle rule): a comment that fits the left but not the right is printed alike on both, split
+// into the same two lines in one size, each on its line's baseline.
+TEST_F(CompactSheetPrint, BothSheetsOfAPageCarryTheirCommentAlike) {
+  const PrinterFont font{"Sans Serif", 14};
+  std::string comment = "Picks";
+  while (device->TextWidth(font, comment) < 7200) comment += " due";
+  ASSERT_LT(device->TextWidth(font, comment), 7420);
+  ASSERT_LE(comment.size(), 60u);
+  state.PicksheetComment = comment;
+  ASSERT_TRUE(Print(2).Ok);
+  std::vector<test::LoggedText> lines;
+  for (const auto& t : test::LoggedTexts(*device))
+    if (t.Text.starts_with("Picks") || t.Text.starts_with("due")) lines.push_back(t);
+  ASSERT_EQ(lines.size(), 4u);  // two lines on each sheet
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.Size, lines[0].Size) << line.Text;
+    EXPECT_EQ(line.LineSize, 14) << line.Text;
+  }
+  EXPECT_EQ(lines[0].Text, lines[2].Text);
+  EXPECT_EQ(lines[1].Text, lines[3].Text);
+  EXPECT_EQ(lines[0].Y, lines[2].Y);
+  EXPECT_EQ(lines[1].Y - lines[0].Y, 14 * 20 * 1.15);  // a line of the sheet's size apart
 }
 
 TEST_F(CompactSheetPrint, HomeAwayAndAnEmptyPool) {

@@ -101,7 +101,7 @@ TEST_F(NoExcusePrint, StandingsLeftTheSheetRightTheRulesAndTheFooter) {
   EXPECT_EQ(device->Lines().front(), "begin landscape 15120x11520");
   EXPECT_EQ(test::CountLines(*device, "page 2 landscape"), 1);
   EXPECT_EQ(test::CountLines(*device, "line 7740,0 7740,11520 w4"), 2);
-  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Landscape);
+  EXPECT_EQ(printer.Orientation(), PrinterOrientation::Portrait);  // for this job only
 
   const auto title = FindText(*device, "NFL Standings", 1);
   ASSERT_TRUE(title);

@@ -1,7 +1,16 @@
-// The comment as stored and its split into two printed lines.
+// The comment as stored, its split into two printed lines, and how the lines are fitted to
+// their room.
 #include "sheets/pick_sheet_comment.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheets/printer_log.h"
+#include "sheets/sheet_printing.h"
+#include "support/recording_printer.h"
 
 namespace quarvell {
 namespace {
@@ -68,6 +77,30 @@ TEST(CommentForStorage, LineBreaksBecomeBlanksAndTheLimitHolds) {
   EXPECT_EQ(CommentForStorage(""), "");
   // Other control characters are never stored.
   EXPECT_EQ(CommentForStorage("\tDue\tFriday\x01\r\nsharp"), "DueFriday sharp");
+}
+
+// Two lines of one comment, one of them too wide for the room: both are drawn in the size the
+// wider needs, centred, each on the baseline of its line in the sheet's size.
+TEST(FittedComment, TheLinesTakeOneSizeOnTheirLinesBaselines) {
+  auto device = std::make_shared<RecordingPrinterDevice>();
+  Printer printer(device);
+  printer.Font = {"Sans Serif", 14};
+  const std::vector<std::string> lines{"Picks are due by noon on Friday", "Thank you"};
+  const double room = printer.TextWidth(lines[0]) - 100;
+  PrintFittedComment(printer, lines, 5000, room, 3);
+  printer.EndDoc();
+  const auto texts = test::LoggedTexts(*device);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Size, 13.5);
+  EXPECT_EQ(texts[1].Size, 13.5);
+  for (const auto& t : texts) {
+    EXPECT_EQ(t.LineSize, 14);
+    PrinterFont fitted = printer.Font;
+    fitted.Size = t.Size;
+    EXPECT_NEAR(t.X + device->TextWidth(fitted, t.Text) / 2, 5000, 1) << t.Text;
+  }
+  EXPECT_EQ(texts[1].Y - texts[0].Y, 14 * 20 * 1.15);
+  EXPECT_EQ(printer.Font.Size, 14);
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ std::vector<LoggedText> LoggedTexts(const RecordingPrinterDevice& device) {
     const std::size_t fontEnd = line.find('"', space + 2);
     t.Font = line.substr(space + 2, fontEnd - space - 2);
     std::istringstream rest(line.substr(fontEnd + 2));
+    std::string size;
     std::string weight;
-    rest >> t.Size >> weight >> t.Flags;
+    rest >> size >> weight >> t.Flags;
+    t.Size = std::stod(size);
+    const std::size_t slash = size.find('/');
+    t.LineSize = slash == std::string::npos ? t.Size : std::stod(size.substr(slash + 1));
     t.Weight = std::stoi(weight.substr(1));
     const std::size_t open = line.find('"', fontEnd + 1);  // the text's opening quote
     t.Text = line.substr(open + 1, line.size() - open - 2);

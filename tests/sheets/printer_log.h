@@ -15,6 +15,7 @@ struct LoggedText {
   long Y = 0;
   std::string Font;
   double Size = 0;
+  double LineSize = 0;  // the line's size, larger for a text drawn smaller to fit
   int Weight = 0;
   std::string Flags;
   std::string Text;

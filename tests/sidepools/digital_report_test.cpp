@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "output/web_frame.h"
 #include "support/recording_printer.h"
 
@@ -9,7 +14,7 @@ namespace quarvell {
 namespace {
 
 DigitalReport Report(DigitalView view, std::vector<std::string> rows, int week = 7) {
-  return {week, view, std::move(rows)};
+  return {week, view, std::move(rows), {}};
 }
 
 TEST(DigitalReport, TextFileAndClipboard) {
@@ -97,6 +102,42 @@ TEST(DigitalReport, PrintedCopy) {
     const auto headers = PrintedRows(*device, kDigitalHeader);
     EXPECT_EQ(headers[0].Underlined, 1);
     EXPECT_EQ(headers[1].Underlined, 1);
+  }
+}
+
+// "Show Both" on a Letter page: 47 rows fit under the header of the first page. A team whose
+// rows would pass the limit goes whole to the next page; a team longer than a page flows on.
+TEST(DigitalReport, ATeamWithItsPlayersStaysOnOnePage) {
+  struct Case {
+    const char* what;
+    std::vector<int> players;  // of each team in turn
+    int firstOnPage2;          // the team whose row starts page 2
+  };
+  const Case cases[] = {
+      {"the 12th team would be cut after its first player", std::vector<int>(12, 2), 12},
+      {"the 3rd team would be cut before its rule", {20, 20, 6, 1}, 3},
+      {"a team longer than a page", {1, 60}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DigitalReport report = Report(DigitalView::Both, {});
+    for (std::size_t team = 0; team < c.players.size(); ++team) {
+      report.TeamRows.push_back(report.Rows.size());
+      report.Rows.push_back("Team " + std::to_string(team + 1));
+      for (int p = 0; p < c.players[team]; ++p) report.Rows.push_back(" Player");
+      report.Rows.push_back(std::string(61, '-'));
+    }
+    auto device = std::make_shared<RecordingPrinterDevice>();
+    Printer printer(device);
+    PrintDigitalCopy(printer, report);
+    printer.EndDoc();
+    const auto& log = device->Lines();
+    const auto page2 = std::find(log.begin(), log.end(), "page 2 portrait 11520x15120");
+    ASSERT_NE(page2, log.end());
+    ASSERT_GT(log.end() - page2, 2);
+    const std::string expected =
+        c.firstOnPage2 ? "\"Team " + std::to_string(c.firstOnPage2) + "\"" : "\" Player\"";
+    EXPECT_NE(page2[2].find(expected), std::string::npos) << page2[2];  // under the header
   }
 }
 

@@ -78,10 +78,11 @@ void RecordingPrinterDevice::BeginPage(PrinterOrientation orientation) {
 }
 
 void RecordingPrinterDevice::DrawText(double x, double y, const PrinterFont& font,
-                                      std::string_view text) {
+                                      std::string_view text, double lineSize) {
   std::ostringstream line;
   std::ostringstream size;
   size << font.Size;
+  if (lineSize != font.Size) size << "/" << lineSize;
   std::string flags;
   if (font.Italic) flags += 'i';
   if (font.Underline) flags += 'u';

@@ -8,7 +8,9 @@
 // Log lines (numbers in whole twips):
 //   begin portrait 11520x15120            the job opens on its first page
 //   page 2 portrait 11520x15120           a later page
-//   text X,Y "Font" SIZE wWEIGHT FLAGS "text"   FLAGS: i italic, u underline, - none
+//   text X,Y "Font" SIZE wWEIGHT FLAGS "text"   FLAGS: i italic, u underline, - none; SIZE is
+//                                               SIZE/LINE for a text drawn smaller than its
+//                                               line's LINE points, on the line's baseline
 //   line X1,Y1 X2,Y2 wWIDTH
 //   box X1,Y1 X2,Y2 wWIDTH [filled]
 //   picture X1,Y1 X2,Y2 WxH               a picture of W by H pixels scaled into the rectangle
@@ -37,7 +39,8 @@ class RecordingPrinterDevice : public PrinterDevice {
   void SetJobName(std::string_view name) override { jobName_ = name; }
   void BeginDocument(PrinterOrientation orientation) override;
   void BeginPage(PrinterOrientation orientation) override;
-  void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
+  void DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                double lineSize) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
   void DrawPicture(double x1, double y1, double x2, double y2,

@@ -1,5 +1,6 @@
 // Commands about the printer: the runner's printer is a recording one, and its log is
 // compared with expected files or checked with the page checker.
+#include "platform/qt/qt_printer_device.h"
 #include "platform/safe_file.h"
 #include "support/page_checker.h"
 #include "support/recording_printer.h"
@@ -84,6 +85,30 @@ void AddPrintCommands(CommandTable& table) {
                         return StepResult::Ok();
                       };
                     }};
+  table["expect-pdf"] = {
+      1, 1, "expect-pdf \"FILE\"", [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+        const std::string name = a[0].Text;
+        return [&c, name]() -> StepResult {
+          auto* pdf = dynamic_cast<QtPrinterDevice*>(c.State.Printer.Device());
+          if (!pdf || c.PdfFolder.empty())
+            return StepResult::Failed("the runner prints no PDF files (--pdf)");
+          if (pdf->LastPdfFile() != c.PdfFolder / name)
+            return StepResult::Failed(
+                Utf8("the last printout went to \"" + pdf->LastPdfFile().string() + "\""));
+          const auto bytes = ReadWholeFile(c.PdfFolder / name);
+          if (!bytes || !bytes->starts_with("%PDF"))
+            return StepResult::Failed(Utf8("\"" + name + "\" holds no PDF"));
+          return StepResult::Ok();
+        };
+      }};
+  table["expect-pdf-box"] = {2, 2, "expect-pdf-box \"title\" \"text\"",
+                             [](ScenarioContext& c, const auto& a, std::string*) -> Step {
+                               QString text = Utf8(a[1].Text);
+                               text.replace(
+                                   QStringLiteral("{folder}"),
+                                   QString::fromStdString(c.PdfFolder.lexically_normal().string()));
+                               return c.Driver.ExpectBox(Utf8(a[0].Text), text);
+                             }};
   table["expect-print-job"] = {
       1, 1, "expect-print-job \"name\"",
       [](ScenarioContext& c, const auto& a, std::string*) -> Step {

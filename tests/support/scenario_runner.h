@@ -33,6 +33,8 @@ struct ScenarioContext {
   // When set, an expect-print that differs writes the log it saw here, under the expected
   // file's name (for updating expected logs after a deliberate change of a layout).
   std::filesystem::path ActualPrintsFolder{};
+  // With --pdf: the folder the PDF printouts go to.
+  std::filesystem::path PdfFolder{};
 
   std::filesystem::path Expected(const std::string& name) const { return ScenarioFolder / name; }
   std::filesystem::path InProgramFolder(const std::string& name) const {

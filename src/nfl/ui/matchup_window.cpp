@@ -72,7 +72,7 @@ void frmMatchup::cmdPrint_Click() {
                            kMatchupTitle};
   };
   outputs.Printer = [&] {
-    // Landscape before the first copy; the printer stays so afterwards.
+    // Landscape before the first copy, for this job only.
     state_.Printer.SetOrientation(PrinterOrientation::Landscape);
     return PrinterOutput{[&report](Printer& printer, int) { PrintMatchupCopy(printer, report); }};
   };

@@ -42,6 +42,7 @@ frmGraph::frmGraph(ProgramState& state, QWidget* parent) : QDialog(parent), stat
 void frmGraph::CreateControls() {
   const FormBuilder form(this);
   Graph1 = form.Add(new ChartWidget(state_.Printer, this), "Graph1", {90, 90, 9540, 4620});
+  Graph1->JobName = "NFL Graphs";
 
   const Look frameLook{.Points = 9.75, .Bold = true};
   const Look optionLook{.Points = 9.75};

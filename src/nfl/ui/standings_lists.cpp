@@ -84,7 +84,7 @@ void OutputStandingsReport(ProgramState& state, QWidget* parent, const NflStandi
                            boxes.ClipboardTitle};
   };
   outputs.Printer = [&] { return PrinterOutput{PrintCopyOf(NflStandingsPrinterReport(report))}; };
-  outputs.JobName = "NFL Standings";
+  outputs.JobName = StandingsJobName(report.Display);
   outputs.WebPage = [&] {
     return WebPageOutput{NflStandingsWebPage(report), {}, boxes.WebPageTitle};
   };

@@ -17,6 +17,8 @@
 #include <system_error>
 
 #include "platform/paper.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/safe_file.h"
 
@@ -41,6 +43,19 @@ QFont ToQFont(const PrinterFont& font) {
   if (lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono")))
     q.setStyleHint(QFont::TypeWriter);
   return q;
+}
+
+// A PDF file's name before its number: the job's report with "/", "\" and control characters
+// made "_"; "Printout" for a job that names no report (or only "." or "..").
+std::string PdfFileStem(std::string_view jobName) {
+  std::string stem = ReportOfJob(jobName);
+  for (char& c : stem)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) c = '_';
+  const std::size_t first = stem.find_first_not_of(' ');
+  stem =
+      first == std::string::npos ? "" : stem.substr(first, stem.find_last_not_of(' ') - first + 1);
+  if (stem.empty() || stem == "." || stem == "..") return "Printout";
+  return stem;
 }
 
 QPageLayout::Orientation ToQt(PrinterOrientation orientation) {
@@ -93,16 +108,28 @@ double QtPrinterDevice::TextHeight(const PrinterFont& font) const {
   return metrics.height() * 1440.0 / printer_->resolution();
 }
 
+QString PdfPrintoutText(const fs::path& folder, const std::string& fileName) {
+  return QStringLiteral(
+             "There is no printer on this system, so the printout was saved as the PDF "
+             "file\r\n\r\n") +
+         QString::fromStdString(fileName) + QStringLiteral("\r\n\r\nin the folder\r\n\r\n") +
+         QString::fromStdString(folder.string()) +
+         QStringLiteral(
+             "\r\n\r\nEvery printout goes there, each in a file named after its report.");
+}
+
 fs::path QtPrinterDevice::NextPdfFile() const {
+  const std::string stem = PdfFileStem(jobName_);
   for (int n = 1;; ++n) {
-    const fs::path candidate = printoutsFolder_ / ("Printout " + std::to_string(n) + ".pdf");
+    const fs::path candidate = printoutsFolder_ / (stem + " " + std::to_string(n) + ".pdf");
     std::error_code ec;
     if (!fs::exists(candidate, ec)) return candidate;
   }
 }
 
 void QtPrinterDevice::SetJobName(std::string_view name) {
-  printer_->setDocName(ToQString(std::string(name)));
+  jobName_ = name;
+  printer_->setDocName(ToQString(jobName_));
 }
 
 void QtPrinterDevice::BeginDocument(PrinterOrientation orientation) {
@@ -131,13 +158,15 @@ void QtPrinterDevice::BeginPage(PrinterOrientation orientation) {
   if (!printer_->newPage()) throw PrinterError(kPageRefusedText);
 }
 
-void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font, std::string_view text) {
+void QtPrinterDevice::DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                               double lineSize) {
   if (!painter_) throw PrinterError(kPageRefusedText);
-  const QFont qfont = ToQFont(font);
-  const QFontMetricsF metrics(qfont, printer_.get());
-  painter_->setFont(qfont);
+  PrinterFont lineFont = font;
+  lineFont.Size = lineSize;
+  const QFontMetricsF line(ToQFont(lineFont), printer_.get());
+  painter_->setFont(ToQFont(font));
   painter_->setPen(QPen(Qt::black));
-  painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()),
+  painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + line.ascent()),
                      ToQString(std::string(text)));
 }
 
@@ -183,6 +212,17 @@ void QtPrinterDevice::EndDocument() {
   const bool ended = painter_->end();
   painter_.reset();
   if (!ended || printer_->printerState() == QPrinter::Error) throw PrinterError(kPageRefusedText);
+  if (toPdf_ && !toldWhere_) TellWhereItWent();
+}
+
+void QtPrinterDevice::TellWhereItWent() {
+  toldWhere_ = true;
+  const bool hourglass = IsHourglass();
+  SetHourglass(false);
+  ShowMessage(PdfPrintoutText(fs::absolute(printoutsFolder_).lexically_normal(),
+                              lastPdf_.filename().string()),
+              QString::fromLatin1(kPdfPrintoutTitle), MsgIcon::Information);
+  SetHourglass(hourglass);
 }
 
 void QtPrinterDevice::AbortDocument() noexcept {
@@ -216,7 +256,7 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
   auto* device = dynamic_cast<QtPrinterDevice*>(printer.Device());
   if (!device) return false;
   QPrinter& qprinter = device->SystemPrinter();
-  qprinter.setPageOrientation(ToQt(printer.Orientation()));
+  qprinter.setPageOrientation(ToQt(printer.ChosenOrientation()));
   bool accepted = false;
   if (device->PrintsToPdf()) {
     QPageSetupDialog dialog(&qprinter, parent);
@@ -234,9 +274,9 @@ bool ShowPrinterSetup(Printer& printer, QWidget* parent) {
     qprinter.setPrintRange(QPrinter::AllPages);
   }
   if (accepted)
-    printer.SetOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
-                               ? PrinterOrientation::Landscape
-                               : PrinterOrientation::Portrait);
+    printer.ChooseOrientation(qprinter.pageLayout().orientation() == QPageLayout::Landscape
+                                  ? PrinterOrientation::Landscape
+                                  : PrinterOrientation::Portrait);
   return accepted;
 }
 

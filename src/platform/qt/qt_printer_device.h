@@ -1,8 +1,10 @@
 #pragma once
 // The printer of a real run: the system printer (the one chosen in Printer Setup, else the
 // system's default), or, when the system has no printer, a PDF file for each printout in
-// the folder "Printouts" of the program folder ("Printout 1.pdf", "Printout 2.pdf", ...) on
-// the paper of the system's locale. Each job carries the name the printer gives it.
+// the folder "Printouts" of the program folder, on the paper of the system's locale. A PDF file
+// is named after its job's report with the lowest free number ("Pool Standings 1.pdf", "Pool
+// Standings 2.pdf", ...), and the first one of a run tells the user, once, in an information
+// box where it went. Each job carries the name the printer gives it.
 
 #include <QString>
 #include <filesystem>
@@ -18,6 +20,10 @@ class QWidget;
 namespace quarvell {
 
 inline constexpr const char* kPrintoutsFolder = "Printouts";
+inline constexpr const char* kPdfPrintoutTitle = "Printout Saved As A File";
+
+// The text of the box that tells where the first PDF printout of a run went.
+QString PdfPrintoutText(const std::filesystem::path& folder, const std::string& fileName);
 
 class QtPrinterDevice : public PrinterDevice {
  public:
@@ -27,6 +33,9 @@ class QtPrinterDevice : public PrinterDevice {
 
   // Forces PDF output even when the system has printers (tests).
   void UsePdfOutput();
+  // Counts the box of the first PDF printout as shown (the scenario runner's scripts that do
+  // not check it).
+  void SkipWhereBox() { toldWhere_ = true; }
   bool PrintsToPdf() const { return toPdf_; }
   // The PDF file of the last printout, when printing to PDF.
   const std::filesystem::path& LastPdfFile() const { return lastPdf_; }
@@ -40,7 +49,8 @@ class QtPrinterDevice : public PrinterDevice {
   void SetJobName(std::string_view name) override;
   void BeginDocument(PrinterOrientation orientation) override;
   void BeginPage(PrinterOrientation orientation) override;
-  void DrawText(double x, double y, const PrinterFont& font, std::string_view text) override;
+  void DrawText(double x, double y, const PrinterFont& font, std::string_view text,
+                double lineSize) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void DrawBox(double x1, double y1, double x2, double y2, int width, bool filled) override;
   void DrawPicture(double x1, double y1, double x2, double y2,
@@ -52,9 +62,12 @@ class QtPrinterDevice : public PrinterDevice {
   void ApplyOrientation(PrinterOrientation orientation) const;
   double ToDevice(double twips) const;
   std::filesystem::path NextPdfFile() const;
+  void TellWhereItWent();
 
   std::filesystem::path printoutsFolder_;
   std::filesystem::path lastPdf_;
+  std::string jobName_;
+  bool toldWhere_ = false;  // the box of the first PDF printout was shown
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   bool toPdf_ = false;
@@ -62,8 +75,8 @@ class QtPrinterDevice : public PrinterDevice {
 
 // Options > Printer Setup: the printer dialog of the system on the program's printer (its
 // confirm button reads "OK": it chooses the printer and prints nothing); with no system
-// printer, the page setup of the PDF printouts. The orientation chosen there becomes
-// the printer's. Returns false when cancelled.
+// printer, the page setup of the PDF printouts. The orientation chosen there is the one every
+// later job starts in. Returns false when cancelled.
 bool ShowPrinterSetup(Printer& printer, QWidget* parent);
 
 // Tests and the scenario runner may replace the dialog with a handler of their own, given the

@@ -50,6 +50,7 @@ frmPGraph::frmPGraph(ProgramState& state, QWidget* parent)
 void frmPGraph::CreateControls() {
   const FormBuilder form(this);
   Graph1 = form.Add(new ChartWidget(state_.Printer, this), "Graph1", {90, 90, 9540, 4620});
+  Graph1->JobName = "Player Graph";
   Graph1->ChartTitle("Player Graph");
   Graph1->BottomTitle = "Week Number";
   Graph1->KeyText = {"Player", "Pool"};

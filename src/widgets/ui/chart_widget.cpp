@@ -288,7 +288,7 @@ void ChartWidget::Paint(QPainter& painter, const QRectF& area) const {
 
 bool ChartWidget::Print() {
   const QSize logical = DrawingSize();
-  printer_.JobName = PrintJobName(shown_.ChartTitle().empty() ? "Chart" : shown_.ChartTitle());
+  printer_.JobName = PrintJobName(JobName.empty() ? "Chart" : JobName);
   const PrintOutcome outcome = PrintCopies(printer_, 1, [&](Printer& printer, int) {
     // Across the printable width, or less when the page is too short for that.
     double width = printer.ScaleWidth();

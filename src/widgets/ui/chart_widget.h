@@ -38,6 +38,8 @@ class ChartWidget : public QWidget, public ChartData {
 
   // Where kChartBitmap writes.
   std::filesystem::path BitmapFile;
+  // The report's name on the print job ("Quarvell - " and it); "Chart" when empty.
+  std::string JobName;
 
   // What the chart shows: the data as it stood at the last draw.
   const ChartData& Shown() const { return shown_; }

@@ -177,7 +177,7 @@ TEST_F(ThisWeekWindow, MatchupPrintsInLandscapeAndWritesItsFiles) {
   EXPECT_NE(folder.Read("Atl@Dal.txt").find(" ________\r\n"), std::string::npos);
   EXPECT_NE(folder.Read("Atl@Dal.htm").find("This Weeks Matchups</FONT>"), std::string::npos);
   EXPECT_EQ(device->Lines().front(), "begin landscape 15120x11520");
-  EXPECT_EQ(state.Printer.Orientation(), PrinterOrientation::Landscape);
+  EXPECT_EQ(state.Printer.Orientation(), PrinterOrientation::Portrait);  // for its job only
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Printouts on a machine without a printer: PDF files in "Printouts".
+// Printouts on a machine without a printer: PDF files in "Printouts", each named after its
+// report, and one box a run that says where they go.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -6,8 +7,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "output/report_printing.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/qt_printer_device.h"
 #include "support/temp_folder.h"
 #include "widgets/ui/chart_widget.h"
@@ -55,16 +59,70 @@ class PdfPrintout : public ::testing::Test {
     device = std::make_shared<QtPrinterDevice>(folder.path() / kPrintoutsFolder);
     device->UsePdfOutput();
     printer.SetDevice(device);
+    previousHandler = SetMessageHandler([this](const MessageRequest& box) {
+      boxes.push_back(box);
+      return MsgResult::OK;
+    });
   }
+  void TearDown() override { SetMessageHandler(previousHandler); }
+
+  // Prints the three-line report as the report named `report`.
+  bool PrintAs(const std::string& report) {
+    printer.JobName = PrintJobName(report);
+    return PrintCopies(printer, 1, PrintCopyOf(ThreeLineReport())).Ok;
+  }
+
   test::TempFolder folder;
   std::shared_ptr<QtPrinterDevice> device;
   Printer printer;
+  std::vector<MessageRequest> boxes;
+  MessageHandler previousHandler;
 };
+
+TEST_F(PdfPrintout, EachFileIsNamedAfterItsReportWithTheLowestFreeNumber) {
+  const fs::path out = folder / "Printouts";
+  const std::pair<const char*, const char*> cases[] = {
+      {"Pool Standings", "Pool Standings 1.pdf"},
+      {"Pool Standings", "Pool Standings 2.pdf"},
+      {"Who's Hot Who's Not", "Who's Hot Who's Not 1.pdf"},
+      {"Favorite/Underdog", "Favorite_Underdog 1.pdf"},
+      {"", "Printout 1.pdf"},
+      {"..", "Printout 2.pdf"},
+  };
+  for (const auto& [report, file] : cases) {
+    ASSERT_TRUE(PrintAs(report)) << report;
+    EXPECT_EQ(device->LastPdfFile(), out / file);
+    EXPECT_TRUE(fs::exists(out / file)) << file;
+  }
+  fs::remove(out / "Pool Standings 1.pdf");
+  ASSERT_TRUE(PrintAs("Pool Standings"));
+  EXPECT_EQ(device->LastPdfFile(), out / "Pool Standings 1.pdf");
+}
+
+// The first printout of a run that goes to a file says where it went, once; a job that failed
+// went nowhere and says nothing.
+TEST_F(PdfPrintout, TheFirstFileOfARunIsToldInOneBox) {
+  fs::create_directory(folder / "Printouts");
+  fs::permissions(folder / "Printouts", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(PrintAs("Pool Room"));
+  EXPECT_TRUE(boxes.empty());
+  fs::permissions(folder / "Printouts", fs::perms::owner_all);
+  ASSERT_TRUE(PrintAs("Pool Room"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Title, QString::fromLatin1(kPdfPrintoutTitle));
+  EXPECT_EQ(boxes[0].Icon, MsgIcon::Information);
+  const QString text = boxes[0].Text;
+  EXPECT_TRUE(text.contains(QStringLiteral("\nPool Room 1.pdf\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromStdString((folder / "Printouts").string())))
+      << text.toStdString();
+  ASSERT_TRUE(PrintAs("Pool Standings"));
+  EXPECT_EQ(boxes.size(), 1u);
+}
 
 TEST_F(PdfPrintout, TwoCopiesGiveATwoPagePdfHoldingTheLines) {
   ASSERT_TRUE(PrintCopies(printer, 2, PrintCopyOf(ThreeLineReport())).Ok);
   const fs::path pdf = device->LastPdfFile();
-  EXPECT_EQ(pdf, folder / "Printouts" / "Printout 1.pdf");
+  EXPECT_EQ(pdf, folder / "Printouts" / "Printout 1.pdf");  // a job that names no report
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_NE(CommandOutput("pdfinfo " + Quoted(pdf)).find("Pages:           2"), std::string::npos);
   for (int page : {1, 2}) {
