@@ -27,11 +27,14 @@ std::vector<X11KeyEvent> HeldKey(int key, X11Repeat repeat, quint64 from, int he
 namespace {
 
 // What has the keyboard: the popup, else the focused control of the modal or active window,
-// else that window.
+// else that window. An active window that was hidden has handed the keyboard to the window
+// under it, as the window manager does (the offscreen platform keeps it active).
 QWidget* KeyboardTarget() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
   QWidget* window = QApplication::activeModalWidget();
   if (!window) window = QApplication::activeWindow();
+  while (window && !window->isVisible())
+    window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
   if (!window) return nullptr;
   QWidget* focus = window->focusWidget();
   return focus ? focus : window;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -109,6 +110,33 @@ bool FirstReceiver(QWidget* widget) {
   return widget == (focus ? focus : widget->window());
 }
 
+// The window that `closed` was opened over: its nearest shown owner, else the modal window
+// still open.
+QWidget* OpenedOver(const QWidget* closed) {
+  for (QWidget* owner = closed->parentWidget(); owner; owner = owner->parentWidget())
+    if (owner->window()->isVisible()) return owner->window();
+  return QApplication::activeModalWidget();
+}
+
+// A window that closed leaves the keyboard to the window it was opened over, once the window
+// system has dealt with the closing: the window manager may otherwise leave no window active.
+// Nothing is done while another window has the keyboard (a box the closed window's owner
+// opened, a window hidden behind its own box).
+void GiveBackTheKeyboard(const QWidget* closed) {
+  const Qt::WindowType type = closed->windowType();
+  if (type != Qt::Window && type != Qt::Dialog) return;
+  QPointer<QWidget> over = OpenedOver(closed);
+  if (!over) return;
+  QTimer::singleShot(0, over, [over] {
+    if (!over || !over->isVisible() || QApplication::activePopupWidget()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != over) return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != over && active->isVisible()) return;
+    over->activateWindow();
+  });
+}
+
 class KeyboardConventions : public QObject {
  public:
   using QObject::QObject;
@@ -124,6 +152,9 @@ class KeyboardConventions : public QObject {
     switch (event->type()) {
       case QEvent::Show:
         if (widget->isWindow()) SetOptionGroupTabStops(widget);
+        return false;
+      case QEvent::Hide:
+        if (widget->isWindow()) GiveBackTheKeyboard(widget);
         return false;
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:

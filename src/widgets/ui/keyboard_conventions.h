@@ -15,6 +15,8 @@
 //   box or a window goes no further; either is taken again only once the key was released
 //   (KeyPresses tells repeats from presses however the system reports them). Other held keys
 //   repeat (arrows step, Backspace deletes).
+// - A window that closes gives the keyboard back to the window it was opened over, which is
+//   activated (the window manager may leave no window active otherwise).
 
 #include <vector>
 

@@ -5,12 +5,14 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/qt/message_box.h"
 #include "support/x11_keyboard.h"
 
 namespace quarvell {
@@ -127,9 +129,12 @@ TEST(OnePressOneClick, EscapeHeldClosesOneWindow) {
   for (X11Repeat repeat : kRepeats) {
     SCOPED_TRACE(Describe(repeat));
     TwoButtons w;
-    QTimer::singleShot(0, [&] { SendX11Keys(HeldKey(Qt::Key_Escape, repeat, 1000, 2000)); });
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(w.opened && QTest::qWaitForWindowActive(w.opened));
+      SendX11Keys(HeldKey(Qt::Key_Escape, repeat, 1000, 2000));
+    });
     w.open->click();  // returns when the second window closed
-    QTest::qWait(50);
+    EXPECT_FALSE(w.opened && w.opened->isVisible());
     EXPECT_TRUE(w.window.isVisible());
   }
 }
@@ -144,6 +149,53 @@ TEST(OnePressOneClick, OtherKeysRepeat) {
     w.Hold(w.box, HeldKey(Qt::Key_Backspace, repeat, 1000, 600));
     EXPECT_LT(w.box->text().size(), 35);
   }
+}
+
+// A window manager that, as openbox now and then does, leaves no window active when a window
+// closes.
+class ForgetfulWindowManager : public QObject {
+ public:
+  explicit ForgetfulWindowManager(QWidget* closing) : closing_(closing) {
+    qApp->installEventFilter(this);
+  }
+  ~ForgetfulWindowManager() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == closing_ && event->type() == QEvent::Hide)
+      QApplication::setActiveWindow(nullptr);
+    return false;
+  }
+
+ private:
+  QObject* closing_;
+};
+
+// A window closed through its "save changes?" box answered No gives the keyboard back to the
+// window it was opened over, even when the window manager activates none.
+TEST(FocusAfterAWindowCloses, TheWindowItWasOpenedOverTakesTheKeyboard) {
+  TwoButtons w;
+  w.box->setFocus();
+  QDialog editor(&w.window);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &editor);
+  QObject::connect(cancel, &QPushButton::clicked, [&] {
+    if (ShowMessage(QStringLiteral("Save changes?"), QStringLiteral("Editor"), MsgIcon::Question,
+                    MsgButtons::YesNoCancel) == MsgResult::No)
+      editor.reject();
+  });
+  ForgetfulWindowManager manager(&editor);
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QTimer::singleShot(0, [] {
+      // The box: No.
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      box->button(QMessageBox::No)->click();
+    });
+    cancel->click();
+  });
+  editor.exec();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window, 1000));
+  EXPECT_EQ(QApplication::activeWindow(), &w.window);
+  EXPECT_TRUE(w.box->hasFocus());
 }
 
 }  // namespace
