@@ -256,7 +256,8 @@ QString WindowDriver::ShowInput(const InputRequest& request) {
   loop.exec();
   inputLoop_ = nullptr;
   input_.reset();
-  return inputAnswer_;
+  // The box takes no more than its limit.
+  return request.MaxLength > 0 ? inputAnswer_.left(request.MaxLength) : inputAnswer_;
 }
 
 QWidget* WindowDriver::ActiveWindow() const {
