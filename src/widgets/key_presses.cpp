@@ -5,9 +5,14 @@ namespace quarvell {
 KeyPresses::Kind KeyPresses::Press(int key, std::uint64_t time, bool flaggedRepeat) {
   KeyState& state = keys_[key];
   const bool pairedWithRelease = time != 0 && state.ReleasedAt == time;
-  const bool repeat = flaggedRepeat || state.Down || pairedWithRelease;
+  // A held key repeats well within a second; a press that long after the last one of a key
+  // still down follows a release that went elsewhere (to no window, while one closed).
+  const bool releaseLost = time != 0 && state.PressedAt != 0 && time > state.PressedAt &&
+                           time - state.PressedAt > kLongestRepeatGapMs;
+  const bool repeat = flaggedRepeat || (state.Down && !releaseLost) || pairedWithRelease;
   state.Down = true;
   state.ReleasedAt = 0;
+  state.PressedAt = time;
   if (repeat) return Kind::Repeat;
   state.Spent = false;
   return Kind::NewPress;

@@ -14,6 +14,10 @@ class KeyPresses {
  public:
   enum class Kind { NewPress, Repeat };
 
+  // The longest time between two presses of a held key (the delay before the first repeat);
+  // a key still down pressed again later lost its release.
+  static constexpr std::uint64_t kLongestRepeatGapMs = 1000;
+
   // A press of `key` at `time` (the system's milliseconds; 0 when it gave none, and then no
   // release and press are taken for a pair). `flaggedRepeat`: the event said it was a repeat.
   Kind Press(int key, std::uint64_t time, bool flaggedRepeat);
@@ -35,6 +39,7 @@ class KeyPresses {
     bool Down = false;
     bool Spent = false;
     std::uint64_t ReleasedAt = 0;  // the last release's time, 0 for none
+    std::uint64_t PressedAt = 0;   // the last press's time, 0 for none
   };
   std::map<int, KeyState> keys_;
 };
