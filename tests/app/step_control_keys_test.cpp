@@ -7,20 +7,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
-#include "app/registered_windows.h"
-#include "data/program_state.h"
-#include "output/ui/analyst_destination_window.h"
+#include "app/window_key_walk.h"
 #include "output/ui/output_destination_window.h"
 #include "platform/qt/spin_button.h"
-#include "support/program_files.h"
-#include "support/temp_folder.h"
 #include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -29,7 +24,6 @@ namespace {
 using test::Step;
 using test::StepResult;
 using test::WindowDriver;
-namespace fs = std::filesystem;
 
 bool Usable(const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
 
@@ -182,52 +176,28 @@ class StepWalk {
   bool done_ = false;
 };
 
-class StepControlKeys : public ::testing::Test {
+class StepControlKeys : public test::WindowKeyWalk {
  protected:
-  StepControlKeys() {
-    for (const auto& entry : fs::directory_iterator(fs::path(QUARVELL_SOURCE_DIR) /
-                                                    "tests/scenarios/fixtures/full_season"))
-      if (!entry.path().filename().string().starts_with("."))
-        fs::copy_file(entry.path(), folder / entry.path().filename().string());
-    RegisterWindows(openers);
-  }
+  StepControlKeys() : WindowKeyWalk("full_season") {}
 
   // Opens the window, takes the `before` steps, walks the spinners and copies bars of the
   // window then active, closes that and answers what it asks, then takes the `after` steps;
   // returns how many it walked.
   int Walk(std::function<void()> open, std::vector<Step> before = {},
            std::vector<Step> after = {}) {
-    test::LoadProgramFiles(state, folder.path(), 16777216);
+    Load();  // each window starts from the whole fixture
     int walked = 0;
-    std::vector<Step> steps = {driver.Act(std::move(open))};
-    steps.insert(steps.end(), before.begin(), before.end());
     auto walk = std::make_shared<StepWalk>(driver, &walked);
-    steps.push_back([walk] { return (*walk)(); });
-    steps.push_back(driver.Close());
-    steps.push_back(NoIfAsked());
-    steps.insert(steps.end(), after.begin(), after.end());
-    const auto run = driver.Run(steps);
-    EXPECT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
+    std::vector<Step> closing = {driver.Close(), NoIfAsked()};
+    closing.insert(closing.end(), after.begin(), after.end());
+    RunWalk(
+        std::move(open), before, [walk] { return (*walk)(); }, closing);
     return walked;
   }
   int WalkWindow(std::string_view name, std::vector<Step> before = {},
                  std::vector<Step> after = {}) {
-    return Walk([this, name] { context.Open(name, nullptr, false); }, std::move(before),
-                std::move(after));
+    return Walk(Opening(name), std::move(before), std::move(after));
   }
-
-  // Answers the question a window may ask when it closes.
-  Step NoIfAsked() {
-    return WindowDriver::Do([this] {
-      if (driver.PendingBox()) driver.Answer(MsgResult::No)();
-    });
-  }
-
-  test::TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
 };
 
 // Every registered window as it opens: the count of spinners and copies bars walked.
