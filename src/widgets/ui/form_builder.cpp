@@ -196,4 +196,12 @@ SpinButton* FormBuilder::Spin(const QString& name, const TwipsRect& where) const
   return Add(new SpinButton(parent_), name, where);
 }
 
+void CaptionOnFrameLine(QGroupBox* frame) {
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(dark); margin-top: %1px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 8px; padding: 0 2px; }")
+          .arg(frame->fontMetrics().height() / 2));
+}
+
 }  // namespace quarvell

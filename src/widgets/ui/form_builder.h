@@ -114,4 +114,8 @@ class FormBuilder {
   QWidget* parent_;
 };
 
+// Draws the frame's line through the middle of its caption, which stands on the line, as
+// the old frames did: a heading placed just under the caption stays clear of the line.
+void CaptionOnFrameLine(QGroupBox* frame);
+
 }  // namespace quarvell
