@@ -220,8 +220,8 @@ int LineLeft(const QAbstractItemView* list) {
          list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
 }
 
-// The column heads of the points and matchup windows stand over their columns: each caption
-// starts where its list's lines start, in a face of the same pitch.
+// The column heads of the points, matchup and statpak windows stand over their columns: each
+// caption starts where its list's lines start, in a face of the same pitch.
 TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
   Load("full_season");
   const auto expectOver = [](const QWidget* window, const char* frameName, const char* listName) {
@@ -242,7 +242,12 @@ TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
        driver.Close(), driver.Act([this] { context.Open(windows::frmThisWeek, nullptr, false); }),
        driver.Click("OpGame(0)"), driver.Click("cmdView"),
        WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "Frame1", "List1"); }),
-       driver.Close(), driver.Close()});
+       driver.Close(), driver.Close(),
+       driver.Act([this] { context.Open(windows::frmStats, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close(), driver.Act([this] { context.Open(windows::frmPoolStat, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close()});
   EXPECT_TRUE(result.Ok) << result.Message.toStdString();
 }
 

@@ -118,4 +118,8 @@ class FormBuilder {
 // the old frames did: a heading placed just under the caption stays clear of the line.
 void CaptionOnFrameLine(QGroupBox* frame);
 
+// Moves a frame's caption right to where its list's lines start, so that a caption that heads
+// the list's columns, drawn in the list's face, stands over them.
+void AlignCaptionOverList(QGroupBox* frame, const QWidget* list);
+
 }  // namespace quarvell
