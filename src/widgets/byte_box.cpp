@@ -72,4 +72,27 @@ int BoxNumber(std::string_view text) {
 
 int ScoreOfText(std::string_view text) { return std::min(99, BoxNumber(text)); }
 
+BoxText LeaveOutBlanksAroundPaste(std::string_view before, std::string after, int caret) {
+  caret = std::clamp(caret, 0, static_cast<int>(after.size()));
+  // What was put in ends at the caret. Into a box with nothing selected it is the length the
+  // text grew by; over a selection it starts where the old and new texts part.
+  const auto end = static_cast<std::size_t>(caret);
+  const std::size_t grown = after.size() > before.size() ? after.size() - before.size() : 0;
+  std::size_t from = end >= grown ? end - grown : 0;
+  const bool inserted = grown > 0 && end >= grown && after.compare(0, from, before, 0, from) == 0 &&
+                        after.compare(end, std::string::npos, before, from) == 0;
+  if (!inserted) {
+    from = 0;
+    while (from < end && from < before.size() && before[from] == after[from]) ++from;
+  }
+  const int start = static_cast<int>(from);
+  const std::string put = after.substr(from, static_cast<std::size_t>(caret - start));
+  if (put.size() < 2) return {std::move(after), caret};
+  const std::size_t first = put.find_first_not_of(' ');
+  if (first == std::string::npos) return {std::move(after), caret};  // no number: blanks only
+  const std::string trimmed = put.substr(first, put.find_last_not_of(' ') - first + 1);
+  after.replace(from, put.size(), trimmed);
+  return {std::move(after), start + static_cast<int>(trimmed.size())};
+}
+
 }  // namespace quarvell

@@ -48,6 +48,12 @@ BoxText SettleBoxText(const ByteBoxRule& rule, std::string text, int caret);
 // box keeps its text), else the rewritten text.
 std::optional<BoxText> ChangeBoxText(const ByteBoxRule& rule, std::string_view newText, int caret);
 
+// A paste (more than one character put in at once, ending at `caret`) with blanks around it
+// leaves them out before the box's rule sees it: " 7.5 " pasted is "7.5". `before` is the
+// box's text before the change, `after` the text the change gives. A typed key (one
+// character), a paste of blanks only and any other change stay as they are.
+BoxText LeaveOutBlanksAroundPaste(std::string_view before, std::string after, int caret);
+
 // The text a box shows when the program puts `text` into it: what the rule leaves of it when
 // the rule takes it, else the text as it is (the box's filter keeps a text it cannot give).
 std::string ShownBoxText(const ByteBoxRule& rule, const std::string& text);

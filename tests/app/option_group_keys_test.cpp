@@ -8,20 +8,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 
-#include "app/registered_windows.h"
-#include "data/program_state.h"
+#include "app/window_key_walk.h"
 #include "output/ui/analyst_destination_window.h"
 #include "output/ui/output_destination_window.h"
-#include "support/program_files.h"
-#include "support/temp_folder.h"
 #include "support/window_driver.h"
 #include "widgets/ui/keyboard_conventions.h"
-#include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -30,7 +25,6 @@ namespace {
 using test::Step;
 using test::StepResult;
 using test::WindowDriver;
-namespace fs = std::filesystem;
 
 using Group = std::vector<QPointer<QAbstractButton>>;
 
@@ -185,51 +179,24 @@ class GroupWalk {
   int clicks_ = 0;
 };
 
-class OptionGroupKeys : public ::testing::Test {
+class OptionGroupKeys : public test::WindowKeyWalk {
  protected:
-  OptionGroupKeys() {
-    for (const auto& entry : fs::directory_iterator(fs::path(QUARVELL_SOURCE_DIR) /
-                                                    "tests/scenarios/fixtures/standings"))
-      if (!entry.path().filename().string().starts_with("."))
-        fs::copy_file(entry.path(), folder / entry.path().filename().string());
-    test::LoadProgramFiles(state, folder.path(), 16777216);
-    RegisterWindows(openers);
-  }
+  OptionGroupKeys() : WindowKeyWalk("standings") { Load(); }
 
   // Opens the window, walks its groups, then closes it with `closing` (its Cancel, and
   // whatever that asks).
   void Walk(std::function<void()> open, std::vector<Step> closing, int groups,
             std::vector<Step> before = {}) {
     int walked = 0;
-    std::vector<Step> steps = {driver.Act(std::move(open))};
-    steps.insert(steps.end(), before.begin(), before.end());
-    steps.push_back(GroupStep(&walked));
-    steps.insert(steps.end(), closing.begin(), closing.end());
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
+    auto walk = std::make_shared<GroupWalk>(driver, &walked);
+    RunWalk(
+        std::move(open), before, [walk] { return (*walk)(); }, closing);
     EXPECT_EQ(walked, groups);
-  }
-  Step GroupStep(int* walked) {
-    auto walk = std::make_shared<GroupWalk>(driver, walked);
-    return [walk] { return (*walk)(); };
   }
   void WalkWindow(std::string_view name, std::vector<Step> closing, int groups,
                   std::vector<Step> before = {}) {
-    Walk([this, name] { context.Open(name, nullptr, false); }, std::move(closing), groups,
-         std::move(before));
+    Walk(Opening(name), std::move(closing), groups, std::move(before));
   }
-  // Answers the question a window may ask when it closes.
-  Step NoIfAsked() {
-    return WindowDriver::Do([this] {
-      if (driver.PendingBox()) driver.Answer(MsgResult::No)();
-    });
-  }
-
-  test::TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
 };
 
 TEST_F(OptionGroupKeys, PicksEntryRows) {

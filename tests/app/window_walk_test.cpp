@@ -220,8 +220,8 @@ int LineLeft(const QAbstractItemView* list) {
          list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
 }
 
-// The column heads of the points and matchup windows stand over their columns: each caption
-// starts where its list's lines start, in a face of the same pitch.
+// The column heads of the points, matchup and statpak windows stand over their columns: each
+// caption starts where its list's lines start, in a face of the same pitch.
 TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
   Load("full_season");
   const auto expectOver = [](const QWidget* window, const char* frameName, const char* listName) {
@@ -242,44 +242,53 @@ TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
        driver.Close(), driver.Act([this] { context.Open(windows::frmThisWeek, nullptr, false); }),
        driver.Click("OpGame(0)"), driver.Click("cmdView"),
        WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "Frame1", "List1"); }),
-       driver.Close(), driver.Close()});
+       driver.Close(), driver.Close(),
+       driver.Act([this] { context.Open(windows::frmStats, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close(), driver.Act([this] { context.Open(windows::frmPoolStat, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close()});
   EXPECT_TRUE(result.Ok) << result.Message.toStdString();
 }
 
-// In the pool room's panels the frame's top line runs above the "TB Avg" headings, not
-// through them: the first row of the frame's picture that is one line across lies above each.
-TEST_F(WindowWalk, PoolRoomHeadingsStandClearOfTheFrameLine) {
+// The first row of a frame's picture that is one line across its right quarter, where nothing
+// else is drawn near the top: the frame's top line; -1 when none is.
+int FrameLineRow(QGroupBox* frame) {
+  const QImage picture = frame->grab().toImage();
+  const int window = frame->palette().color(QPalette::Window).lightness();
+  const auto dark = [&](int x, int y) {
+    const QColor c = picture.pixelColor(x, y);
+    return c.alpha() > 128 && c.lightness() < window - 15;
+  };
+  const int from = frame->width() * 3 / 4, to = frame->width() - 6;
+  for (int y = 0; y < picture.height(); ++y) {
+    int drawn = 0;
+    for (int x = from; x < to; ++x) drawn += dark(x, y);
+    if (drawn > (to - from) * 9 / 10) return y;
+  }
+  return -1;
+}
+
+// Headings placed just under a frame's caption stand clear of its top line: the pool room's
+// "TB Avg" headings and Pool Options' "FIRST TIEBREAKER".
+TEST_F(WindowWalk, HeadingsUnderAFrameCaptionStandClearOfItsLine) {
   Load("full_season");
-  const auto result =
-      driver.Run({driver.Act([this] { context.Open(windows::frmPoolRoom, nullptr, false); }),
-                  WindowDriver::Do([&] {
-                    QWidget* window = driver.ActiveWindow();
-                    for (int i = 0; i < 3; ++i) {
-                      const QString name = QStringLiteral("Label1(%1)").arg(i);
-                      const auto* heading = window->findChild<QLabel*>(name);
-                      ASSERT_NE(heading, nullptr);
-                      auto* frame = qobject_cast<QGroupBox*>(heading->parentWidget());
-                      const QImage picture = frame->grab().toImage();
-                      // The frame's top line: the first row drawn darker than the window across the
-                      // frame's right quarter, where nothing else is drawn near the top.
-                      const int window = frame->palette().color(QPalette::Window).lightness();
-                      const auto dark = [&](int x, int y) {
-                        const QColor c = picture.pixelColor(x, y);
-                        return c.alpha() > 128 && c.lightness() < window - 15;
-                      };
-                      int line = -1;
-                      for (int y = 0; y < picture.height() && line < 0; ++y) {
-                        int drawn = 0;
-                        const int from = frame->width() * 3 / 4, to = frame->width() - 6;
-                        for (int x = from; x < to; ++x) drawn += dark(x, y);
-                        if (drawn > (to - from) * 9 / 10) line = y;
-                      }
-                      EXPECT_GE(line, 0) << name.toStdString();
-                      EXPECT_LT(line, heading->y())
-                          << name.toStdString() << ": the line runs through it";
-                    }
-                  }),
-                  driver.Close()});
+  const auto expectBelowLine = [](QWidget* window, const QString& name) {
+    const auto* heading = window->findChild<QLabel*>(name);
+    ASSERT_NE(heading, nullptr) << name.toStdString();
+    const int line = FrameLineRow(qobject_cast<QGroupBox*>(heading->parentWidget()));
+    EXPECT_GE(line, 0) << name.toStdString();
+    EXPECT_LT(line, heading->y()) << name.toStdString() << ": the line runs through it";
+  };
+  const auto result = driver.Run(
+      {driver.Act([this] { context.Open(windows::frmPoolRoom, nullptr, false); }),
+       WindowDriver::Do([&] {
+         for (int i = 0; i < 3; ++i)
+           expectBelowLine(driver.ActiveWindow(), QStringLiteral("Label1(%1)").arg(i));
+       }),
+       driver.Close(), driver.Act([this] { context.Open(windows::frmOptions, nullptr, false); }),
+       WindowDriver::Do([&] { expectBelowLine(driver.ActiveWindow(), "lblFirst"); }),
+       driver.Click("cmdCancel")});
   EXPECT_TRUE(result.Ok) << result.Message.toStdString();
 }
 

@@ -256,7 +256,8 @@ QString WindowDriver::ShowInput(const InputRequest& request) {
   loop.exec();
   inputLoop_ = nullptr;
   input_.reset();
-  return inputAnswer_;
+  // The box takes no more than its limit.
+  return request.MaxLength > 0 ? inputAnswer_.left(request.MaxLength) : inputAnswer_;
 }
 
 QWidget* WindowDriver::ActiveWindow() const {
@@ -696,6 +697,21 @@ Step WindowDriver::Hold(QString name, bool up, int ms) {
       });
     return StepResult::Ok();
   };
+}
+
+Step WindowDriver::HoldKey(QString name, int key, X11Repeat repeat, int ms) {
+  return OnControl(name, true, [this, key, repeat, ms](QWidget* control) {
+    PostTo(control, [](QWidget* target) { target->setFocus(Qt::TabFocusReason); });
+    const QString text = key == Qt::Key_Return  ? QStringLiteral("\r")
+                         : key == Qt::Key_Space ? QStringLiteral(" ")
+                                                : QString();
+    // Times as the server gives them: after the time of any key the driver sent before.
+    static quint64 clock = 100000;
+    for (const X11KeyEvent& e : HeldKey(key, repeat, clock, ms, {}, text))
+      Post([e] { SendX11Key(e); });
+    clock += static_cast<quint64>(ms) + 1000;
+    return StepResult::Ok();
+  });
 }
 
 Step WindowDriver::Close() {

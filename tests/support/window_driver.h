@@ -20,6 +20,7 @@
 #include "platform/qt/help.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
+#include "support/x11_keyboard.h"
 
 class QAction;
 class QEventLoop;
@@ -123,6 +124,10 @@ class WindowDriver {
   // Presses one arrow of a spin button with the mouse, waits `ms` milliseconds with the event
   // loop running (boxes opened meanwhile stay open for the next steps) and releases it.
   Step Hold(QString name, bool up, int ms);
+  // Gives the control the focus and holds a key on it `ms` milliseconds as an X server reports
+  // it (x11_keyboard.h): each event goes to what has the keyboard when it arrives; boxes
+  // opened meanwhile stay open for the next steps.
+  Step HoldKey(QString name, int key, X11Repeat repeat, int ms);
   Step Close();
   // Steps answering boxes and the folder dialog.
   Step ExpectBox(QString title, QString text);

@@ -23,6 +23,28 @@ TEST(ByteBox, TakesOnlyWhatFitsTheField) {
 }
 
 // A change that overfills a box keeps the first characters it put in: those before the caret.
+TEST(ByteBox, BlanksAroundAPasteAreLeftOut) {
+  const struct {
+    const char* Before;
+    const char* After;
+    int Caret;
+    BoxText Expected;
+  } cases[] = {
+      {"", " 7.5 ", 5, {"7.5", 3}},     // into an empty box
+      {"1", "1 2 ", 4, {"12", 2}},      // after the text
+      {"5", "5 5", 2, {"55", 1}},       // before it: the text after the caret stays
+      {"12", " 7 ", 3, {"7", 1}},       // over the whole text, selected
+      {"123", "1 9 3", 4, {"193", 2}},  // over a selected middle
+      {"7", "7 ", 2, {"7 ", 2}},        // a typed blank is a key: the rule refuses it
+      {"", "   ", 3, {"   ", 3}},       // blanks only: no number, the rule refuses them
+      {"3.5", "3.5", 3, {"3.5", 3}},    // no change
+      {"45", "4", 1, {"4", 1}},         // a deletion
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LeaveOutBlanksAroundPaste(c.Before, c.After, c.Caret), c.Expected)
+        << c.Before << " -> \"" << c.After << "\"";
+}
+
 TEST(BoxLimit, DropsTheEndOfWhatAChangePutIn) {
   struct Case {
     int NewLength, Caret, OldLength, Limit;

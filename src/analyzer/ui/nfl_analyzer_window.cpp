@@ -1,5 +1,7 @@
 #include "analyzer/ui/nfl_analyzer_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <utility>
 
 #include "analyzer/analyzer_report.h"
 #include "analyzer/ui/analyzer_picture.h"
@@ -211,7 +214,9 @@ void frmAnalyze::CreateControls() {
   connect(cmdMarquee, &QPushButton::clicked, this, &frmAnalyze::cmdMarquee_Click);
   connect(cmdGrid, &QPushButton::clicked, this, &frmAnalyze::cmdGrid_Click);
   connect(cmdPrint, &QPushButton::clicked, this, &frmAnalyze::cmdPrint_Click);
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    if (CheckLeftChangeBox()) ShowHelpTopic(kHelpContext, this);
+  });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -251,15 +256,28 @@ bool frmAnalyze::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtChange[static_cast<std::size_t>(i)]) continue;
     if (event->type() == QEvent::KeyPress && !TypesAllowedKey(*static_cast<QKeyEvent*>(event)))
       return true;  // discarded
+    // A press that took the focus from a box and never became a click: the box is checked
+    // when the focus comes back.
+    if (event->type() == QEvent::FocusIn && leftChange_ >= 0)
+      QTimer::singleShot(0, this, [this] { CheckLeftChangeBox(); });
     if (event->type() == QEvent::FocusOut) {
       // Only a move of the focus within the window checks the box, and only one check at a
       // time: the box of a check and the focus put back start none.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (!checkingChange_ && reason != Qt::ActiveWindowFocusReason &&
           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+        // A button, option or check box took the focus with the mouse or its access key: its
+        // action runs the check first, before it takes effect.
+        const QWidget* next = QApplication::focusWidget();
+        if ((reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+            qobject_cast<const QAbstractButton*>(next) && next != cmdOK) {
+          leftChange_ = i;
+          choicesLeft_ = ChoicesShown();
+          continue;
+        }
         checkingChange_ = true;
-        // After the click or key that moved the focus has finished, as a box opened inside
-        // a focus change would swallow that click.
+        // After the key that moved the focus has finished, as a box opened inside a focus
+        // change would swallow it.
         QTimer::singleShot(0, this, [this, i] { CheckChangeBox(i); });
       }
     }
@@ -276,33 +294,89 @@ void frmAnalyze::CheckChangeBox(int box) {
   checkingChange_ = false;
 }
 
+namespace {
+
+// Leaves no option of the group checked, as it was before a click checked one.
+void UncheckAll(const std::array<QRadioButton*, 3>& group) {
+  for (QRadioButton* option : group) {
+    if (!option->isChecked()) continue;
+    QButtonGroup* buttons = option->group();
+    if (buttons) buttons->setExclusive(false);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+    if (buttons) buttons->setExclusive(true);
+  }
+}
+
+}  // namespace
+
+std::vector<bool> frmAnalyze::ChoicesShown() const {
+  std::vector<bool> shown;
+  for (const auto* group : {&OpBM, &OpDC, &OpHA, &OpFu})
+    for (const QRadioButton* option : *group) shown.push_back(option->isChecked());
+  shown.push_back(ckPSpread->isChecked());
+  return shown;
+}
+
+bool frmAnalyze::CheckLeftChangeBox() {
+  int box = std::exchange(leftChange_, -1);
+  const std::vector<bool> before = box >= 0 ? choicesLeft_ : ChoicesShown();
+  if (box < 0)
+    for (int i = 0; i < 2; ++i)
+      if (focusWidget() == txtChange[static_cast<std::size_t>(i)]) box = i;
+  if (box < 0 || !isVisible() || analyzer_.ChangeInRange(box)) return true;
+  checkingChange_ = true;
+  std::size_t at = 0;
+  for (const auto* group : {&OpBM, &OpDC, &OpHA, &OpFu}) {
+    bool anyChecked = false;
+    for (QRadioButton* option : *group) {
+      if (before[at]) option->setChecked(true);
+      anyChecked = before[at++] || anyChecked;
+    }
+    if (!anyChecked) UncheckAll(*group);
+  }
+  ckPSpread->setChecked(before[at]);
+  ShowMessage(QString::fromLatin1(kChangeRangeMessage), QString::fromLatin1(kChangeRangeTitle),
+              MsgIcon::Exclamation, MsgButtons::OK);
+  txtChange[static_cast<std::size_t>(box)]->setFocus(Qt::OtherFocusReason);
+  checkingChange_ = false;
+  return false;
+}
+
 // Each option runs the analysis once with the options then selected.
 void frmAnalyze::OpBM_Click(int index) {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.ChooseBenchmark(index);
   ShowResults();
 }
 
 void frmAnalyze::ckPSpread_Click() {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.SetPointSpread(ckPSpread->isChecked());
   ShowResults();
 }
 
 void frmAnalyze::OpDC_Click(int index) {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.ChooseGames(index);
   ShowResults();
 }
 
 void frmAnalyze::OpHA_Click(int index) {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.ChooseSide(index);
   ShowResults();
 }
 
 void frmAnalyze::OpFu_Click(int index) {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.ChooseRole(index);
   ShowResults();
 }
 
 void frmAnalyze::SpinButton1_Spin(int delta) {
+  if (!CheckLeftChangeBox()) return;
   if (!analyzer_.StepStartWeek(delta)) {
     Beep();
     return;
@@ -312,6 +386,7 @@ void frmAnalyze::SpinButton1_Spin(int delta) {
 }
 
 void frmAnalyze::SpinButton2_Spin(int delta) {
+  if (!CheckLeftChangeBox()) return;
   if (!analyzer_.StepEndWeek(delta)) {
     Beep();
     return;
@@ -335,12 +410,14 @@ void frmAnalyze::MSpin_Spin(int delta) {
 }
 
 void frmAnalyze::cmdExpand_Click() {
+  if (!CheckLeftChangeBox()) return;
   analyzer_.ToggleExpanded();
   cmdExpand->setText(analyzer_.Expanded() ? QStringLiteral("&Shrink") : QStringLiteral("&Expand"));
   ShowLines();
 }
 
 void frmAnalyze::cmdMarquee_Click() {
+  if (!CheckLeftChangeBox()) return;
   for (QWidget* control :
        std::initializer_list<QWidget*>{picDisplay, cmdGrid, lblView, lblMWeek, MSpin})
     control->setVisible(control->isHidden());
@@ -349,12 +426,14 @@ void frmAnalyze::cmdMarquee_Click() {
 }
 
 void frmAnalyze::cmdGrid_Click() {
+  if (!CheckLeftChangeBox()) return;
   marquee_.ToggleGrid();
   if (board_) board_->SetGridVisible(!board_->GridVisible());
   cmdGrid->setText(marquee_.GridCaption());
 }
 
 void frmAnalyze::cmdPrint_Click() {
+  if (!CheckLeftChangeBox()) return;
   const AnalyzerReport report = MakeAnalyzerReport(analyzer_);
   ReportOutputs outputs;
   outputs.TextFile = [&] {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "analyzer/analyzer_marquee.h"
 #include "analyzer/nfl_analyzer.h"
@@ -99,13 +100,22 @@ class frmAnalyze : public QDialog {
   void cmdPrint_Click();
   // The range check of a change box that has lost the focus.
   void CheckChangeBox(int box);
+  // Run first by each action: the range check of the change box that the action's click or
+  // access key took the focus from, or of the box that still has the focus. Out of range: the
+  // range box, the options and the spread check as they were before the click, the focus back
+  // in the box, and false (the action does not run).
+  bool CheckLeftChangeBox();
+  // The options and the spread check as they are shown.
+  std::vector<bool> ChoicesShown() const;
 
   ProgramState& state_;
   NflAnalyzer analyzer_;
   AnalyzerMarquee marquee_;
   MarqoElectronicDisplay* board_ = nullptr;
   int pictureDraws_ = 0;
-  bool checkingChange_ = false;  // a range box is on its way or open: no other check starts
+  bool checkingChange_ = false;    // a range box is on its way or open: no other check starts
+  int leftChange_ = -1;            // the change box left for an action that checks it first
+  std::vector<bool> choicesLeft_;  // the choices shown when that box was left
 };
 
 }  // namespace quarvell

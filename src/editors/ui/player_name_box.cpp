@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/player_record.h"
 #include "editors/ui/player_editor_window.h"
 #include "platform/qt/control_characters.h"
 #include "widgets/ui/form_builder.h"
@@ -24,6 +25,8 @@ PlayerNameBox::PlayerNameBox(frmPlayer& list, bool hidesList, const PlayerNameBo
                       {.Points = 9.75, .Bold = true, .Align = Qt::AlignCenter, .Color = Qt::white});
   nameBox_ = form.TextBox(look.BoxName, {120, 480, 4320, 375}, {.Points = 9.75});
   KeepOutControlCharacters(nameBox_);
+  // A name is stored in the record's width: the box takes no more, typed or pasted.
+  nameBox_->setMaxLength(kNameLength);
   cmdOK = form.Button("cmdOK", look.OkCaption, {120, 1080, 1560, 420});
   cmdCancel = form.Button("cmdCancel", look.CloseCaption, {2880, 1080, 1560, 420});
   cmdOK->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
-// What the player editor's add box and rename box share: a label over one name box, an OK
+// What the player editor's add box and rename box share: a label over one name box (at most
+// the 18 characters of a stored name), an OK
 // button enabled while the box holds text (Enter with a name presses it) and a button that
 // closes; the list window is hidden while the box is open and shown again when it closes,
 // where the box hides it.

@@ -111,6 +111,10 @@ void frmOptions::CreateControls() {
       tiebreak.Check("ckMondayAlso", "Use Monday Nite Tiebreaker ", {150, 2160, 3300, 285}, plain);
 
   frWeb = in.Frame("frWeb", "Web Page Options", {120, 4110, 7260, 1140}, plain);
+  // The frames' lines run through their captions, so the headings under "Tiebreak Method"
+  // stand clear of its line.
+  for (QGroupBox* frame : {frSpreads, frConfidence, frSort, frMonday, frTiebreak, frWeb})
+    CaptionOnFrameLine(frame);
   const FormBuilder web = in.In(frWeb);
   lblTitle = web.Label("lblTitle", "Pool Title", {150, 330, 1000, 285}, plain);
   txtTitle = web.TextBox("txtTitle", {150, 630, 3480, 345}, {.Points = 8.25});

@@ -1,9 +1,7 @@
 #include "nfl/ui/standings_lists.h"
 
-#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
 
 #include "data/division_headers.h"
 #include "data/game_rules.h"
@@ -29,18 +27,6 @@ void CreateConferenceFrames(const FormBuilder& form, std::array<QGroupBox*, 3>& 
                                            kStandingsListLook);
     AlignCaptionOverList(frames[k], lists[k]);
   }
-}
-
-void AlignCaptionOverList(QGroupBox* frame, const QWidget* list) {
-  // A list's line text starts inside its border, indented by the focus frame's margin and one
-  // pixel.
-  int textLeft = list->x();
-  if (const auto* view = qobject_cast<const QAbstractItemView*>(list))
-    textLeft += view->viewport()->x() +
-                view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; "
-                                      "subcontrol-position: top left; left: %1px; }")
-                           .arg(textLeft));
 }
 
 void ShowConferenceHeaders(const std::array<QGroupBox*, 3>& frames, int conference) {

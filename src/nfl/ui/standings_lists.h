@@ -29,10 +29,6 @@ inline const QColor kAfcColour{255, 0, 0};
 void CreateConferenceFrames(const FormBuilder& form, std::array<QGroupBox*, 3>& frames,
                             std::array<FastLineList*, 3>& lists, int firstListLeft = 120);
 
-// Moves a frame's caption right to where its list's lines start, so that a caption that heads
-// the list's columns, drawn in the list's face, stands over them.
-void AlignCaptionOverList(QGroupBox* frame, const QWidget* list);
-
 // The frame captions of `conference` (kNFC or kAFC): its three division header lines in its
 // colour.
 void ShowConferenceHeaders(const std::array<QGroupBox*, 3>& frames, int conference);

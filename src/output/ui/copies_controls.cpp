@@ -2,12 +2,58 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "output/ui/output_dialog_look.h"
+#include "platform/qt/focus_mark.h"
 
 namespace quarvell {
+namespace {
+
+// The copies bar: a tab stop that shows its focus; Up and Right step it up, Down and Left
+// down, as a click on an arrow does, Page Up and Page Down by its large change as a click
+// beside the thumb does.
+class CopiesBar : public QScrollBar {
+ public:
+  explicit CopiesBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::TabFocus);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    SliderAction action = SliderNoAction;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+          action = SliderSingleStepAdd;
+          break;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+          action = SliderSingleStepSub;
+          break;
+        case Qt::Key_PageUp:
+          action = SliderPageStepAdd;
+          break;
+        case Qt::Key_PageDown:
+          action = SliderPageStepSub;
+          break;
+        default:
+          break;
+      }
+    }
+    if (action == SliderNoAction) return QScrollBar::keyPressEvent(event);
+    triggerAction(action);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    PaintFocusMark(*this);
+  }
+};
+
+}  // namespace
 
 CopiesControls::CopiesControls(const QString& count, const QString& caption, QWidget* parent)
     : QWidget(parent) {
@@ -17,7 +63,7 @@ CopiesControls::CopiesControls(const QString& count, const QString& caption, QWi
   lblNumCopies = new QLabel(count, this);
   lblNumCopies->setObjectName(QStringLiteral("lblNumCopies"));
   StyleCountLabel(*lblNumCopies);
-  hsbNumCopies = new QScrollBar(Qt::Horizontal, this);
+  hsbNumCopies = new CopiesBar(this);
   hsbNumCopies->setObjectName(QStringLiteral("hsbNumCopies"));
   hsbNumCopies->setRange(0, 200);
   hsbNumCopies->setSingleStep(1);

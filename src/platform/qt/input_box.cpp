@@ -20,8 +20,9 @@ InputHandler& Handler() {
 
 }  // namespace
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  const InputRequest request{NormalizeLineBreaks(prompt), title, defaultText};
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                 int maxLength) {
+  const InputRequest request{NormalizeLineBreaks(prompt), title, defaultText, maxLength};
   if (Handler()) return Handler()(request);
   QDialog box(QApplication::activeWindow());
   box.setObjectName(QStringLiteral("InputBox"));
@@ -31,6 +32,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   auto* text = new QLineEdit(defaultText, &box);
   text->setObjectName(QStringLiteral("txtInput"));
   KeepOutControlCharacters(text);
+  if (maxLength > 0) text->setMaxLength(maxLength);
   text->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
   layout->addWidget(label);

@@ -12,11 +12,14 @@ struct InputRequest {
   QString Prompt;  // line breaks already turned into "\n"
   QString Title;
   QString Default;
+  int MaxLength = 0;  // the most characters the box takes; 0 for no limit
 };
 
 using InputHandler = std::function<QString(const InputRequest&)>;
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
+// `maxLength`, when above 0, is the most characters the box takes, typed or pasted.
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = {},
+                 int maxLength = 0);
 
 // Replaces how the box is shown (nullptr restores the real box). Returns the previous handler.
 InputHandler SetInputHandler(InputHandler handler);

@@ -1,16 +1,20 @@
 #include "platform/qt/spin_button.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/focus_mark.h"
 #include "platform/qt/message_box.h"
 
 namespace quarvell {
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Room round the arrows for the focus mark.
+  layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
   up_ = new QToolButton(this);
   up_->setObjectName(QStringLiteral("SpinUp"));
@@ -23,11 +27,37 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b : {up_, down_}) {
     b->setFocusPolicy(Qt::NoFocus);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    b->setFixedWidth(17);
+    b->setFixedWidth(15);
     layout->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, b] { Step(b); });
   }
   setFixedWidth(17);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(event);
+  QToolButton* arrow = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      arrow = up_;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      arrow = down_;
+      break;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  const QPointer<QToolButton> guard(arrow);
+  arrow->setDown(true);  // seen pressed while its step runs
+  Step(arrow);
+  if (guard) arrow->setDown(false);
+}
+
+void SpinButton::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  PaintFocusMark(*this);
 }
 
 void SpinButton::Step(QToolButton* arrow) {

@@ -5,6 +5,10 @@
 // A held arrow repeats its step, but a step that shows a message box or runs any other modal
 // loop ends the repeat: one box per press, however long the arrow is held (the box takes the
 // mouse, so the arrow would never see its release).
+//
+// The spin button is a tab stop that shows its focus; Up and Right step it up, Down and Left
+// down, as a click on the arrow does. A held arrow key repeats its step until a step opens a
+// box (the keyboard conventions end a held key whose press opened a box).
 
 #include <QWidget>
 
@@ -24,6 +28,10 @@ class SpinButton : public QWidget {
  signals:
   void spinUp();
   void spinDown();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Step(QToolButton* arrow);

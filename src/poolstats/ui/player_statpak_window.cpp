@@ -54,6 +54,7 @@ frmStats::frmStats(ProgramState& state, QWidget* parent)
   CenterForm(this, 200);
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
   frStandings->setTitle(ToQString(statPak_.ColumnHeader()));
+  AlignCaptionOverList(frStandings, lstPlayer);  // the caption heads the list's columns
   lblConf->setVisible(statPak_.Confidence());
   lblCon->setVisible(statPak_.Confidence());
   Combo1->setModel(new PlayerListModel(statPak_.PlayerList(), Combo1));

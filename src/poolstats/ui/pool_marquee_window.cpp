@@ -108,7 +108,9 @@ void frmPTape::CreateControls() {
                         .Align = Qt::AlignRight | Qt::AlignVCenter,
                         .Color = Qt::white,
                         .Transparent = true});
-  SpinButton1 = form.Spin("SpinButton1", {7920, kValueTop - 75, 255, 405});
+  // Within the value row: reaching into the caption row, the spinner would cover the end of
+  // "Week".
+  SpinButton1 = form.Spin("SpinButton1", {7920, kValueTop, 255, 330});
 
   cmdGrid = form.Button("cmdGrid", kHideGridCaption, {675, 1875, 1335, 405});
   cmdOK = form.Button("cmdOK", QStringLiteral("&OK"), {7155, 1875, 1335, 405});

@@ -30,6 +30,7 @@ frmPoolStat::frmPoolStat(ProgramState& state, QWidget* parent)
   CenterForm(this, 200);
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
   frStandings->setTitle(ToQString(statPak_.ColumnHeader()));
+  AlignCaptionOverList(frStandings, lstPlayer);  // the caption heads the list's columns
   lblConf->setVisible(statPak_.Confidence());
   lblCon->setVisible(statPak_.Confidence());
   ShowPoolStat();

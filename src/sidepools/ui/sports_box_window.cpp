@@ -331,8 +331,8 @@ void frmOffBar::cmdImport_Click() {
 }
 
 void frmOffBar::cmdAdd_Click() {
-  const QString answer =
-      InputBox(QString::fromLatin1(kAddInputPrompt), QString::fromLatin1(kAddInputTitle));
+  const QString answer = InputBox(QString::fromLatin1(kAddInputPrompt),
+                                  QString::fromLatin1(kAddInputTitle), {}, kBoxNameLength);
   switch (box_.Add(FromQString(answer), state_.BoxPlayers, state_.PoolPlayers)) {
     case AddOutcome::Added:
       ShowList();

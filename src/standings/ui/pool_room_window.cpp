@@ -88,20 +88,6 @@ void frmPoolRoom::CreateControls() {
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-namespace {
-
-// Draws the frame's line through the middle of its caption, which stands on the line, as the
-// panels' layout assumes: the headings placed just under the caption stay clear of the line.
-void CaptionOnFrameLine(QGroupBox* frame) {
-  frame->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid palette(dark); margin-top: %1px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                     " left: 8px; padding: 0 2px; }")
-          .arg(frame->fontMetrics().height() / 2));
-}
-
-}  // namespace
-
 void frmPoolRoom::CreatePanels() {
   const FormBuilder form(this);
   auto picture = [](const FormBuilder& in, const QString& name, RoomPicture kind, int left,

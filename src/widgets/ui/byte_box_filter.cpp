@@ -21,7 +21,13 @@ class ByteBoxValidator : public QValidator {
   }
 
   State validate(QString& input, int& pos) const override {
-    const std::string text = FromQString(input);
+    std::string text = FromQString(input);
+    if (box_->isModified()) {
+      // A pasted number's blanks around it are left out before the rule.
+      BoxText pasted = LeaveOutBlanksAroundPaste(shown_, std::move(text), pos);
+      text = std::move(pasted.Text);
+      pos = pasted.Caret;
+    }
     std::optional<BoxText> changed = ChangeBoxText(rule_, text, pos);
     if (!changed && box_->isModified()) changed = FirstCharactersThatFit(text, pos);
     if (!changed) {
@@ -29,7 +35,7 @@ class ByteBoxValidator : public QValidator {
       // is; the user's keys and pastes are refused.
       return box_->isModified() ? Invalid : Intermediate;
     }
-    if (changed->Text != text) input = ToQString(changed->Text);
+    if (changed->Text != FromQString(input)) input = ToQString(changed->Text);
     pos = changed->Caret;
     return Acceptable;
   }

@@ -1,5 +1,6 @@
 #include "widgets/ui/form_builder.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWindow>
 
 #include "platform/qt/qt_text.h"
@@ -194,6 +196,26 @@ FastLineList* FormBuilder::LineList(const QString& name, const TwipsRect& where,
 
 SpinButton* FormBuilder::Spin(const QString& name, const TwipsRect& where) const {
   return Add(new SpinButton(parent_), name, where);
+}
+
+void CaptionOnFrameLine(QGroupBox* frame) {
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(dark); margin-top: %1px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 8px; padding: 0 2px; }")
+          .arg(frame->fontMetrics().height() / 2));
+}
+
+void AlignCaptionOverList(QGroupBox* frame, const QWidget* list) {
+  // A list's line text starts inside its border, indented by the focus frame's margin and one
+  // pixel.
+  int textLeft = list->x();
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(list))
+    textLeft += view->viewport()->x() +
+                view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; "
+                                      "subcontrol-position: top left; left: %1px; }")
+                           .arg(textLeft));
 }
 
 }  // namespace quarvell

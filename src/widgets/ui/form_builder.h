@@ -114,4 +114,12 @@ class FormBuilder {
   QWidget* parent_;
 };
 
+// Draws the frame's line through the middle of its caption, which stands on the line, as
+// the old frames did: a heading placed just under the caption stays clear of the line.
+void CaptionOnFrameLine(QGroupBox* frame);
+
+// Moves a frame's caption right to where its list's lines start, so that a caption that heads
+// the list's columns, drawn in the list's face, stands over them.
+void AlignCaptionOverList(QGroupBox* frame, const QWidget* list);
+
 }  // namespace quarvell

@@ -10,6 +10,13 @@
 //   it is checked and its click runs; Space checks the focused option (Qt's own key).
 // - Enter on a focused push button presses that button; elsewhere Enter goes where Qt sends
 //   it (a dialog's default button).
+// - One press, one click: a key that presses a button (Enter, Escape, Space on a button, an
+//   access key) presses it once however long it is held, and a held key whose press opened a
+//   box or a window goes no further; either is taken again only once the key was released
+//   (KeyPresses tells repeats from presses however the system reports them). Other held keys
+//   repeat (arrows step, Backspace deletes).
+// - A window that closes gives the keyboard back to the window it was opened over, which is
+//   activated (the window manager may leave no window active otherwise).
 
 #include <vector>
 

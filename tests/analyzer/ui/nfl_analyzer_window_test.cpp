@@ -279,6 +279,49 @@ TEST_F(AnalyzerWindow, ChangeBoxesTakeDigitsAndSignsAndCheckTheirRangeOneBoxAtAT
   ASSERT_TRUE(run.Ok) << run.Message.toStdString();
 }
 
+// A change box out of range is checked before the click that leaves it takes effect: the
+// option, check box or spinner clicked does nothing, the options stay as they were, and the
+// focus is back in the box. In range, the click runs once.
+TEST_F(AnalyzerWindow, AChangeBoxIsCheckedBeforeTheClickThatLeavesIt) {
+  frmAnalyze window(state);
+  window.show();
+  window.activateWindow();
+  std::vector<bool> options;
+  const auto shown = [&] {
+    std::vector<bool> checked;
+    for (const auto* group : {&window.OpBM, &window.OpDC, &window.OpHA, &window.OpFu})
+      for (const QRadioButton* option : *group) checked.push_back(option->isChecked());
+    checked.push_back(window.ckPSpread->isChecked());
+    return checked;
+  };
+  const auto refused = [&] {
+    return std::vector<Step>{
+        driver.ExpectBox("Incorrect Inputs", "Valid inputs are between -100 and 100"),
+        driver.Answer(MsgResult::OK), driver.Do([&] {
+          EXPECT_EQ(window.Analyzer().Runs(), 1);
+          EXPECT_EQ(shown(), options);
+          EXPECT_TRUE(window.txtChange[1]->hasFocus());
+          EXPECT_EQ(window.lblStWeek->text(), "1");
+        })};
+  };
+  std::vector<Step> steps = {driver.SetText("txtChange(1)", "150"),
+                             driver.Do([&] { options = shown(); }), driver.Click("OpBM(2)")};
+  for (const Step& s : refused()) steps.push_back(s);
+  steps.push_back(driver.Click("ckPSpread"));
+  for (const Step& s : refused()) steps.push_back(s);
+  steps.push_back(driver.Spin("SpinButton1", true));  // the box keeps the focus
+  for (const Step& s : refused()) steps.push_back(s);
+  steps.push_back(driver.SetText("txtChange(1)", "50"));
+  steps.push_back(driver.Click("OpBM(2)"));
+  steps.push_back(driver.Do([&] {
+    EXPECT_EQ(window.Analyzer().Runs(), 2);
+    EXPECT_TRUE(window.OpBM[2]->isChecked());
+  }));
+  steps.push_back(driver.Click("cmdOK"));
+  const auto run = driver.Run(steps);
+  EXPECT_TRUE(run.Ok) << run.Message.toStdString();
+}
+
 TEST_F(AnalyzerWindow, FourOutputsAndHelp) {
   fs::create_directory(folder / "TxtFiles");
   fs::create_directory(folder / "Webpages");

@@ -242,6 +242,23 @@ TEST_F(PlayerEditorWindow, PastedControlCharactersAreLeftOutOfTheName) {
   EXPECT_EQ(folder.Read("Pool97.dat").find('\t'), std::string::npos);
 }
 
+// The name boxes take no more than the 18 characters of a stored name, typed or pasted, so
+// what they show is what OK stores.
+TEST_F(PlayerEditorWindow, TheNameBoxesTakeNoMoreThanAStoredName) {
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Bartholomew Fitzgerald"),
+       driver.ExpectText("TxtAddPl", "Bartholomew Fitzge"), driver.Click("cmdOK"),
+       driver.Paste("TxtAddPl", "Bartholomew Fitzwilliam"),
+       driver.ExpectText("TxtAddPl", "Bartholomew Fitzwi"), driver.Click("cmdOK"),
+       driver.Click("cmdCancel"), driver.Select("lstPlayer", ItemRef{std::nullopt, "Delta"}),
+       driver.Click("cmdEdit"), driver.SetText("TxtEditPl", "Delta Dawn of the Long Name"),
+       driver.ExpectText("TxtEditPl", "Delta Dawn of the "), driver.Click("cmdOK"),
+       driver.Click("cmdOK")});
+  std::vector<std::string> names;
+  for (const PlayerRecord& p : state.PoolPlayers) names.push_back(p.TrimmedName());
+  EXPECT_EQ(names, (std::vector<std::string>{"Bartholomew Fitzge", "Bartholomew Fitzwi",
+                                             "Delta Dawn of the", "Sierra", "Tango"}));
+}
+
 TEST_F(PlayerEditorWindow, AtTheLastIdentifierAddIsRefused) {
   state.BoxPlayers = 32767;
   Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),

@@ -112,6 +112,22 @@ TEST_F(PoolOptionsWindow, EnterPressesTheFocusedButton) {
   EXPECT_EQ(driver.ActiveWindow(), nullptr);
 }
 
+// Enter held on the focused "Update Pool Home Page", however the server reports its repeats:
+// one page written, one box; the repeats that reach the box press nothing.
+TEST_F(PoolOptionsWindow, EnterHeldOnUpdatePoolHomePageWritesOnce) {
+  for (test::X11Repeat repeat : {test::X11Repeat::FlaggedPairs, test::X11Repeat::UnflaggedPairs,
+                                 test::X11Repeat::PressesOnly}) {
+    SCOPED_TRACE(static_cast<int>(repeat));
+    const int before = driver.BoxesShown();
+    Run({Open(), driver.HoldKey("cmdCreate", Qt::Key_Return, repeat, 2000),
+         driver.ExpectBox("Zovira Raza Home Page",
+                          "An Zovira Raza Home Page named index.htm was created\nwith the "
+                          "following links:\n\nThere were no links created."),
+         driver.Answer(MsgResult::OK), driver.ExpectTitle(""), driver.Click("cmdCancel")});
+    EXPECT_EQ(driver.BoxesShown() - before, 1);
+  }
+}
+
 TEST_F(PoolOptionsWindow, AReadOnlySettingsFileChangesNothing) {
   fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read);
   Run({Open(), driver.Check("ckPS", true), driver.Click("cmdOK"),

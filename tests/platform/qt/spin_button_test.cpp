@@ -77,5 +77,37 @@ TEST(SpinButton, AHeldArrowRepeatsUntilAStepShowsABoxOrRunsAModalLoop) {
   }
 }
 
+// The keyboard: a tab stop; Up and Right step up, Down and Left down. A held arrow key repeats
+// its step until a step shows a box, however the server reports the repeats: one box per
+// press, as for a held arrow.
+TEST(SpinButton, ArrowKeysStepItAndAHeldKeyShowsOneBoxPerPress) {
+  WindowDriver driver;
+  SpinWindow w([] { ShowMessage(QStringLiteral("No further"), QStringLiteral("Limit")); });
+  EXPECT_TRUE(w.spin->focusPolicy() & Qt::TabFocus);
+  const auto run = driver.Run(
+      {driver.Act([&] { w.window.show(); }), driver.PressKey("SpinButton1", Qt::Key_Up),
+       driver.PressKey("SpinButton1", Qt::Key_Right), WindowDriver::Do([&] {
+         EXPECT_EQ(w.steps, 2);
+         EXPECT_EQ(driver.BoxesShown(), 0);
+       }),
+       driver.HoldKey("SpinButton1", Qt::Key_Down, test::X11Repeat::UnflaggedPairs, 2000),
+       driver.ExpectBox(QStringLiteral("Limit"), QStringLiteral("No further")),
+       driver.Answer(MsgResult::OK),
+       driver.HoldKey("SpinButton1", Qt::Key_Left, test::X11Repeat::PressesOnly, 2000),
+       driver.ExpectBox(QStringLiteral("Limit"), QStringLiteral("No further")),
+       driver.Answer(MsgResult::OK), driver.Act([&] { w.window.close(); })});
+  EXPECT_TRUE(run.Ok) << run.Message.toStdString();
+  EXPECT_EQ(driver.BoxesShown(), 2);
+  EXPECT_EQ(w.steps, 4);
+  // Held with no box, a key repeats its step.
+  SpinWindow plain([] {});
+  const auto held =
+      driver.Run({driver.Act([&] { plain.window.show(); }),
+                  driver.HoldKey("SpinButton1", Qt::Key_Up, test::X11Repeat::FlaggedPairs, 1000),
+                  driver.Act([&] { plain.window.close(); })});
+  EXPECT_TRUE(held.Ok) << held.Message.toStdString();
+  EXPECT_GE(plain.steps, 10);
+}
+
 }  // namespace
 }  // namespace quarvell

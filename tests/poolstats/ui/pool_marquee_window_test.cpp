@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -144,6 +145,19 @@ TEST_F(PoolMarqueeWindow, WeekSpinnerLimits) {
 
 // The black-to-red blend behind the white captions, at 256 colours as at more: red at the
 // left edge, black at the right.
+// The week spinner stands clear of the "Week" caption's text.
+TEST_F(PoolMarqueeWindow, TheWeekSpinnerLeavesTheCaptionWhole) {
+  frmPTape window(state);
+  const QLabel* caption = window.Label48;
+  const QRect text = QFontMetrics(caption->font())
+                         .boundingRect(caption->contentsRect(),
+                                       static_cast<int>(caption->alignment()), caption->text())
+                         .translated(caption->pos());
+  EXPECT_FALSE(text.intersects(window.SpinButton1->geometry()))
+      << "caption text " << text.x() << "," << text.y() << " " << text.width() << "x"
+      << text.height();
+}
+
 TEST_F(PoolMarqueeWindow, GradientWhateverTheColourCount) {
   for (long colors : {256L, 16777216L}) {
     SCOPED_TRACE(colors);

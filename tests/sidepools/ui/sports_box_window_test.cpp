@@ -120,6 +120,18 @@ TEST_F(SportsBoxWindow, ImportAddFillDragAndSave) {
 
 // Without players the fills are refused and the digits still dealt; Clear leaves the digit
 // shuffle on, Reset and a week step turn it off.
+// The add box takes no more than the 18 characters of a stored name.
+TEST_F(SportsBoxWindow, TheAddBoxTakesNoMoreThanAStoredName) {
+  int limit = 0;
+  const auto r = Run({driver.Click("cmdAdd"), test::WindowDriver::Do([&] {
+                        ASSERT_TRUE(driver.PendingInput());
+                        limit = driver.PendingInput()->MaxLength;
+                      }),
+                      driver.AnswerInput(std::nullopt), driver.Click("cmdCancel")});
+  ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+  EXPECT_EQ(limit, 18);
+}
+
 TEST_F(SportsBoxWindow, FillsWithoutPlayersAreRefusedAndDigitsStillDealt) {
   const auto r = Run({driver.Click("opGrid"),
                       driver.ExpectBox("Insufficient # of Players",

@@ -46,10 +46,17 @@ TEST(ByteBoxFilter, PasteGoesThroughTheFilterAndTheMask) {
   QLineEdit box;
   UseByteBoxFilter(&box, SpreadBoxRule());
   QTest::keyClicks(&box, "3.5");
-  for (const char* refused : {"-3", "1e5", "abc", "7 "}) {
+  for (const char* refused : {"-3", "1e5", "abc", "7 5", "  "}) {
     box.selectAll();
     Paste(box, refused);
     EXPECT_EQ(box.text(), "3.5") << refused;
+  }
+  // Blanks around a pasted number are left out before the rule.
+  for (const char* blanked : {" 7.5 ", "7.5 ", "  7.5"}) {
+    box.selectAll();
+    Paste(box, blanked);
+    EXPECT_EQ(box.text(), "7.5") << blanked;
+    EXPECT_EQ(box.cursorPosition(), 3) << blanked;
   }
   box.selectAll();
   Paste(box, "1234567890123456789012345678901234567890");

@@ -1,0 +1,202 @@
+// One press, one click: keys held down as an X server reports them (see x11_keyboard.h).
+#include "widgets/ui/keyboard_conventions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/qt/message_box.h"
+#include "support/x11_keyboard.h"
+
+namespace quarvell {
+namespace {
+
+using test::HeldKey;
+using test::SendX11Keys;
+using test::X11Repeat;
+
+// A window with a button that writes (counts) and one that opens a modal window whose
+// focused button closes it.
+struct TwoButtons {
+  TwoButtons() {
+    auto* layout = new QVBoxLayout(&window);
+    write = new QPushButton(QStringLiteral("&Write"), &window);
+    open = new QPushButton(QStringLiteral("&Open"), &window);
+    box = new QLineEdit(&window);
+    for (QWidget* w :
+         {static_cast<QWidget*>(write), static_cast<QWidget*>(open), static_cast<QWidget*>(box)})
+      layout->addWidget(w);
+    QObject::connect(write, &QPushButton::clicked, [this] { ++writes; });
+    QObject::connect(open, &QPushButton::clicked, [this] {
+      ++opens;
+      QDialog second(&window);
+      auto* close = new QPushButton(QStringLiteral("Close"), &second);
+      QObject::connect(close, &QPushButton::clicked, &second, &QDialog::accept);
+      close->setFocus();
+      opened = &second;
+      second.exec();
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // Runs the events with the focus on `control`; afterwards closes the second window when it
+  // is still open and says whether it was.
+  bool Hold(QWidget* control, const std::vector<test::X11KeyEvent>& events) {
+    control->setFocus();
+    bool stillOpen = false;
+    SendX11Keys(events, [&] {
+      stillOpen = opened && opened->isVisible();
+      if (stillOpen) opened->reject();
+    });
+    return stillOpen;
+  }
+
+  QDialog window;
+  QPushButton* write;
+  QPushButton* open;
+  QLineEdit* box;
+  QPointer<QDialog> opened;
+  int writes = 0;
+  int opens = 0;
+};
+
+const X11Repeat kRepeats[] = {X11Repeat::FlaggedPairs, X11Repeat::UnflaggedPairs,
+                              X11Repeat::PressesOnly};
+
+std::string Describe(X11Repeat repeat) {
+  switch (repeat) {
+    case X11Repeat::FlaggedPairs:
+      return "flagged pairs";
+    case X11Repeat::UnflaggedPairs:
+      return "unflagged pairs";
+    case X11Repeat::PressesOnly:
+      return "presses only";
+  }
+  return {};
+}
+
+struct HeldButtonKey {
+  const char* What;
+  int Key;
+  Qt::KeyboardModifiers Modifiers;
+  QString Text;
+};
+const HeldButtonKey kButtonKeys[] = {{"Enter", Qt::Key_Return, {}, QStringLiteral("\r")},
+                                     {"Space", Qt::Key_Space, {}, QStringLiteral(" ")}};
+
+TEST(OnePressOneClick, AKeyHeldOnAButtonPressesItOnce) {
+  for (X11Repeat repeat : kRepeats) {
+    for (const HeldButtonKey& k : kButtonKeys) {
+      SCOPED_TRACE(std::string(k.What) + ", " + Describe(repeat));
+      TwoButtons w;
+      w.Hold(w.write, HeldKey(k.Key, repeat, 1000, 2000, k.Modifiers, k.Text));
+      EXPECT_EQ(w.writes, 1);
+      // The next press is a press.
+      w.Hold(w.write, HeldKey(k.Key, repeat, 4000, 100, k.Modifiers, k.Text));
+      EXPECT_EQ(w.writes, 2);
+    }
+    SCOPED_TRACE("access key, " + Describe(repeat));
+    TwoButtons w;
+    w.Hold(w.box, HeldKey(Qt::Key_W, repeat, 1000, 2000, Qt::AltModifier, QStringLiteral("w")));
+    QTest::qWait(150);  // an access key clicks after a moment
+    EXPECT_EQ(w.writes, 1);
+  }
+}
+
+// The window the first press opened takes the keyboard; the key's repeats reach it and press
+// nothing there, and the button under it is not pressed again.
+TEST(OnePressOneClick, AKeyHeldOnAButtonThatOpensAWindowOpensItOnce) {
+  for (X11Repeat repeat : kRepeats) {
+    for (const HeldButtonKey& k : kButtonKeys) {
+      SCOPED_TRACE(std::string(k.What) + ", " + Describe(repeat));
+      TwoButtons w;
+      EXPECT_TRUE(w.Hold(w.open, HeldKey(k.Key, repeat, 1000, 2000, k.Modifiers, k.Text)));
+      EXPECT_EQ(w.opens, 1);
+    }
+  }
+}
+
+// Escape held in the window opened over another closes that window only.
+TEST(OnePressOneClick, EscapeHeldClosesOneWindow) {
+  for (X11Repeat repeat : kRepeats) {
+    SCOPED_TRACE(Describe(repeat));
+    TwoButtons w;
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(w.opened && QTest::qWaitForWindowActive(w.opened));
+      SendX11Keys(HeldKey(Qt::Key_Escape, repeat, 1000, 2000));
+    });
+    w.open->click();  // returns when the second window closed
+    EXPECT_FALSE(w.opened && w.opened->isVisible());
+    EXPECT_TRUE(w.window.isVisible());
+  }
+}
+
+// Keys that press no button repeat as they are held.
+TEST(OnePressOneClick, OtherKeysRepeat) {
+  for (X11Repeat repeat : kRepeats) {
+    SCOPED_TRACE(Describe(repeat));
+    TwoButtons w;
+    w.box->setText(QString(40, QChar('x')));
+    w.box->end(false);
+    w.Hold(w.box, HeldKey(Qt::Key_Backspace, repeat, 1000, 600));
+    EXPECT_LT(w.box->text().size(), 35);
+  }
+}
+
+// A window manager that, as openbox now and then does, leaves no window active when a window
+// closes.
+class ForgetfulWindowManager : public QObject {
+ public:
+  explicit ForgetfulWindowManager(QWidget* closing) : closing_(closing) {
+    qApp->installEventFilter(this);
+  }
+  ~ForgetfulWindowManager() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == closing_ && event->type() == QEvent::Hide)
+      QApplication::setActiveWindow(nullptr);
+    return false;
+  }
+
+ private:
+  QObject* closing_;
+};
+
+// A window closed through its "save changes?" box answered No gives the keyboard back to the
+// window it was opened over, even when the window manager activates none.
+TEST(FocusAfterAWindowCloses, TheWindowItWasOpenedOverTakesTheKeyboard) {
+  TwoButtons w;
+  w.box->setFocus();
+  QDialog editor(&w.window);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &editor);
+  QObject::connect(cancel, &QPushButton::clicked, [&] {
+    if (ShowMessage(QStringLiteral("Save changes?"), QStringLiteral("Editor"), MsgIcon::Question,
+                    MsgButtons::YesNoCancel) == MsgResult::No)
+      editor.reject();
+  });
+  ForgetfulWindowManager manager(&editor);
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QTimer::singleShot(0, [] {
+      // The box: No.
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      box->button(QMessageBox::No)->click();
+    });
+    cancel->click();
+  });
+  editor.exec();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window, 1000));
+  EXPECT_EQ(QApplication::activeWindow(), &w.window);
+  EXPECT_TRUE(w.box->hasFocus());
+}
+
+}  // namespace
+}  // namespace quarvell
