@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 #include "widgets/ui/caption_fit.h"
+#include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
 
@@ -205,52 +206,6 @@ TEST_F(WindowWalk, PicksEntryFitsInItsNarrowLayout) {
   Walk(std::string(windows::frmPicks));
 }
 
-// Where a frame's caption text starts, and where a list's line text starts, in the frame.
-int CaptionLeft(const QGroupBox* frame) {
-  QStyleOptionGroupBox option;
-  option.initFrom(frame);
-  option.text = frame->title();
-  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-  return frame->style()
-      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
-      .left();
-}
-int LineLeft(const QAbstractItemView* list) {
-  return list->x() + list->viewport()->x() +
-         list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-}
-
-// The column heads of the points, matchup and statpak windows stand over their columns: each
-// caption starts where its list's lines start, in a face of the same pitch.
-TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
-  Load("full_season");
-  const auto expectOver = [](const QWidget* window, const char* frameName, const char* listName) {
-    const auto* frame = window->findChild<QGroupBox*>(frameName);
-    const auto* list = window->findChild<QAbstractItemView*>(listName);
-    ASSERT_TRUE(frame && list) << frameName;
-    EXPECT_NEAR(CaptionLeft(frame), LineLeft(list), 1) << frameName;
-    EXPECT_EQ(QFontMetrics(frame->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")),
-              QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")))
-        << frameName;
-  };
-  const auto result = driver.Run(
-      {driver.Act([this] { context.Open(windows::frmPFPA, nullptr, false); }),
-       WindowDriver::Do([&] {
-         expectOver(driver.ActiveWindow(), "frTop15", "lstTop15");
-         expectOver(driver.ActiveWindow(), "frBot15", "lstBot15");
-       }),
-       driver.Close(), driver.Act([this] { context.Open(windows::frmThisWeek, nullptr, false); }),
-       driver.Click("OpGame(0)"), driver.Click("cmdView"),
-       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "Frame1", "List1"); }),
-       driver.Close(), driver.Close(),
-       driver.Act([this] { context.Open(windows::frmStats, nullptr, false); }),
-       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
-       driver.Close(), driver.Act([this] { context.Open(windows::frmPoolStat, nullptr, false); }),
-       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
-       driver.Close()});
-  EXPECT_TRUE(result.Ok) << result.Message.toStdString();
-}
-
 // The first row of a frame's picture that is one line across its right quarter, where nothing
 // else is drawn near the top: the frame's top line; -1 when none is.
 int FrameLineRow(QGroupBox* frame) {
@@ -267,6 +222,86 @@ int FrameLineRow(QGroupBox* frame) {
     if (drawn > (to - from) * 9 / 10) return y;
   }
   return -1;
+}
+
+// Where the column of a text drawn in `picture` begins: the first column from `left` on of the
+// rows `top` to `bottom` inked against `paper`, less the first glyph's own lead and the blanks
+// before it; -1000 when nothing is drawn there.
+int InkedColumnOrigin(const QImage& picture, QRect band, const QColor& paper, const QString& text,
+                      const QFont& font) {
+  band &= picture.rect();
+  int first = -1;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right() && (first < 0 || x < first); ++x)
+      if (std::abs(picture.pixelColor(x, y).lightness() - paper.lightness()) > 60) first = x;
+  const QFontMetrics metrics(font);
+  int blanks = 0;
+  while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+  if (first < 0 || blanks == text.size()) return -1000;
+  return first - blanks * metrics.horizontalAdvance(QLatin1Char(' ')) -
+         metrics.leftBearing(text[blanks]);
+}
+
+// The column heads of the points, matchup, statpak and NFL standings windows stand over their
+// columns: each caption starts where its list's lines start, in a face of the same pitch, and is
+// drawn there: the first letters of the caption and of a line, as inked, stand in the columns their
+// texts give them.
+TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
+  Load("full_season");
+  const auto expectOver = [](const QWidget* window, const char* frameName, const char* listName) {
+    const auto* frame = window->findChild<QGroupBox*>(frameName);
+    const auto* list = window->findChild<QAbstractItemView*>(listName);
+    ASSERT_TRUE(frame && list) << frameName;
+    const auto* lines = qobject_cast<const FastLineList*>(list);
+    ASSERT_TRUE(lines && lines->count() > 0) << listName;
+    auto* drawn = const_cast<QGroupBox*>(frame);
+    const QImage picture = drawn->grab().toImage();
+    const QColor paper = drawn->palette().color(QPalette::Window);
+    // The caption above the frame's top line, which runs through its middle.
+    const int captionOrigin =
+        InkedColumnOrigin(picture, QRect(0, 0, picture.width(), FrameLineRow(drawn)), paper,
+                          frame->title(), frame->font());
+    const QRect firstLine = list->visualRect(list->model()->index(0, 0))
+                                .translated(list->pos() + list->viewport()->pos());
+    const int lineOrigin =
+        InkedColumnOrigin(picture, firstLine.adjusted(1, 0, 0, 0),
+                          picture.pixelColor(firstLine.left() + 1, firstLine.center().y()),
+                          lines->LineText(0), list->font());
+    EXPECT_NEAR(captionOrigin, lineOrigin, 1)
+        << frameName << ": the caption is drawn " << captionOrigin - lineOrigin << " px off";
+    EXPECT_EQ(QFontMetrics(frame->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")),
+              QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Rank Team  W L")))
+        << frameName;
+  };
+  const auto result = driver.Run(
+      {driver.Act([this] { context.Open(windows::frmPFPA, nullptr, false); }),
+       WindowDriver::Do([&] {
+         expectOver(driver.ActiveWindow(), "frTop15", "lstTop15");
+         expectOver(driver.ActiveWindow(), "frBot15", "lstBot15");
+       }),
+       driver.Close(),
+       driver.Act([this] { context.Open(windows::frmThisWeek, nullptr, false); }),
+       driver.Click("OpGame(0)"),
+       driver.Click("cmdView"),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "Frame1", "List1"); }),
+       driver.Close(),
+       driver.Close(),
+       driver.Act([this] { context.Open(windows::frmStats, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close(),
+       driver.Act([this] { context.Open(windows::frmPoolStat, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frStandings", "lstPlayer"); }),
+       driver.Close(),
+       driver.Act([this] { context.Open(windows::frmLeague, nullptr, false); }),
+       WindowDriver::Do([&] {
+         expectOver(driver.ActiveWindow(), "frTeam(0)", "lstTeam(0)");
+         expectOver(driver.ActiveWindow(), "frTeam(3)", "lstTeam(3)");
+       }),
+       driver.Close(),
+       driver.Act([this] { context.Open(windows::frmConference, nullptr, false); }),
+       WindowDriver::Do([&] { expectOver(driver.ActiveWindow(), "frTeam(1)", "lstTeam(1)"); }),
+       driver.Close()});
+  EXPECT_TRUE(result.Ok) << result.Message.toStdString();
 }
 
 // Headings placed just under a frame's caption stand clear of its top line: the pool room's

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_button.h"
@@ -213,9 +215,13 @@ void AlignCaptionOverList(QGroupBox* frame, const QWidget* list) {
   if (const auto* view = qobject_cast<const QAbstractItemView*>(list))
     textLeft += view->viewport()->x() +
                 view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  // The style draws a frame's caption centred in a room a blank wider than the text, so the
+  // text stands half a blank right of where the caption is placed: it is placed that much
+  // further left.
+  const int lead = qRound(QFontMetricsF(frame->font()).horizontalAdvance(QLatin1Char(' ')) / 2);
   frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; "
                                       "subcontrol-position: top left; left: %1px; }")
-                           .arg(textLeft));
+                           .arg(std::max(0, textLeft - lead)));
 }
 
 }  // namespace quarvell
