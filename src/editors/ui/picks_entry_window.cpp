@@ -9,10 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <optional>
+#include <type_traits>
 
 #include "data/menu_rules.h"
 #include "data/program_state.h"
@@ -60,6 +61,12 @@ void MoveLeft(QWidget* control, int twips) {
   control->move(control->x() - TwipsToPixelsX(twips, control), control->y());
 }
 
+// Qt reports the window losing or taking back the keyboard (another window, another program,
+// a drop-down list) as a focus change of the control that has it.
+bool WindowChange(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 }  // namespace
 
 void OpenPicksEntry(const WindowContext& context, QWidget* owner) {
@@ -93,13 +100,10 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
   Combo1->SetLines(
       static_cast<int>(entry_.ListOrder().size()),
       [this](int row) { return ToQString(entry_.ListLine(row)); }, -1);
-  picksLoading_ = true;
   const int row = entry_.ListRowOf(state_.SelectedPlayer);
   Combo1->setCurrentIndex(row);
-  if (!entry_.ListOrder().empty()) {
-    Combo1_Click(row);  // the old list ran its Click when the load chose the row
+  if (!entry_.ListOrder().empty())
     ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
-  }
   lblWeek->setText(QString::number(state_.CurrentWeek));
   lblTiebreaker->setText(MondayMeasureOf(state_.MondayPts) == MondayMeasure::TotalPoints
                              ? QStringLiteral("Total Points")
@@ -110,6 +114,17 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
     UseNarrowLayout();
     CenterForm(this);
   }
+}
+
+template <typename Sender, typename Signal, typename Action>
+void frmPicks::ConnectAction(Sender* sender, Signal signal, Action action) {
+  connect(sender, signal, this, [this, action](auto... args) {
+    if (!PassGate()) return;
+    if constexpr (std::is_invocable_v<Action, decltype(args)...>)
+      action(args...);
+    else
+      action();
+  });
 }
 
 void frmPicks::CreateControls() {
@@ -146,6 +161,8 @@ void frmPicks::CreateControls() {
     Text1[i]->installEventFilter(this);
     connect(Text1[i], &QLineEdit::textChanged, this,
             [this, i](const QString& text) { entry_.SetConfText(i, FromQString(text)); });
+    // The box knows the user's edits (keys, pastes, cuts) from the program's own texts.
+    connect(Text1[i], &QLineEdit::textEdited, this, [this] { gate_.BoxEdited(); });
     connect(OpAway[i], &QRadioButton::clicked, this,
             [this, i] { entry_.SetChoice(i, PickChoice::Away); });
     connect(OpHome[i], &QRadioButton::clicked, this,
@@ -197,24 +214,25 @@ void frmPicks::CreateControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{frConfidence, lblHeader, Line1})
     w->setVisible(confidence);
 
-  connect(Combo1, &QComboBox::activated, this, &frmPicks::Combo1_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  // Every action passes the gate first.
+  ConnectAction(Combo1, &QComboBox::activated, [this](int row) { Combo1_Click(row); });
+  ConnectAction(SpinButton1, &SpinButton::spinDown, [this] { SpinButton1_Spin(-1); });
+  ConnectAction(SpinButton1, &SpinButton::spinUp, [this] { SpinButton1_Spin(+1); });
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
   for (const auto& [button, pick] : quickButtons)
-    connect(button, &QPushButton::clicked, this, [this, pick = pick] { QuickPick_Click(pick); });
-  connect(CmdPts, &QPushButton::clicked, this, [this] { ConfidenceFill_Click(ConfFill::Random); });
-  connect(cmdCAscend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(ConfFill::Ascend); });
-  connect(cmdCDescend, &QPushButton::clicked, this,
-          [this] { ConfidenceFill_Click(ConfFill::Descend); });
-  connect(cmdCClear, &QPushButton::clicked, this, &frmPicks::cmdCClear_Click);
-  connect(cmdHelp, &QPushButton::clicked, this, &frmPicks::cmdHelp_Click);
-  connect(cmdOK, &QPushButton::clicked, this, &frmPicks::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmPicks::cmdCancel_Click);
+    ConnectAction(button, &QPushButton::clicked, [this, pick = pick] { QuickPick_Click(pick); });
+  const std::pair<QPushButton*, ConfFill> fillButtons[] = {
+      {CmdPts, ConfFill::Random}, {cmdCAscend, ConfFill::Ascend}, {cmdCDescend, ConfFill::Descend}};
+  for (const auto& [button, fill] : fillButtons)
+    ConnectAction(button, &QPushButton::clicked,
+                  [this, fill = fill] { ConfidenceFill_Click(fill); });
+  ConnectAction(cmdCClear, &QPushButton::clicked, [this] { cmdCClear_Click(); });
+  ConnectAction(cmdHelp, &QPushButton::clicked, [this] { cmdHelp_Click(); });
+  ConnectAction(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+  ConnectAction(cmdCancel, &QPushButton::clicked, [this] { cmdCancel_Click(); });
 }
 
 // Pools that do not rank by confidence points: narrower, the rows over the hidden column.
@@ -251,52 +269,40 @@ void frmPicks::ShowScreen() {
 
 void frmPicks::ShowPlayerWeek(int player) {
   entry_.BuildPlayerWeek(state_.CurrentWeek, player);
-  ++shown_;
   // The new screen's values were not typed: none of them is checked when its box is left.
-  confCheckArmed_ = false;
-  leftRow_ = -1;
-  picksLoading_ = false;
+  gate_.ScreenChanged();
   ShowScreen();
 }
 
 void frmPicks::Combo1_Click(int row) {
   if (row < 0) return;
-  if (!picksLoading_ && !CheckLeftBox()) {
-    Combo1->setCurrentIndex(entry_.ListRowOf(entry_.ShownPlayer()));
-    return;
-  }
-  if (!picksLoading_) entry_.CommitPlayerWeek(state_.CurrentWeek);
+  entry_.CommitPlayerWeek(state_.CurrentWeek);
   ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
 }
 
 void frmPicks::SpinButton1_Spin(int delta) {
-  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   if (StepCurrentWeek(state_, lblWeek, delta)) ShowPlayerWeek(entry_.ShownPlayer());
 }
 
 void frmPicks::QuickPick_Click(QuickPick button) {
-  if (!CheckLeftBox()) return;
   const auto& week = state_.SeasonGames[static_cast<std::size_t>(state_.CurrentWeek - 1)];
   if (ApplyQuickPick(button, entry_.MutableScreen(), week)) entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::ConfidenceFill_Click(ConfFill fill) {
-  if (!CheckLeftBox()) return;
   FillConfidence(fill, entry_.MutableScreen(), entry_.Limit());
   entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::cmdCClear_Click() {
-  if (!CheckLeftBox()) return;
   if (ClearConfidence(entry_.MutableScreen())) entry_.MarkChanged();
   ShowScreen();
 }
 
 void frmPicks::cmdHelp_Click() {
-  if (!CheckLeftBox()) return;
   ShowMessage(
       QStringLiteral("Before entering player selections, you should configure your pool options "
                      "depending on the type of pool you are running.\r\n\r\n"
@@ -310,7 +316,6 @@ void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text()))
 bool frmPicks::SavePicks() { return ReportSave(entry_.Save(state_)); }
 
 void frmPicks::cmdOK_Click() {
-  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   if (!SavePicks()) return;
   saved_ = true;
@@ -318,17 +323,18 @@ void frmPicks::cmdOK_Click() {
 }
 
 void frmPicks::cmdCancel_Click() {
-  if (!CheckLeftBox()) return;
   entry_.CommitPlayerWeek(state_.CurrentWeek);
   close();
 }
 
-void frmPicks::reject() { cmdCancel_Click(); }
+void frmPicks::reject() {
+  if (PassGate()) cmdCancel_Click();
+}
 
 // Cancel and Escape take the shown week in and then close; the close box comes here at once.
 // Both end in the save question.
 void frmPicks::closeEvent(QCloseEvent* event) {
-  if (!saved_ && !CheckLeftBox()) {
+  if (!saved_ && !PassGate()) {
     event->ignore();
     return;
   }
@@ -337,11 +343,11 @@ void frmPicks::closeEvent(QCloseEvent* event) {
       AskToSaveChanges(
           MakeCloseQuestion("Cancel Player Picks", "The Player Selections have been changed."),
           [this] { return SavePicks(); });
-  state_.SelectedPlayer = 0;
   if (!mayClose) {
-    event->ignore();
+    event->ignore();  // the question's Cancel: the window stays with its player
     return;
   }
+  state_.SelectedPlayer = 0;
   event->accept();
   QDialog::reject();
 }
@@ -350,9 +356,9 @@ bool frmPicks::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cmdCancel) {
     // The Cancel guard: a press on Cancel disarms the check of the box being left, a move
     // over it or a release arms it again.
-    if (event->type() == QEvent::MouseButtonPress) confCheckArmed_ = false;
+    if (event->type() == QEvent::MouseButtonPress) gate_.CancelPressed();
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)
-      confCheckArmed_ = true;
+      gate_.PointerOnCancel();
     return false;
   }
   for (int i = 0; i < kSlots; ++i) {
@@ -360,24 +366,12 @@ bool frmPicks::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::KeyPress:
         return Text1_KeyPress(i, static_cast<QKeyEvent*>(event));
-      case QEvent::FocusIn: {
-        // The focus coming back from another window (a box, another program) to the box
-        // that lost it there is no new focus; the window's first focus is.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool back =
-            (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
-            awayBox_ == Text1[i];
-        awayBox_ = nullptr;
-        if (!back) Text1_GotFocus(i);
+      case QEvent::FocusIn:
+        Text1_FocusIn(i, static_cast<QFocusEvent*>(event)->reason());
         break;
-      }
-      case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-          awayBox_ = Text1[i];
-        Text1_LostFocus(i, reason);
+      case QEvent::FocusOut:
+        Text1_FocusOut(i, static_cast<QFocusEvent*>(event)->reason());
         break;
-      }
       default:
         break;
     }
@@ -399,93 +393,82 @@ bool frmPicks::Text1_KeyPress(int row, QKeyEvent* key) {
     return false;  // moving keys and Tab do what they do
   }
   QLineEdit* box = Text1[row];
-  const ConfKeyOutcome outcome =
-      ConfidenceKey(FromQString(box->text()), static_cast<int>(box->selectedText().size()),
-                    confCheckArmed_, typed);
-  confCheckArmed_ = outcome.Armed;
+  const ConfKeyOutcome outcome = ConfidenceKey(
+      FromQString(box->text()), static_cast<int>(box->selectedText().size()), gate_.Armed(), typed);
   switch (outcome.Action) {
     case ConfKeyOutcome::Discard:
       return true;
     case ConfKeyOutcome::Normal:
-      return false;
+      return false;  // the box takes the key as an edit of its own
     case ConfKeyOutcome::Replace:
-      box->setText(ToQString(outcome.Text));
-      box->setCursorPosition(static_cast<int>(box->text().size()));
+      // Typed over the whole text, so that the box counts it as the user's edit.
+      box->selectAll();
+      box->insert(ToQString(outcome.Text));
       return true;
   }
   return false;
 }
 
-void frmPicks::Text1_GotFocus(int row) {
+void frmPicks::Text1_FocusIn(int row, Qt::FocusReason reason) {
+  if (WindowChange(reason) && gate_.ComesBack(row)) return;
   QLineEdit* box = Text1[row];
   QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-  confCheckArmed_ = false;
-  // A box left by a press on a button that was never released into a click is checked now.
-  if (leftRow_ >= 0)
-    QTimer::singleShot(0, this, [this] {
-      // Only the box left: the box that has the focus now is not being left.
-      if (leftRow_ >= 0) CheckLeftBox();
-    });
+  Follow(gate_.BoxFocused());
 }
 
-void frmPicks::Text1_LostFocus(int row, Qt::FocusReason reason) {
-  // Leaving for another window (a box, another program) is no leaving of the box.
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-  QWidget* next = QApplication::focusWidget();
-  // Qt gives Cancel the focus before Cancel sees the press: a box left by a mouse press on
-  // Cancel is not checked.
-  if (reason == Qt::MouseFocusReason && next == cmdCancel) {
-    confCheckArmed_ = false;
+void frmPicks::Text1_FocusOut(int row, Qt::FocusReason reason) {
+  if (WindowChange(reason)) {
+    gate_.BoxLeftForAnotherWindow(row);
     return;
   }
-  if (!confCheckArmed_ || Text1[row]->text().isEmpty()) return;
-  leftRow_ = row;
-  leftShown_ = shown_;
-  // A button or the player list took the focus with the mouse or its access key: its action
-  // runs the check first. Otherwise nothing follows the move, and the check runs at once
-  // after it.
+  QWidget* next = QApplication::focusWidget();
+  // Qt gives Cancel the keyboard before Cancel sees the press that took it.
+  if (reason == Qt::MouseFocusReason && next == cmdCancel) gate_.CancelPressed();
   const bool actionFollows =
       (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
       (qobject_cast<QPushButton*>(next) || next == Combo1);
-  if (!actionFollows)
-    QTimer::singleShot(0, this, [this] {
-      // Only the box left: the box that has the focus now is not being left.
-      if (leftRow_ >= 0) CheckLeftBox();
-    });
+  Follow(gate_.BoxLeft(row, Text1[row]->text().isEmpty(),
+                       actionFollows ? Leaving::ToAction : Leaving::Elsewhere));
 }
 
-bool frmPicks::CheckLeftBox() {
-  int row = leftRow_;
-  const bool left = row >= 0;
-  leftRow_ = -1;
-  if (left && leftShown_ != shown_) return true;
-  if (!left) {
-    // No box was left: the action came while a box kept the focus (a week step, a player
-    // change, a key), so that box is the one being left.
-    if (!confCheckArmed_) return true;
-    for (int i = 0; i < kSlots; ++i)
-      if (Text1[i] == focusWidget()) row = i;
-    if (row < 0) return true;
-    confCheckArmed_ = false;
+bool frmPicks::PassGate() {
+  std::optional<int> focused;
+  for (int i = 0; i < kSlots; ++i)
+    if (Text1[i] == focusWidget()) focused = i;
+  if (Follow(gate_.ActionStarts(focused, !focused || Text1[*focused]->text().isEmpty())))
+    return true;
+  // A refused player change: the list shows the player still shown.
+  Combo1->setCurrentIndex(entry_.ListRowOf(entry_.ShownPlayer()));
+  return false;
+}
+
+bool frmPicks::Follow(GateAnswer answer) {
+  switch (answer.Step) {
+    case GateAnswer::GoOn:
+      return true;
+    case GateAnswer::Stop:
+      return false;
+    case GateAnswer::CheckWhenSettled:
+      QTimer::singleShot(0, this, [this] { Follow(gate_.FocusSettled()); });
+      return true;
+    case GateAnswer::Check:
+      return Follow(gate_.BoxAnswered(isVisible() && AskAboutBox(answer.Row)));
   }
-  if (!isVisible() || !Picture1[row]->isVisible() || Text1[row]->text().isEmpty()) return true;
-  return CheckConfidenceBox(row);
+  return true;
 }
 
-bool frmPicks::CheckConfidenceBox(int row) {
+bool frmPicks::AskAboutBox(int row) {
   PicksScreen& screen = entry_.MutableScreen();
-  const ConfCheck check = quarvell::CheckConfidenceBox(screen, row);
+  const ConfCheck check = CheckConfidenceBox(screen, row);
   auto correct = [this, row] {
     Text1[row]->setFocus(Qt::OtherFocusReason);
     Text1[row]->clear();
   };
-  bool asked = false;
   for (std::size_t k = 0; k < check.Duplicates.size(); ++k) {
-    asked = true;
     if (ShowMessage(QString::fromLatin1(kDuplicateText), QString::fromLatin1(kDuplicateTitle),
                     MsgIcon::Critical, MsgButtons::YesNo) == MsgResult::Yes) {
       correct();
-      return false;
+      return true;
     }
   }
   if (check.OutOfRange) {
@@ -493,11 +476,11 @@ bool frmPicks::CheckConfidenceBox(int row) {
     if (ShowMessage(ToQString(OutOfRangeText(range)), QString::fromLatin1(kRangeTitle),
                     MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes)
       correct();
-    return false;
+    return true;
   }
   MarkValueUsed(screen, check.Value);
   ShowScreen();
-  return !asked;
+  return !check.Duplicates.empty();
 }
 
 }  // namespace quarvell

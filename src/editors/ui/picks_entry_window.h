@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+#include "editors/confidence_gate.h"
 #include "editors/picks_entry.h"
 #include "editors/quick_picks.h"
 #include "widgets/ui/window_openers.h"
@@ -92,30 +93,30 @@ class frmPicks : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
   void txtMP_Change();
-  // A confidence box's key (true: the key is handled here) and its focus.
+  // A confidence box's key (true: the key is handled here) and its focus, reported to the
+  // gate.
   bool Text1_KeyPress(int row, QKeyEvent* key);
-  void Text1_GotFocus(int row);
-  void Text1_LostFocus(int row, Qt::FocusReason reason);
-  // The check of the box being left, run before the action that leaves it (a button, a week
-  // step, a player change) or, when the focus moved on its own (Tab, a click into another
-  // box), from the event loop right after. Checks the box left last, else the box that has the
-  // focus while an action runs. False when it asked a question: the action then does not go on.
-  bool CheckLeftBox();
-  // The duplicate and range questions of a box of the shown screen; false when one was asked.
-  bool CheckConfidenceBox(int row);
+  void Text1_FocusIn(int row, Qt::FocusReason reason);
+  void Text1_FocusOut(int row, Qt::FocusReason reason);
+  // Connects an action through the gate: it runs only when the check of the box being left
+  // asked nothing.
+  template <typename Sender, typename Signal, typename Action>
+  void ConnectAction(Sender* sender, Signal signal, Action action);
+  // The guard every action passes first (also Escape and the close box): false when the
+  // check of the box being left asked a question.
+  bool PassGate();
+  // Does what the gate answered: false when the action that asked must not go on.
+  bool Follow(GateAnswer answer);
+  // The duplicate and range questions of a box of the shown screen; true when one was asked.
+  bool AskAboutBox(int row);
   // Saves the working copy: false when the pool file could not be written.
   bool SavePicks();
 
   ProgramState& state_;
   PicksEntry entry_;
+  ConfidenceGate gate_;
   std::array<QButtonGroup*, 15> rowGroups_{};
-  bool picksLoading_ = false;
-  bool confCheckArmed_ = false;
-  int leftRow_ = -1;              // the box left with an armed value and not checked yet
-  int leftShown_ = 0;             // the screen it belongs to
-  QLineEdit* awayBox_ = nullptr;  // the box whose focus went to another window
   bool saved_ = false;
-  int shown_ = 0;  // counts the player weeks shown, so a check knows its screen is gone
 };
 
 }  // namespace quarvell

@@ -12,8 +12,7 @@
 
 #include "data/program_state.h"
 #include "support/season_builder.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 #include "widgets/ui/fast_line_combo.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
@@ -28,11 +27,9 @@ namespace fs = std::filesystem;
 
 constexpr int kW = 5;  // week 6
 
-class PicksEntryWindow : public ::testing::Test {
+class PicksEntryWindow : public test::WindowTest {
  protected:
   PicksEntryWindow() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
     state.CurrentWeek = kW + 1;
     for (int i = 0; i < 14; ++i)
       state.SeasonGames[kW][static_cast<std::size_t>(i)] = test::ScheduledGame(i + 1, i + 15, 0, 3);
@@ -48,18 +45,10 @@ class PicksEntryWindow : public ::testing::Test {
     return driver.Act([this] { context.Open(windows::frmPicks, nullptr); });
   }
 
-  void Run(std::vector<Step> steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
-  }
-
   frmPicks* Window() { return qobject_cast<frmPicks*>(QApplication::activeModalWidget()); }
 
-  test::TempFolder folder;
-  ProgramState state;
   WindowOpeners openers;
   const WindowContext context{state, openers};
-  WindowDriver driver;
   std::string poolBytes;
 };
 
@@ -178,6 +167,21 @@ TEST_F(PicksEntryWindow, OkSavesAndAReadOnlyPoolFileKeepsEverything) {
   EXPECT_EQ(state.SelectedPlayer, 0);
 }
 
+// Cancel in the save question keeps the window open on its player and the player handed to
+// it; closing hands the player back.
+TEST_F(PicksEntryWindow, TheSaveQuestionsCancelKeepsTheWindowAndItsPlayer) {
+  const QString changed =
+      "The Player Selections have been changed.\nWould you like to save these changes?";
+  state.SelectedPlayer = 2;
+  Run({Open(), driver.Click("cmdAway"), driver.Click("cmdCancel"),
+       driver.ExpectBox("Cancel Player Picks", changed), driver.Answer(MsgResult::Cancel),
+       driver.ExpectText("Combo1", "Tango             "), driver.ExpectChecked("OpAway(0)", true),
+       WindowDriver::Do([this] { EXPECT_EQ(state.SelectedPlayer, 2); }), driver.Click("cmdCancel"),
+       driver.ExpectBox("Cancel Player Picks", changed), driver.Answer(MsgResult::No)});
+  EXPECT_EQ(state.SelectedPlayer, 0);
+  EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
+}
+
 TEST_F(PicksEntryWindow, RefusedWithAPastSeasonOpen) {
   state.CurrentSeasonOpen = false;
   state.SelectedPlayer = 1;
@@ -217,15 +221,18 @@ TEST_F(PicksEntryWindow, ButtonsThatRaisePicksChanged) {
 
 // The check of a confidence box runs before whatever leaves the box, against the week and
 // player the box belongs to; a check that asks a question ends that action: one question per
-// action and nothing saved unchecked.
+// action and nothing saved unchecked. The box is armed by typing the duplicate into it, unless
+// a case arms it otherwise.
 TEST_F(PicksEntryWindow, EveryWayOfLeavingABoxChecksItFirst) {
   const QString duplicate = "You have entered a duplicate number.\nWould you like to correct it ?";
   auto altO = [this] {
     return driver.Act([this] { QTest::keyClick(Window()->Text1[2], Qt::Key_O, Qt::AltModifier); });
   };
+  auto tab = [this] { return driver.PressKey("Text1(2)", Qt::Key_Tab); };
   struct Case {
     const char* Way;
     std::function<Step()> Leave;
+    std::function<std::vector<Step>()> Arm = {};
   };
   const std::vector<Case> cases = {
       {"OK by mouse", [this] { return driver.Click("cmdOK"); }},
@@ -243,26 +250,40 @@ TEST_F(PicksEntryWindow, EveryWayOfLeavingABoxChecksItFirst) {
        [this] {
          return driver.Select("Combo1", ItemRef{std::nullopt, "Tango"});
        }},
-      {"Tab", [this] { return driver.PressKey("Text1(2)", Qt::Key_Tab); }},
+      {"Tab", tab},
       {"Escape", [this] { return driver.PressKey("Text1(2)", Qt::Key_Escape); }},
+      {"Tab after a paste", tab,
+       [this] { return std::vector<Step>{driver.Paste("Text1(2)", "4")}; }},
+      // The Cancel guard: the pointer passing over Cancel arms the box that has the keyboard,
+      // here one whose value was not typed since it got the keyboard.
+      {"Tab after the pointer passed over Cancel", tab,
+       [this] {
+         return std::vector<Step>{driver.Act([this] { Window()->Text1[2]->setText("4"); }),
+                                  driver.Click("Text1(2)"),
+                                  driver.Act([this] { QTest::mouseMove(Window()->cmdCancel); })};
+       }},
   };
   for (const Case& c : cases) {
     state.CurrentWeek = kW + 1;
     state.SelectedPlayer = 1;  // Sierra: 4 points on the first game
     const int boxes = driver.BoxesShown();
-    const auto run =
-        driver.Run({Open(), driver.SetText("Text1(2)", "4"), c.Leave(),
-                    driver.ExpectBox("Duplicate Value", duplicate), driver.Answer(MsgResult::Yes),
-                    // Corrected and back in the box; the action that left it did not go on.
-                    driver.ExpectText("Text1(2)", ""), driver.ExpectText("Text1(0)", "4"),
-                    driver.ExpectText("Combo1", "Sierra            "),
-                    driver.ExpectChecked("OpAway(3)", false),
-                    driver.ExpectChecked("OpHome(3)", false), WindowDriver::Do([this, c] {
-                      EXPECT_TRUE(Window()->Text1[2]->hasFocus()) << c.Way;
-                      EXPECT_EQ(state.CurrentWeek, kW + 1) << c.Way;
-                    }),
-                    // Nothing changed: Cancel closes without the save question.
-                    driver.Click("cmdCancel")});
+    std::vector<Step> steps = {Open()};
+    for (Step& arm : c.Arm ? c.Arm() : std::vector<Step>{driver.SetText("Text1(2)", "4")})
+      steps.push_back(std::move(arm));
+    steps.insert(
+        steps.end(),
+        {c.Leave(), driver.ExpectBox("Duplicate Value", duplicate), driver.Answer(MsgResult::Yes),
+         // Corrected and back in the box; the action that left it did not go on.
+         driver.ExpectText("Text1(2)", ""), driver.ExpectText("Text1(0)", "4"),
+         driver.ExpectText("Combo1", "Sierra            "),
+         driver.ExpectChecked("OpAway(3)", false), driver.ExpectChecked("OpHome(3)", false),
+         WindowDriver::Do([this, c] {
+           EXPECT_TRUE(Window()->Text1[2]->hasFocus()) << c.Way;
+           EXPECT_EQ(state.CurrentWeek, kW + 1) << c.Way;
+         }),
+         // Nothing changed: Cancel closes without the save question.
+         driver.Click("cmdCancel")});
+    const auto run = driver.Run(steps);
     EXPECT_TRUE(run.Ok) << c.Way << ": step " << run.FailedStep << ": "
                         << run.Message.toStdString();
     EXPECT_EQ(driver.BoxesShown() - boxes, 1) << c.Way;
