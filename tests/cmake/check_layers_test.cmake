@@ -18,7 +18,7 @@ set(cases
   "nfl/nfl_graphs.cpp|<QString>|YES"
   "nfl/ui/nfl_graphs_window.cpp|\"output/ui/chart_output.h\"|NO"
   "output/ui/chart_output.cpp|\"widgets/ui/chart_widget.h\"|NO"
-  "platform/qt/spin_button.cpp|<QToolButton>|NO"
+  "platform/qt/message_box.cpp|<QMessageBox>|NO"
   "app/main.cpp|\"shell/ui/program_start.h\"|NO"
 )
 

@@ -21,10 +21,10 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/byte_box_filter.h"
 #include "widgets/ui/fast_line_combo.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -198,8 +198,7 @@ void frmPicks::CreateControls() {
     w->setVisible(confidence);
 
   connect(Combo1, &QComboBox::activated, this, &frmPicks::Combo1_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPicks::SpinButton1_Spin);
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
