@@ -44,7 +44,6 @@
 #include "data/team_tables.h"
 #include "editors/ui/picks_entry_window.h"
 #include "editors/ui/player_editor_window.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/ui/player_graphs_window.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_experts_window.h"
@@ -62,6 +61,7 @@
 #include "standings/ui/pool_standings_window.h"
 #include "widgets/ui/fast_line_combo.h"
 #include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_openers.h"
 
 namespace quarvell {

@@ -17,7 +17,7 @@
 #include "analysts/ui/pool_analyst_window.h"
 #include "bench/window_bench.h"
 #include "data/program_state.h"
-#include "platform/qt/spin_button.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

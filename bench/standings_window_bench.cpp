@@ -21,8 +21,8 @@
 
 #include "bench/window_bench.h"
 #include "data/program_state.h"
-#include "platform/qt/spin_button.h"
 #include "standings/ui/pool_standings_window.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

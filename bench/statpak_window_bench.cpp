@@ -17,9 +17,9 @@
 
 #include "bench/window_bench.h"
 #include "data/program_state.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/ui/player_statpak_window.h"
 #include "poolstats/ui/pool_statpak_window.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -9,7 +9,7 @@
 //   for (...) chart.PointValue(wins);            // 21 values of series 1, then 21 of series 2
 //   chart.SeriesSelect(1); chart.SeriesColor(9); // palette numbers
 //   chart.ChartKind(kChartBar);
-//   ... ChartAction(kChartDraw) on the widget shows what was fed.
+//   ... Draw() on the widget shows what was fed.
 //
 // This is its data and the rules of its layout; the widget (widgets/ui/chart_widget.h) draws it.
 
@@ -25,10 +25,6 @@ inline constexpr int kChartPoints = 21;
 // ChartKind values.
 inline constexpr int kChartBar = 4;
 inline constexpr int kChartLine = 6;
-// ChartAction values.
-inline constexpr int kChartDraw = 3;
-inline constexpr int kChartPrint = 5;
-inline constexpr int kChartBitmap = 6;
 
 struct ChartColor {
   int Red = 0;

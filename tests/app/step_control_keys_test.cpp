@@ -14,8 +14,8 @@
 
 #include "app/window_key_walk.h"
 #include "output/ui/output_destination_window.h"
-#include "platform/qt/spin_button.h"
 #include "support/window_driver.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -105,8 +105,8 @@ class StepWalk {
     switch (phase_++) {
       case 0:
         ups_ = downs_ = 0;
-        QObject::connect(spin, &SpinButton::spinUp, window_, [this] { ++ups_; });
-        QObject::connect(spin, &SpinButton::spinDown, window_, [this] { ++downs_; });
+        QObject::connect(spin, &SpinButton::stepped, window_,
+                         [this](int delta) { ++(delta > 0 ? ups_ : downs_); });
         Press(Qt::Key_Up);
         return {};
       case 1:

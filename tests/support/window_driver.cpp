@@ -31,9 +31,9 @@
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/program_launcher.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "platform/qt/web_viewer.h"
 #include "widgets/ui/chart_widget.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell::test {
 

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/message_box.h"
-#include "platform/qt/spin_button.h"
 #include "platform/qt/web_viewer.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell::test {
 namespace {
@@ -73,7 +73,7 @@ class TestDialog : public QDialog {
       seen.answer = r == MsgResult::Yes ? "Yes" : "No";
     });
     connect(ckShow, &QCheckBox::clicked, [&seen](bool on) { seen.checked = on; });
-    connect(spin, &SpinButton::spinUp, [&seen] { ++seen.spins; });
+    connect(spin, &SpinButton::stepped, [&seen](int delta) { seen.spins += delta; });
     connect(cmdOK, &QPushButton::clicked, [this, &seen] {
       seen.accepted = true;
       accept();

@@ -12,8 +12,8 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -147,10 +147,8 @@ void frmPAnalyze::CreateControls() {
   cmdOK = form.Button("cmdOK", "&OK", {8475, 5550, 750, 375});
 
   connect(CboPlayer, &QComboBox::activated, this, [this] { CboPlayer_Click(); });
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
-  connect(SpinButton2, &SpinButton::spinDown, this, [this] { SpinButton2_Spin(-1); });
-  connect(SpinButton2, &SpinButton::spinUp, this, [this] { SpinButton2_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPAnalyze::SpinButton1_Spin);
+  connect(SpinButton2, &SpinButton::stepped, this, &frmPAnalyze::SpinButton2_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, &frmPAnalyze::cmdPrint_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

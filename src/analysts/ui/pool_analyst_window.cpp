@@ -12,8 +12,8 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -98,8 +98,7 @@ void frmOddEnd::CreateControls() {
             [this, i] { opWhichGames_Click(i); });
   connect(cboTeam, &QComboBox::activated, this, [this] { cboTeam_Click(); });
   connect(cmdTeam, &QPushButton::clicked, this, &frmOddEnd::cmdTeam_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmOddEnd::SpinButton1_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, &frmOddEnd::cmdPrint_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -24,10 +24,10 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
 #include "widgets/marquee/ui/marquee_operations.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -204,12 +204,9 @@ void frmAnalyze::CreateControls() {
   for (int i = 0; i < 2; ++i)
     connect(txtChange[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
             [this, i](const QString& text) { analyzer_.SetChangeText(i, FromQString(text)); });
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
-  connect(SpinButton2, &SpinButton::spinDown, this, [this] { SpinButton2_Spin(-1); });
-  connect(SpinButton2, &SpinButton::spinUp, this, [this] { SpinButton2_Spin(+1); });
-  connect(MSpin, &SpinButton::spinDown, this, [this] { MSpin_Spin(-1); });
-  connect(MSpin, &SpinButton::spinUp, this, [this] { MSpin_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmAnalyze::SpinButton1_Spin);
+  connect(SpinButton2, &SpinButton::stepped, this, &frmAnalyze::SpinButton2_Spin);
+  connect(MSpin, &SpinButton::stepped, this, &frmAnalyze::MSpin_Spin);
   connect(cmdExpand, &QPushButton::clicked, this, &frmAnalyze::cmdExpand_Click);
   connect(cmdMarquee, &QPushButton::clicked, this, &frmAnalyze::cmdMarquee_Click);
   connect(cmdGrid, &QPushButton::clicked, this, &frmAnalyze::cmdGrid_Click);

@@ -6,12 +6,12 @@
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/marquee/lamp_panel.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
 #include "widgets/marquee/ui/marquee_operations.h"
 #include "widgets/ui/background_painter.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_background.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
@@ -110,8 +110,7 @@ void frmNFLDisp::CreateControls() {
   connect(cmdGrid, &QPushButton::clicked, this, &frmNFLDisp::cmdGrid_Click);
   connect(cmdShow, &QPushButton::clicked, this, &frmNFLDisp::cmdShow_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmNFLDisp::SpinButton1_Spin);
 }
 
 void frmNFLDisp::MarqoElectronicDisplay_Finished(MarqoElectronicDisplay& roEDisp) {

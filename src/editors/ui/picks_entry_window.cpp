@@ -22,10 +22,10 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/byte_box_filter.h"
 #include "widgets/ui/fast_line_combo.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -216,8 +216,7 @@ void frmPicks::CreateControls() {
 
   // Every action passes the gate first.
   ConnectAction(Combo1, &QComboBox::activated, [this](int row) { Combo1_Click(row); });
-  ConnectAction(SpinButton1, &SpinButton::spinDown, [this] { SpinButton1_Spin(-1); });
-  ConnectAction(SpinButton1, &SpinButton::spinUp, [this] { SpinButton1_Spin(+1); });
+  ConnectAction(SpinButton1, &SpinButton::stepped, [this](int delta) { SpinButton1_Spin(delta); });
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},

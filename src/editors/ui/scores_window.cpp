@@ -5,9 +5,9 @@
 
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/byte_box.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 

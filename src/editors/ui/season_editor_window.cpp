@@ -8,9 +8,9 @@
 #include "data/week_step.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/byte_box_filter.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 
 namespace quarvell {
@@ -48,8 +48,7 @@ QLabel* SeasonEditorWindow::CreateWeekControls(const FormBuilder& form, const QS
                         .Background = Qt::white,
                         .Border = Outline::Sunken});
   SpinButton1 = form.Spin("SpinButton1", {left + 1140, top, 255, 375});
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &SeasonEditorWindow::SpinButton1_Spin);
   return label;
 }
 

@@ -12,9 +12,9 @@
 #include "nfl/ui/standings_lists.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -81,8 +81,7 @@ void frmFavUnd::CreateControls() {
   connect(OpHome, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Home); });
   connect(OpRoad, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Road); });
   connect(ckLast3, &QCheckBox::clicked, this, &frmFavUnd::ckLast3_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmFavUnd::SpinButton1_Spin);
   for (int i = 0; i < 3; ++i)
     connect(lstTeam[static_cast<std::size_t>(i)], &FastLineList::lineDoubleClicked, this,
             [this, i](int line) { lstTeam_DblClick(i, line); });

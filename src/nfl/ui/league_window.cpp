@@ -14,9 +14,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -79,8 +79,7 @@ void frmLeague::CreateControls() {
     connect(option, &QRadioButton::clicked, this, &frmLeague::RefreshStandings);
   connect(ckLast3, &QCheckBox::clicked, this, &frmLeague::ckLast3_Click);
   connect(ckPSpread, &QCheckBox::clicked, this, &frmLeague::RefreshStandings);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmLeague::SpinButton1_Spin);
   for (int i = 0; i < 6; ++i)
     connect(lstTeam[static_cast<std::size_t>(i)], &FastLineList::lineDoubleClicked, this,
             [this, i](int line) { lstTeam_DblClick(i, line); });

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "data/program_state.h"
+#include "output/ui/chart_output.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -41,8 +42,7 @@ frmGraph::frmGraph(ProgramState& state, QWidget* parent) : QDialog(parent), stat
 
 void frmGraph::CreateControls() {
   const FormBuilder form(this);
-  Graph1 = form.Add(new ChartWidget(state_.Printer, this), "Graph1", {90, 90, 9540, 4620});
-  Graph1->JobName = "NFL Graphs";
+  Graph1 = form.Add(new ChartWidget(this), "Graph1", {90, 90, 9540, 4620});
 
   const Look frameLook{.Points = 9.75, .Bold = true};
   const Look optionLook{.Points = 9.75};
@@ -90,7 +90,8 @@ void frmGraph::CreateControls() {
   connect(types_, &QButtonGroup::idClicked, this, &frmGraph::OpType_Click);
   connect(methods_, &QButtonGroup::idClicked, this, &frmGraph::OpMethod_Click);
   connect(locations_, &QButtonGroup::idClicked, this, &frmGraph::OpLoc_Click);
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { Graph1->ChartAction(kChartPrint); });
+  connect(cmdPrint, &QPushButton::clicked, this,
+          [this] { PrintChart(*Graph1, state_.Printer, "NFL Graphs"); });
   connect(cmdHint, &QPushButton::clicked, this, &frmGraph::cmdHint_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -119,7 +120,7 @@ void frmGraph::OpType_Click(int type) {
     for (int week = 1; week <= kWeeks; ++week) Graph1->PointLabel(std::to_string(week));
   }
   Graph1->ChartStyle(0);
-  Graph1->ChartAction(kChartDraw);
+  Graph1->Draw();
 }
 
 void frmGraph::OpMethod_Click(int method) {
@@ -139,7 +140,7 @@ void frmGraph::Rebuild(GraphMethod method, GraphLocation location) {
   totalWins_ = totals.TotalWins;
   totalLosses_ = totals.TotalLosses;
   Graph1->ChartKind(OpType[kBar]->isChecked() ? kChartBar : kChartLine);
-  Graph1->ChartAction(kChartDraw);
+  Graph1->Draw();
   TxtWins->setText(QString::number(totalWins_));
   TxtLosses->setText(QString::number(totalLosses_));
 }

@@ -17,8 +17,8 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -115,10 +115,8 @@ void frmPFPA::CreateControls() {
   connect(OpRoad, &QRadioButton::clicked, this, [this] { Rebuild(PointsLocation::Road); });
   for (QCheckBox* check : {ckSBC, ckTP, ckPA})
     connect(check, &QCheckBox::clicked, this, &frmPFPA::RunSelectedLocation);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { StartWeekSpin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { StartWeekSpin(+1); });
-  connect(SpinButton2, &SpinButton::spinDown, this, [this] { EndWeekSpin(-1); });
-  connect(SpinButton2, &SpinButton::spinUp, this, [this] { EndWeekSpin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPFPA::StartWeekSpin);
+  connect(SpinButton2, &SpinButton::stepped, this, &frmPFPA::EndWeekSpin);
   connect(lstTop15, &FastLineList::lineDoubleClicked, this,
           [this](int row) { ShowTeam(lists_.Left, row); });
   connect(lstBot15, &FastLineList::lineDoubleClicked, this,

@@ -14,8 +14,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -79,8 +79,7 @@ void frmThisWeek::CreateControls() {
   cmdView = form.Button("cmdView", "View  Matchup", {4740, 3855, 1740, 420});
 
   connect(games_, &QButtonGroup::idClicked, this, &frmThisWeek::OpGame_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmThisWeek::SpinButton1_Spin);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdView, &QPushButton::clicked, this, &frmThisWeek::cmdView_Click);

@@ -11,8 +11,8 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -72,8 +72,7 @@ void frmNFLResults::CreateControls() {
   cmdPrint = form.PrintButton("cmdPrint", {2535, 5160, 510, 510});
   cmdOK = form.Button("cmdOK", "&OK", {3600, 5205, 1380, 420});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmNFLResults::SpinButton1_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, &frmNFLResults::cmdPrint_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -14,9 +14,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -67,10 +67,8 @@ void frmWhosHot::CreateControls() {
   connect(OpNFC, &QRadioButton::clicked, this, &frmWhosHot::OpNFC_Click);
   connect(OpAFC, &QRadioButton::clicked, this, &frmWhosHot::OpAFC_Click);
   connect(ckPSpread, &QCheckBox::clicked, this, &frmWhosHot::RefreshStandings);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
-  connect(SpinButton2, &SpinButton::spinDown, this, [this] { SpinButton2_Spin(-1); });
-  connect(SpinButton2, &SpinButton::spinUp, this, [this] { SpinButton2_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmWhosHot::SpinButton1_Spin);
+  connect(SpinButton2, &SpinButton::stepped, this, &frmWhosHot::SpinButton2_Spin);
   for (int i = 0; i < 3; ++i)
     connect(lstTeam[static_cast<std::size_t>(i)], &FastLineList::lineDoubleClicked, this,
             [this, i](int line) { lstTeam_DblClick(i, line); });

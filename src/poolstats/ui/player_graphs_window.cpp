@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "data/program_state.h"
+#include "output/ui/chart_output.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
@@ -49,8 +50,7 @@ frmPGraph::frmPGraph(ProgramState& state, QWidget* parent)
 
 void frmPGraph::CreateControls() {
   const FormBuilder form(this);
-  Graph1 = form.Add(new ChartWidget(state_.Printer, this), "Graph1", {90, 90, 9540, 4620});
-  Graph1->JobName = "Player Graph";
+  Graph1 = form.Add(new ChartWidget(this), "Graph1", {90, 90, 9540, 4620});
   Graph1->ChartTitle("Player Graph");
   Graph1->BottomTitle = "Week Number";
   Graph1->KeyText = {"Player", "Pool"};
@@ -105,7 +105,8 @@ void frmPGraph::CreateControls() {
   connect(Combo1, &QComboBox::activated, this, &frmPGraph::Combo1_Click);
   connect(methods_, &QButtonGroup::idClicked, this, [this] { OpType_Click(SelectedType()); });
   connect(types_, &QButtonGroup::idClicked, this, &frmPGraph::OpType_Click);
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { Graph1->ChartAction(kChartPrint); });
+  connect(cmdPrint, &QPushButton::clicked, this,
+          [this] { PrintChart(*Graph1, state_.Printer, "Player Graph"); });
   connect(cmdBMP, &QPushButton::clicked, this, &frmPGraph::cmdBMP_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -150,7 +151,7 @@ void frmPGraph::OpType_Click(int type) {
     for (int week = 1; week <= kWeeks; ++week) Graph1->PointLabel(std::to_string(week));
     Graph1->ChartStyle(0);
   }
-  Graph1->ChartAction(kChartDraw);
+  Graph1->Draw();
 }
 
 void frmPGraph::cmdBMP_Click() {
@@ -159,8 +160,7 @@ void frmPGraph::cmdBMP_Click() {
                 QStringLiteral("Wake Up!"), MsgIcon::Exclamation);
     return;
   }
-  Graph1->BitmapFile = state_.ProgramFolder / kPlayerGraphBitmap;
-  if (!Graph1->ChartAction(kChartBitmap)) return;
+  if (!WriteChartBitmap(*Graph1, state_.ProgramFolder / kPlayerGraphBitmap)) return;
   ShowMessage(ToQString(PlayerGraphBitmapText(graphs_.NameOf(graphs_.SelectedPlayer()))),
               QStringLiteral("Windows Bitmap"), MsgIcon::Information);
 }

@@ -12,10 +12,10 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/ui/statpak_controls.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -98,8 +98,7 @@ void frmStats::CreateControls() {
   cmdOK = weekRow.OK;
 
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmStats::SpinButton1_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, &frmStats::cmdPrint_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

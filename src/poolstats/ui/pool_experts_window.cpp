@@ -10,9 +10,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/pool_experts_report.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -151,8 +151,8 @@ void frmExpert::CreateControls() {
   SpinButton1 = form.Spin("SpinButton1", {6180, 6390, 255, 375});
   cmdOK = form.Button("cmdOK", "&OK", {8760, 6390, 1200, 375});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, &frmExpert::SpinButton1_SpinDown);
-  connect(SpinButton1, &SpinButton::spinUp, this, &frmExpert::SpinButton1_SpinUp);
+  connect(SpinButton1, &SpinButton::stepped, this,
+          [this](int delta) { delta < 0 ? SpinButton1_SpinDown() : SpinButton1_SpinUp(); });
   connect(cmdPrint, &QPushButton::clicked, this, &frmExpert::cmdPrint_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

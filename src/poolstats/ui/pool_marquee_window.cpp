@@ -9,12 +9,12 @@
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/marquee/lamp_panel.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
 #include "widgets/marquee/ui/marquee_operations.h"
 #include "widgets/ui/background_painter.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -115,8 +115,7 @@ void frmPTape::CreateControls() {
   cmdGrid = form.Button("cmdGrid", kHideGridCaption, {675, 1875, 1335, 405});
   cmdOK = form.Button("cmdOK", QStringLiteral("&OK"), {7155, 1875, 1335, 405});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPTape::SpinButton1_Spin);
   connect(cmdGrid, &QPushButton::clicked, this, &frmPTape::cmdGrid_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

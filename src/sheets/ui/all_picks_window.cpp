@@ -15,10 +15,10 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sheets/all_picks_report.h"
 #include "sheets/pick_sheet_design.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -129,8 +129,7 @@ void frmMatrix::CreateControls() {
   cmdHelp = form.Button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), {4260, 4200, 855, 375});
   cmdOK = form.Button(QStringLiteral("cmdOK"), QStringLiteral("&OK"), {8400, 4200, 735, 375});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmMatrix::SpinButton1_Spin);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(cmdHelp, &QPushButton::clicked, this,

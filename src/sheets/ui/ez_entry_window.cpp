@@ -10,10 +10,10 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sheets/ez_entry_sheet.h"
 #include "sheets/ui/fit_text.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -69,8 +69,7 @@ void frmEzEntry::CreateControls() {
   cmdCancel =
       form.Button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), {120, 1710, 750, 375});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmEzEntry::SpinButton1_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }

@@ -16,12 +16,12 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sheets/pick_sheet_comment.h"
 #include "sheets/ui/comment_box.h"
 #include "sheets/ui/fit_text.h"
 #include "sheets/ui/pick_sheet_layout.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 
 namespace quarvell {
@@ -151,8 +151,7 @@ void PickSheetDialog::CreateControls() {
   for (int i = 0; i < 2; ++i)
     connect(OpName[i], &QRadioButton::clicked, this, [this, i] { OpName_Click(i); });
   connect(txtWeek, &QLineEdit::textChanged, this, [this] { txtWeek_Change(); });
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &PickSheetDialog::SpinButton1_Spin);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(cmdHelp, &QPushButton::clicked, this,

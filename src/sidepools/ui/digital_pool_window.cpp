@@ -10,11 +10,11 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sidepools/digital_report.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
 #include "widgets/ui/load_problem_boxes.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -73,8 +73,7 @@ void frmDPool::CreateControls() {
   cmdOK = form.Button("cmdOK", "&OK", {6960, 5040, 1200, 420});
 
   connect(ckSort, &QCheckBox::clicked, this, [this] { RefreshDigitalView(); });
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmDPool::SpinButton1_Spin);
   connect(cmdPrint, &QPushButton::clicked, this, &frmDPool::cmdPrint_Click);
   connect(Command1, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

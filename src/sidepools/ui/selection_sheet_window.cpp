@@ -9,9 +9,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sidepools/sports_box_printout.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -43,10 +43,8 @@ frmSBPrint::frmSBPrint(ProgramState& state, QWidget* parent) : QDialog(parent), 
 
   const WeekStepOptions plain{.Form = WeekTextForm::Plain};
   connect(ckDigits, &QCheckBox::clicked, this, [this](bool on) { printDigits_ = on; });
-  connect(SpinButton1, &SpinButton::spinDown, this,
-          [this, plain] { StepCurrentWeek(state_, lblWeek, -1, plain); });
-  connect(SpinButton1, &SpinButton::spinUp, this,
-          [this, plain] { StepCurrentWeek(state_, lblWeek, +1, plain); });
+  connect(SpinButton1, &SpinButton::stepped, this,
+          [this, plain](int delta) { StepCurrentWeek(state_, lblWeek, delta, plain); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdPrint, &QPushButton::clicked, this, &frmSBPrint::cmdPrint_Click);
 

@@ -17,12 +17,12 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "platform/random_source.h"
 #include "sidepools/sports_box_printout.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
 #include "widgets/ui/load_problem_boxes.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -208,10 +208,8 @@ void frmOffBar::CreateControls() {
   for (int i = 0; i < 10; ++i) noDropControls_.insert({lblTop[i], lblLeft[i]});
   for (int i = 0; i < 8; ++i) noDropControls_.insert({lblHome[i], lblAway[i]});
 
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
-  connect(SpinButton2, &SpinButton::spinDown, this, [this] { SpinButton2_Spin(-1); });
-  connect(SpinButton2, &SpinButton::spinUp, this, [this] { SpinButton2_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmOffBar::SpinButton1_Spin);
+  connect(SpinButton2, &SpinButton::stepped, this, &frmOffBar::SpinButton2_Spin);
   connect(opOPB, &QRadioButton::clicked, this, [this] { RunFill(opOPB, BoxFill::OnePerBox); });
   connect(opOPBox, &QRadioButton::clicked, this,
           [this] { RunFill(opOPBox, BoxFill::OnePerBoxRandom); });

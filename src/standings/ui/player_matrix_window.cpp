@@ -11,9 +11,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "standings/player_matrix_report.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -80,8 +80,7 @@ void frmPMatrix::CreateControls() {
   connect(lstPlayer, &QAbstractItemView::doubleClicked, this, [this] { lstPlayer_DblClick(); });
   connect(ckConPts, &QCheckBox::clicked, this, &frmPMatrix::ShowMatrix);
   connect(ckShowAll, &QCheckBox::clicked, this, &frmPMatrix::ShowMatrix);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPMatrix::SpinButton1_Spin);
   connect(cmdHint, &QPushButton::clicked, this, &frmPMatrix::cmdHint_Click);
   connect(cmdPrint, &QPushButton::clicked, this, &frmPMatrix::cmdPrint_Click);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

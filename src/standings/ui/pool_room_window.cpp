@@ -12,10 +12,10 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "standings/ui/pool_room_pictures.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/window_names.h"
 
@@ -72,17 +72,12 @@ void frmPoolRoom::CreateControls() {
   connect(cmdHottest, &QPushButton::clicked, this, &frmPoolRoom::cmdHottest_Click);
   connect(cmdBestMN, &QPushButton::clicked, this, &frmPoolRoom::cmdBestMN_Click);
   connect(cmdBestTB, &QPushButton::clicked, this, &frmPoolRoom::cmdBestTB_Click);
-  connect(SpinButton1, &SpinButton::spinDown, this, [this] { SpinButton1_Spin(-1); });
-  connect(SpinButton1, &SpinButton::spinUp, this, [this] { SpinButton1_Spin(+1); });
+  connect(SpinButton1, &SpinButton::stepped, this, &frmPoolRoom::SpinButton1_Spin);
   // The range spinners change their label alone: nothing is emptied or recomputed.
-  connect(SpinButton2, &SpinButton::spinDown, this,
-          [this] { StepLocalWeek(lblStartWeek, startWeek_, -1, kRoomWeekStep); });
-  connect(SpinButton2, &SpinButton::spinUp, this,
-          [this] { StepLocalWeek(lblStartWeek, startWeek_, +1, kRoomWeekStep); });
-  connect(SpinButton3, &SpinButton::spinDown, this,
-          [this] { StepLocalWeek(lblEndWeek, endWeek_, -1, kRoomWeekStep); });
-  connect(SpinButton3, &SpinButton::spinUp, this,
-          [this] { StepLocalWeek(lblEndWeek, endWeek_, +1, kRoomWeekStep); });
+  connect(SpinButton2, &SpinButton::stepped, this,
+          [this](int delta) { StepLocalWeek(lblStartWeek, startWeek_, delta, kRoomWeekStep); });
+  connect(SpinButton3, &SpinButton::stepped, this,
+          [this](int delta) { StepLocalWeek(lblEndWeek, endWeek_, delta, kRoomWeekStep); });
   connect(cmdPrint, &QPushButton::clicked, this, &frmPoolRoom::cmdPrint_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(kHelpContext, this); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,9 +11,9 @@
 #include "output/ui/report_writers.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "standings/standings_report.h"
 #include "widgets/ui/form_builder.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 #include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
@@ -97,10 +97,10 @@ void frmPoolStn::CreateControls() {
   cmdOK = form.Button("cmdOK", "&OK", {7800, 5190, 1380, 420});
 
   connect(lstPlayer, &QAbstractItemView::doubleClicked, this, [this] { lstPlayer_DblClick(); });
-  connect(SpinButton1, &SpinButton::spinDown, this, &frmPoolStn::SpinButton1_SpinDown);
-  connect(SpinButton1, &SpinButton::spinUp, this, &frmPoolStn::SpinButton1_SpinUp);
-  connect(SpinButton2, &SpinButton::spinDown, this, &frmPoolStn::SpinButton2_SpinDown);
-  connect(SpinButton2, &SpinButton::spinUp, this, &frmPoolStn::SpinButton2_SpinUp);
+  connect(SpinButton1, &SpinButton::stepped, this,
+          [this](int delta) { WeekStepped(standings_.StepEndWeek(delta)); });
+  connect(SpinButton2, &SpinButton::stepped, this,
+          [this](int delta) { WeekStepped(standings_.StepStartWeek(delta)); });
   connect(Combo1, &QComboBox::activated, this, &frmPoolStn::Combo1_Click);
   connect(ckShowAll, &QCheckBox::clicked, this, &frmPoolStn::ckShowAll_Click);
   connect(OpOneWeek, &QRadioButton::clicked, this, &frmPoolStn::OpOneWeek_Click);
@@ -146,11 +146,6 @@ void frmPoolStn::lstPlayer_DblClick() {
   standings_.EndStatPak();
   if (state_.CurrentWeek != week) ShowListing();
 }
-
-void frmPoolStn::SpinButton1_SpinDown() { WeekStepped(standings_.StepEndWeek(-1)); }
-void frmPoolStn::SpinButton1_SpinUp() { WeekStepped(standings_.StepEndWeek(+1)); }
-void frmPoolStn::SpinButton2_SpinDown() { WeekStepped(standings_.StepStartWeek(-1)); }
-void frmPoolStn::SpinButton2_SpinUp() { WeekStepped(standings_.StepStartWeek(+1)); }
 
 void frmPoolStn::Combo1_Click(int index) {
   standings_.ChooseSortBy(Combo1->itemData(index).toInt());

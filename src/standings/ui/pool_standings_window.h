@@ -56,10 +56,6 @@ class frmPoolStn : public QDialog {
   void WeekStepped(bool moved);
 
   void lstPlayer_DblClick();
-  void SpinButton1_SpinDown();
-  void SpinButton1_SpinUp();
-  void SpinButton2_SpinDown();
-  void SpinButton2_SpinUp();
   void Combo1_Click(int index);
   void ckShowAll_Click();
   void OpOneWeek_Click();

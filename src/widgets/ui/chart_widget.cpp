@@ -1,24 +1,17 @@
 #include "widgets/ui/chart_widget.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "output/report_printing.h"
-#include "platform/printer.h"
-#include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
-#include "platform/safe_file.h"
-#include "widgets/ui/window_helpers.h"
 
 namespace quarvell {
 namespace {
 
 constexpr double kMargin = 8;
-constexpr double kPrintDotsPerInch = 200;  // the printed picture's resolution
 
 QColor ToQColor(const ChartColor& c) { return QColor(c.Red, c.Green, c.Blue); }
 
@@ -196,19 +189,6 @@ void PaintLines(QPainter& p, const QRectF& plot, const ChartData& chart, const V
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// The picture's pixels as the printer takes them.
-PrinterPicture ToPrinterPicture(const QImage& image) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  PrinterPicture picture{argb.width(), argb.height(), {}};
-  picture.Pixels.resize(static_cast<std::size_t>(argb.width()) * argb.height());
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
-    std::copy(row, row + argb.width(),
-              picture.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb.width());
-  }
-  return picture;
-}
-
 // The chart's white ground in its grey frame: all there is before the first drawing.
 void PaintGround(QPainter& p, const QRectF& area) {
   p.save();
@@ -240,24 +220,14 @@ void PaintChart(QPainter& p, const QRectF& area, const ChartData& chart) {
   p.restore();
 }
 
-ChartWidget::ChartWidget(Printer& printer, QWidget* parent) : QWidget(parent), printer_(printer) {
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool ChartWidget::ChartAction(int action) {
-  switch (action) {
-    case kChartDraw:
-      shown_ = *this;
-      drawn_ = true;
-      update();
-      return true;
-    case kChartPrint:
-      return Print();
-    case kChartBitmap:
-      return WriteBitmap();
-    default:
-      return false;
-  }
+void ChartWidget::Draw() {
+  shown_ = *this;
+  drawn_ = true;
+  update();
 }
 
 QSize ChartWidget::DrawingSize() const { return width() > 0 && height() > 0 ? size() : sizeHint(); }
@@ -284,34 +254,6 @@ void ChartWidget::Paint(QPainter& painter, const QRectF& area) const {
     PaintChart(painter, area, shown_);
   else
     PaintGround(painter, area);
-}
-
-bool ChartWidget::Print() {
-  const QSize logical = DrawingSize();
-  printer_.JobName = PrintJobName(JobName.empty() ? "Chart" : JobName);
-  const PrintOutcome outcome = PrintCopies(printer_, 1, [&](Printer& printer, int) {
-    // Across the printable width, or less when the page is too short for that.
-    double width = printer.ScaleWidth();
-    double height = width * logical.height() / logical.width();
-    if (height > printer.ScaleHeight()) {
-      height = printer.ScaleHeight();
-      width = height * logical.width() / logical.height();
-    }
-    const double scale = width / kTwipsPerInch * kPrintDotsPerInch / logical.width();
-    printer.Picture(0, 0, width, height, ToPrinterPicture(Picture(scale)));
-  });
-  if (!outcome.Ok)
-    ShowMessage(ToQString(outcome.Error), QString::fromLatin1(kPrintFailureTitle),
-                MsgIcon::Exclamation);
-  return outcome.Ok;
-}
-
-bool ChartWidget::WriteBitmap() {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  Picture(1).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-  return ReportSave(WriteWholeFile(BitmapFile, bytes.toStdString()));
 }
 
 }  // namespace quarvell

@@ -17,10 +17,10 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "widgets/ui/caption_fit.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/printer_icon.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_helpers.h"
 
 namespace quarvell {

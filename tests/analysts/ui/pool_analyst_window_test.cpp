@@ -17,11 +17,11 @@
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "support/platform_guards.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -12,12 +12,12 @@
 #include "data/season_file.h"
 #include "data/team_tables.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
 #include "widgets/marquee/lamp_panel.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
 

@@ -15,10 +15,10 @@
 #include "editors/ui/scores_window.h"
 #include "editors/ui/spreads_window.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

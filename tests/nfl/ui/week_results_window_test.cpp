@@ -11,11 +11,11 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

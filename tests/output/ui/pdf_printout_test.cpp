@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/report_printing.h"
+#include "output/ui/chart_output.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_printer_device.h"
 #include "support/temp_folder.h"
@@ -162,12 +163,12 @@ TEST_F(PdfPrintout, AnUnwritableFolderFailsTheJobWithADescription) {
 
 // A chart lands in the PDF page as one picture of 200 dots an inch.
 TEST_F(PdfPrintout, AChartIsOnePictureOnThePage) {
-  ChartWidget chart(printer);
+  ChartWidget chart;
   chart.resize(640, 320);
   chart.AutoAdvance(1);
   for (int i = 0; i < 42; ++i) chart.PointValue(i % 15);
-  chart.ChartAction(kChartDraw);
-  ASSERT_TRUE(chart.ChartAction(kChartPrint));
+  chart.Draw();
+  ASSERT_TRUE(PrintChart(chart, printer, "Chart"));
   const std::string images = CommandOutput("pdfimages -list " + Quoted(device->LastPdfFile()));
   EXPECT_NE(images.find("  200   200 "), std::string::npos) << images;
   EXPECT_NE(CommandOutput("pdfinfo " + Quoted(device->LastPdfFile())).find("Pages:           1"),

@@ -13,12 +13,12 @@
 #include "output/output_files.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/pool_experts_report.h"
 #include "support/platform_guards.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "poolstats/statpak_hand_season.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "platform/safe_file.h"
 #include "poolstats/player_statpak_report.h"
 #include "poolstats/statpak_hand_season.h"
@@ -28,6 +27,7 @@
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

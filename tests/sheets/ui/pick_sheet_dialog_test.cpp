@@ -22,7 +22,6 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sheets/sheet_test_state.h"
 #include "sheets/ui/comment_box.h"
 #include "sheets/ui/compact_sheet_window.h"
@@ -32,6 +31,7 @@
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -15,7 +15,6 @@
 #include "platform/qt/help.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "sidepools/digital_records.h"
 #include "support/platform_guards.h"
 #include "support/recording_printer.h"
@@ -23,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test.h"
 #include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -14,7 +14,6 @@
 #include "data/settings.h"
 #include "data/team_tables.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/spin_button.h"
 #include "platform/random_source.h"
 #include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
@@ -25,6 +24,7 @@
 #include "support/window_test.h"
 #include "widgets/ui/caption_fit.h"
 #include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/spin_button.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {

@@ -9,9 +9,9 @@
 
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
 #include "widgets/ui/fast_line_list.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

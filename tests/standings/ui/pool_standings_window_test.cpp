@@ -11,9 +11,9 @@
 
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "platform/qt/spin_button.h"
 #include "support/season_builder.h"
 #include "support/window_driver.h"
+#include "widgets/ui/spin_button.h"
 
 namespace quarvell {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/qt/spin_button.h"
+#include "widgets/ui/spin_button.h"
 
+#include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/focus_mark.h"
-#include "platform/qt/message_box.h"
 
 namespace quarvell {
 
@@ -32,6 +32,12 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     connect(b, &QToolButton::clicked, this, [this, b] { Step(b); });
   }
   setFixedWidth(17);
+}
+
+bool SpinButton::event(QEvent* event) {
+  // Whatever took the activation (a box, another window, the desktop) also took the mouse.
+  if (event->type() == QEvent::WindowDeactivate) LetGo();
+  return QWidget::event(event);
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {
@@ -61,23 +67,28 @@ void SpinButton::paintEvent(QPaintEvent* event) {
 }
 
 void SpinButton::Step(QToolButton* arrow) {
-  // A repeat while a step still runs comes from the modal loop of a box that step opened:
-  // the arrow is let go (which stops its repeat) and the step is not run again.
+  // A step never runs inside another: a repeat that arrives while a step still runs comes
+  // from a modal loop that step opened.
   if (stepping_) {
     arrow->setDown(false);
     return;
   }
-  const QPointer<QToolButton> guard(arrow);
-  const int boxesBefore = MessagesShown();
+  const QPointer<SpinButton> guard(this);
   stepping_ = true;
-  if (arrow == up_)
-    emit spinUp();
-  else
-    emit spinDown();
+  // Only a loop that the step runs waits for events while it runs: the step opened a modal
+  // loop, which ends the repeat at once (also when it is over before the next repeat).
+  const QMetaObject::Connection waiting =
+      connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+              &SpinButton::LetGo);
+  emit stepped(arrow == up_ ? +1 : -1);
+  QObject::disconnect(waiting);
   if (!guard) return;  // the step closed the window
   stepping_ = false;
-  // A box answered before the next repeat ends the repeat too.
-  if (MessagesShown() != boxesBefore) arrow->setDown(false);
+}
+
+void SpinButton::LetGo() {
+  for (QToolButton* arrow : {up_, down_})
+    if (arrow->isDown()) arrow->setDown(false);
 }
 
 }  // namespace quarvell
