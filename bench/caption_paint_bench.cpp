@@ -52,10 +52,14 @@ class ListWindow : public QWidget {
 
 void BM_LongListFirstPaint(benchmark::State& bench) {
   static int runs = 0;
-  MeasureOpenings(bench,
-                  [&] { return std::make_unique<ListWindow>(++runs, bench.range(0) != 0); });
+  MeasureOpenings(bench, [&] { return std::make_unique<ListWindow>(++runs, bench.range(0) != 0); });
 }
-BENCHMARK(BM_LongListFirstPaint)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongListFirstPaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LongListDropDown(benchmark::State& bench) {
   ListWindow shown(0, bench.range(0) != 0);
@@ -71,7 +75,12 @@ void BM_LongListDropDown(benchmark::State& bench) {
   }
   Report(bench, times);
 }
-BENCHMARK(BM_LongListDropDown)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongListDropDown)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // The full season's pool of `players` players in a folder of the run.
 ProgramState& Season(int players) {
