@@ -130,8 +130,13 @@ QRect PartInSight(const QWidget* control) {
 }
 
 bool LineFits(const QWidget* control, const DrawnLine& line) {
-  return QRectF(CaptionRoom(control)).contains(line.Box) &&
-         QRectF(PartInSight(control)).contains(line.Box);
+  QRectF room = QRectF(CaptionRoom(control)) & QRectF(PartInSight(control));
+  // A frame's line runs through its caption's middle: only the width is judged.
+  if (qobject_cast<const QGroupBox*>(control)) {
+    room.setTop(line.Box.top());
+    room.setBottom(line.Box.bottom());
+  }
+  return room.contains(line.Box);
 }
 
 std::vector<std::string> CaptionOverflows(QWidget* control) {

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace quarvell {
@@ -24,22 +25,26 @@ QRect VisiblePart(const QWidget* control) {
   return visible;
 }
 
-// Where the control may draw a caption besides the rectangle it draws it in: the part its
-// parents leave in sight. A frame's caption, whose rectangle is as wide as its text, keeps as
-// far from the frame's right edge as it stands from the left one.
-QRect CaptionBounds(const QWidget* control, const QRect& rect) {
-  QRect bounds = VisiblePart(control);
-  if (qobject_cast<const QGroupBox*>(control))
-    bounds.setRight(std::min(bounds.right(), control->width() - 1 - std::max(0, rect.left())));
-  return bounds;
+// Where the control may draw a caption that it draws in `rect`: that rectangle, within the
+// part of the control its parents leave in sight. A frame gives its caption a rectangle about
+// as wide and as high as the text and draws the text across its edges as it needs: only the
+// width can be short, and the caption may stand anywhere on the frame's width as far from its
+// right edge as the rectangle stands from the left one.
+QRect CaptionRoom(const QWidget* control, const QRect& rect) {
+  const QRect sight = VisiblePart(control);
+  if (qobject_cast<const QGroupBox*>(control)) {
+    constexpr int kAnyHeight = std::numeric_limits<int>::max() / 4;
+    const int indent = std::max(0, std::min(rect.left(), control->width() - 1 - rect.right()));
+    return QRect(QPoint(std::max(indent, sight.left()), -kAnyHeight),
+                 QPoint(std::min(control->width() - 1 - indent, sight.right()), kAnyHeight));
+  }
+  return rect & sight;
 }
 
-// Whether `text`, drawn at `font` with `flags` in `rect`, stands inside the rectangle and
-// the bounds.
-bool Fits(const QFont& font, const QPaintDevice* device, const QRect& rect, const QRect& bounds,
+// Whether `text`, drawn at `font` with `flags` in `rect`, stands inside `room`.
+bool Fits(const QFont& font, const QPaintDevice* device, const QRect& rect, const QRect& room,
           int flags, const QString& text) {
-  const QRect drawn = QFontMetrics(font, device).boundingRect(rect, flags, text);
-  return rect.contains(drawn) && bounds.contains(drawn);
+  return room.contains(QFontMetrics(font, device).boundingRect(rect, flags, text));
 }
 
 // The next size a caption is tried at: a quarter point smaller, down to a size still drawn.
@@ -65,15 +70,15 @@ class CaptionFitStyle : public QProxyStyle {
       QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
       return;
     }
-    const QRect bounds = CaptionBounds(static_cast<const QWidget*>(device), rect);
+    const QRect room = CaptionRoom(static_cast<const QWidget*>(device), rect);
     QFont font = painter->font();
-    if (Fits(font, device, rect, bounds, flags, text)) {
+    if (Fits(font, device, rect, room, flags, text)) {
       QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
       return;
     }
     while (const std::optional<QFont> smaller = Smaller(font)) {
       font = *smaller;
-      if (Fits(font, device, rect, bounds, flags, text)) break;
+      if (Fits(font, device, rect, room, flags, text)) break;
     }
     painter->save();
     painter->setFont(font);
