@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -59,10 +60,12 @@ std::optional<QFont> Smaller(QFont font) {
   return font;
 }
 
-// The style of the fitted controls: the desktop's, drawing a control's text smaller where it
+// The style of the fitted controls: the application's, drawing a control's text smaller where it
 // does not fit. Texts drawn elsewhere than on a control (into a picture) are drawn as given.
 class CaptionFitStyle : public QProxyStyle {
  public:
+  explicit CaptionFitStyle(QStyle* base) : QProxyStyle(base) {}
+
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text, QPalette::ColorRole role) const override {
     const QPaintDevice* device = painter->device();
@@ -87,11 +90,12 @@ class CaptionFitStyle : public QProxyStyle {
   }
 };
 
-// The one style of the fitted controls, made for the application and gone with it.
+// The one style of the fitted controls, made for the application and gone with it. It draws
+// as the application's style does: it proxies a style of the same name of its own.
 QStyle* FittingStyle() {
   static QPointer<CaptionFitStyle> style;
   if (!style) {
-    style = new CaptionFitStyle;
+    style = new CaptionFitStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(qApp);
   }
   return style;
