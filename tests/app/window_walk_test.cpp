@@ -22,10 +22,10 @@
 
 #include "app/registered_windows.h"
 #include "data/program_state.h"
+#include "support/drawn_captions.h"
 #include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
-#include "widgets/ui/caption_fit.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/window_openers.h"
 #include "widgets/window_names.h"
@@ -40,16 +40,9 @@ using test::WindowDriver;
 constexpr long kTrueColour = 16777216;
 const fs::path kFixtures = fs::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures";
 
-std::string Describe(const QWidget* control, const CaptionSpace& space) {
-  std::ostringstream out;
-  out << control->objectName().toStdString() << " [" << control->metaObject()->className() << "] \""
-      << space.Text.toStdString() << "\" at " << control->font().family().toStdString() << " "
-      << control->font().pointSizeF() << " pt";
-  return out.str();
-}
-
-// Adds a failure for every visible control of the active window whose caption does not fit
-// its control or its parents, and for every label whose text runs into another's.
+// Adds a failure for every line of a caption that a visible control of the active window
+// draws outside its room or beyond what its parents leave in sight, and for every label whose
+// text runs into another's, judged by what the controls draw (support/drawn_captions.h).
 void ExpectCaptionsFit(const WindowDriver& driver, const std::string& state) {
   QWidget* window = driver.ActiveWindow();
   ASSERT_NE(window, nullptr) << state;
@@ -60,30 +53,33 @@ void ExpectCaptionsFit(const WindowDriver& driver, const std::string& state) {
     picture.save(QStringLiteral("%1/%2 %3.png")
                      .arg(shots, window->objectName(), QString::fromStdString(state)));
   const std::string where = window->objectName().toStdString() + " (" + state + "): ";
-  std::vector<std::pair<const QWidget*, CaptionSpace>> labels;
+  struct LabelText {
+    const QWidget* Label;
+    QString Text;
+    QRectF Box;  // in the parent's pixels
+  };
+  std::vector<LabelText> labels;
   for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (!control->isVisibleTo(window)) continue;
-    const std::optional<CaptionSpace> space = MeasureCaption(control, control->font());
-    if (!space) continue;
-    if (qobject_cast<QLabel*>(control)) labels.emplace_back(control, *space);
-    if (space->Fits()) continue;
-    const QRect text = space->TextRect();
-    ADD_FAILURE() << where << Describe(control, *space) << " needs " << text.width() << "x"
-                  << text.height() << " px at " << text.x() << "," << text.y() << "; has "
-                  << space->Room.width() << "x" << space->Room.height() << " at " << space->Room.x()
-                  << "," << space->Room.y() << ", in sight " << space->Visible.width() << "x"
-                  << space->Visible.height();
+    if (!control->isVisibleTo(window) || !test::HasCaption(control)) continue;
+    for (const std::string& overflow : test::CaptionOverflows(control))
+      ADD_FAILURE() << where << overflow;
+    if (!qobject_cast<QLabel*>(control)) continue;
+    for (const test::DrawnLine& line : test::DrawnLines(control))
+      labels.push_back({control, line.Text, line.Box.translated(control->pos())});
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
-      const auto& [a, spaceA] = labels[i];
-      const auto& [b, spaceB] = labels[j];
+      const LabelText& a = labels[i];
+      const LabelText& b = labels[j];
       // A caption drawn twice, a little apart, is a shadow.
-      if (a->parentWidget() != b->parentWidget() || spaceA.Text == spaceB.Text) continue;
-      const QRect textA = spaceA.TextRect().translated(a->pos());
-      const QRect textB = spaceB.TextRect().translated(b->pos());
-      if (textA.intersects(textB))
-        ADD_FAILURE() << where << Describe(a, spaceA) << " runs into " << Describe(b, spaceB);
+      if (a.Label == b.Label || a.Label->parentWidget() != b.Label->parentWidget() ||
+          a.Text == b.Text)
+        continue;
+      if (a.Box.intersects(b.Box))
+        ADD_FAILURE() << where << a.Label->objectName().toStdString() << " \""
+                      << a.Text.toStdString() << "\" runs into "
+                      << b.Label->objectName().toStdString() << " \"" << b.Text.toStdString()
+                      << "\"";
     }
   }
 }

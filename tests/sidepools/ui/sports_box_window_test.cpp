@@ -18,11 +18,11 @@
 #include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "sidepools/ui/selection_sheet_window.h"
+#include "support/drawn_captions.h"
 #include "support/recording_printer.h"
 #include "support/season_builder.h"
 #include "support/temp_folder.h"
 #include "support/window_test.h"
-#include "widgets/ui/caption_fit.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/spin_button.h"
 #include "widgets/window_names.h"
@@ -247,10 +247,11 @@ TEST_F(SportsBoxWindow, ASquareShowsItsWholeIdentifier) {
   for (QLabel* square : window.lblBox) {
     if (square->text() != "32754" && square->text() != "1000") continue;
     ++shown;
-    const std::optional<CaptionSpace> space = MeasureCaption(square, square->font());
-    ASSERT_TRUE(space.has_value());
-    EXPECT_TRUE(space->Fits()) << square->objectName().toStdString() << " "
-                               << square->text().toStdString();
+    const std::vector<test::DrawnLine> drawn = test::DrawnLines(square);
+    ASSERT_EQ(drawn.size(), 1u) << square->objectName().toStdString();
+    EXPECT_EQ(drawn[0].Text, square->text());
+    EXPECT_TRUE(test::LineFits(square, drawn[0]))
+        << square->objectName().toStdString() << " " << square->text().toStdString();
   }
   EXPECT_GT(shown, 2);
 }
