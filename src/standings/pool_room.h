@@ -45,6 +45,20 @@ struct RoomRow {
   int WeeksPlayed = 0;
 };
 
+// A member's figures over a range of weeks alone, without a RoomRow's week by week figures:
+// all that panels 3 and 4 show, small enough that a pool's rows stay in the cache.
+struct RoomRange {
+  int Player = 0;  // index of the member in the pool
+  int TW = 0;
+  int TL = 0;
+  int TT = 0;
+  float TPts = 0;
+  int TBSum = 0;
+  float TBAvg = 0;
+  float TPct = 0;
+  int WeeksPlayed = 0;
+};
+
 // The options the passes read.
 struct RoomSettings {
   GradingMode Mode = GradingMode::StraightUp;
@@ -132,6 +146,15 @@ std::vector<std::string> FillBestMN(const std::vector<RoomRow>& rows, const std:
                                     const RoomSettings& settings);
 // Panel 4: one line a member, in `order`.
 std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings);
+// The same lines from the range figures alone.
+std::vector<std::string> FillBestMN(const std::vector<RoomRange>& rows,
+                                    const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings);
+std::vector<std::string> FillBestTB(const std::vector<RoomRange>& rows,
+                                    const std::vector<int>& order,
                                     const std::vector<PlayerRecord>& players,
                                     const RoomSettings& settings);
 

@@ -16,6 +16,9 @@ constexpr const char* kPostSeason = "-------------------POST SEASON-------------
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// Room for a whole line of panels 2 to 4, made once: a pool's lines are made by the thousand.
+constexpr std::size_t kLineRoom = 64;
+
 // A value in a number pattern, right-aligned in `width` columns.
 void AppendValue(std::string& line, float value, const char* pattern, std::size_t width) {
   AppendRightAligned(line, FormatNumber(value, pattern), width);
@@ -62,8 +65,11 @@ std::string BestOrWorstLine(const std::vector<RoomRow>& rows,
 }
 
 // Panels 2 and 3: name, 7 blanks, TW TL TT, points or percentage, the average or "N/A".
-std::string RangeLine(const RoomRow& row, const std::string& name, LineStyle style) {
+// `Row` is a RoomRow or a RoomRange.
+template <class Row>
+std::string RangeLine(const Row& row, const std::string& name, LineStyle style) {
   std::string line;
+  line.reserve(kLineRoom);
   AppendLeftAligned(line, name, kNameLength);
   line.append(7, ' ');
   AppendRightAligned(line, row.TW, 5);
@@ -81,8 +87,10 @@ std::string RangeLine(const RoomRow& row, const std::string& name, LineStyle sty
 }
 
 // Panel 4: name, 4 blanks, the weeks played and the average or "N/A".
-std::string AverageLine(const RoomRow& row, const std::string& name, LineStyle style) {
+template <class Row>
+std::string AverageLine(const Row& row, const std::string& name, LineStyle style) {
   std::string line;
+  line.reserve(kLineRoom);
   AppendLeftAligned(line, name, kNameLength);
   line += "    Weeks Played: ";
   AppendRightAligned(line, row.WeeksPlayed, 2);
@@ -93,15 +101,14 @@ std::string AverageLine(const RoomRow& row, const std::string& name, LineStyle s
   return line;
 }
 
-template <class Format>
-std::vector<std::string> OrderedLines(const std::vector<RoomRow>& rows,
-                                      const std::vector<int>& order, std::size_t count,
-                                      const std::vector<PlayerRecord>& players,
+template <class Row, class Format>
+std::vector<std::string> OrderedLines(const std::vector<Row>& rows, const std::vector<int>& order,
+                                      std::size_t count, const std::vector<PlayerRecord>& players,
                                       const Format& format) {
   std::vector<std::string> lines;
   lines.reserve(std::min(count, order.size()));
   for (std::size_t i = 0; i < order.size() && i < count; ++i) {
-    const RoomRow& row = rows[Index(order[i])];
+    const Row& row = rows[Index(order[i])];
     lines.push_back(format(row, players[Index(row.Player)].Name));
   }
   return lines;
@@ -161,22 +168,54 @@ std::vector<std::string> FillHottest(const std::vector<RoomRow>& rows,
   });
 }
 
-std::vector<std::string> FillBestMN(const std::vector<RoomRow>& rows, const std::vector<int>& order,
-                                    const std::vector<PlayerRecord>& players,
-                                    const RoomSettings& settings) {
+namespace {
+
+template <class Row>
+std::vector<std::string> BestMNLines(const std::vector<Row>& rows, const std::vector<int>& order,
+                                     const std::vector<PlayerRecord>& players,
+                                     const RoomSettings& settings) {
   const LineStyle style = StyleOf(settings);
   return OrderedLines(
       rows, order, order.size(), players,
-      [&](const RoomRow& row, const std::string& name) { return RangeLine(row, name, style); });
+      [&](const Row& row, const std::string& name) { return RangeLine(row, name, style); });
+}
+
+template <class Row>
+std::vector<std::string> BestTBLines(const std::vector<Row>& rows, const std::vector<int>& order,
+                                     const std::vector<PlayerRecord>& players,
+                                     const RoomSettings& settings) {
+  const LineStyle style = StyleOf(settings);
+  return OrderedLines(
+      rows, order, order.size(), players,
+      [&](const Row& row, const std::string& name) { return AverageLine(row, name, style); });
+}
+
+}  // namespace
+
+std::vector<std::string> FillBestMN(const std::vector<RoomRow>& rows, const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings) {
+  return BestMNLines(rows, order, players, settings);
 }
 
 std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std::vector<int>& order,
                                     const std::vector<PlayerRecord>& players,
                                     const RoomSettings& settings) {
-  const LineStyle style = StyleOf(settings);
-  return OrderedLines(
-      rows, order, order.size(), players,
-      [&](const RoomRow& row, const std::string& name) { return AverageLine(row, name, style); });
+  return BestTBLines(rows, order, players, settings);
+}
+
+std::vector<std::string> FillBestMN(const std::vector<RoomRange>& rows,
+                                    const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings) {
+  return BestMNLines(rows, order, players, settings);
+}
+
+std::vector<std::string> FillBestTB(const std::vector<RoomRange>& rows,
+                                    const std::vector<int>& order,
+                                    const std::vector<PlayerRecord>& players,
+                                    const RoomSettings& settings) {
+  return BestTBLines(rows, order, players, settings);
 }
 
 }  // namespace quarvell
