@@ -395,19 +395,29 @@ std::vector<RoomRange> MondayRows(const SeasonGames& games,
 std::vector<std::string> GetBestMNLines(const SeasonGames& games,
                                         const std::vector<PlayerRecord>& players,
                                         const RoomSettings& settings, int currentWeek) {
-  const std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
-  std::vector<int> order = MemberOrder(players.size());
-  OrderRange(order, rows, settings);
-  return FillBestMN(rows, order, players, settings);
+  return GetBestMNList(games, players, settings, currentWeek).All();
 }
 
 std::vector<std::string> GetBestTBLines(const SeasonGames& games,
                                         const std::vector<PlayerRecord>& players,
                                         const RoomSettings& settings, int currentWeek) {
-  const std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
+  return GetBestTBList(games, players, settings, currentWeek).All();
+}
+
+RoomRangeLines GetBestMNList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
+  std::vector<int> order = MemberOrder(players.size());
+  OrderRange(order, rows, settings);
+  return {RoomRangeLines::Panel::BestMN, std::move(rows), std::move(order), players, settings};
+}
+
+RoomRangeLines GetBestTBList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
   std::vector<int> order = MemberOrder(players.size());
   OrderByTBAverage(order, rows);
-  return FillBestTB(rows, order, players, settings);
+  return {RoomRangeLines::Panel::BestTB, std::move(rows), std::move(order), players, settings};
 }
 
 }  // namespace quarvell

@@ -101,14 +101,15 @@ std::string AverageLine(const Row& row, const std::string& name, LineStyle style
   return line;
 }
 
-template <class Row, class Format>
-std::vector<std::string> OrderedLines(const std::vector<Row>& rows, const std::vector<int>& order,
-                                      std::size_t count, const std::vector<PlayerRecord>& players,
+template <class Format>
+std::vector<std::string> OrderedLines(const std::vector<RoomRow>& rows,
+                                      const std::vector<int>& order, std::size_t count,
+                                      const std::vector<PlayerRecord>& players,
                                       const Format& format) {
   std::vector<std::string> lines;
   lines.reserve(std::min(count, order.size()));
   for (std::size_t i = 0; i < order.size() && i < count; ++i) {
-    const Row& row = rows[Index(order[i])];
+    const RoomRow& row = rows[Index(order[i])];
     lines.push_back(format(row, players[Index(row.Player)].Name));
   }
   return lines;
@@ -168,54 +169,45 @@ std::vector<std::string> FillHottest(const std::vector<RoomRow>& rows,
   });
 }
 
-namespace {
-
-template <class Row>
-std::vector<std::string> BestMNLines(const std::vector<Row>& rows, const std::vector<int>& order,
-                                     const std::vector<PlayerRecord>& players,
-                                     const RoomSettings& settings) {
-  const LineStyle style = StyleOf(settings);
-  return OrderedLines(
-      rows, order, order.size(), players,
-      [&](const Row& row, const std::string& name) { return RangeLine(row, name, style); });
-}
-
-template <class Row>
-std::vector<std::string> BestTBLines(const std::vector<Row>& rows, const std::vector<int>& order,
-                                     const std::vector<PlayerRecord>& players,
-                                     const RoomSettings& settings) {
-  const LineStyle style = StyleOf(settings);
-  return OrderedLines(
-      rows, order, order.size(), players,
-      [&](const Row& row, const std::string& name) { return AverageLine(row, name, style); });
-}
-
-}  // namespace
-
 std::vector<std::string> FillBestMN(const std::vector<RoomRow>& rows, const std::vector<int>& order,
                                     const std::vector<PlayerRecord>& players,
                                     const RoomSettings& settings) {
-  return BestMNLines(rows, order, players, settings);
+  const LineStyle style = StyleOf(settings);
+  return OrderedLines(
+      rows, order, order.size(), players,
+      [&](const RoomRow& row, const std::string& name) { return RangeLine(row, name, style); });
 }
 
 std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std::vector<int>& order,
                                     const std::vector<PlayerRecord>& players,
                                     const RoomSettings& settings) {
-  return BestTBLines(rows, order, players, settings);
+  const LineStyle style = StyleOf(settings);
+  return OrderedLines(
+      rows, order, order.size(), players,
+      [&](const RoomRow& row, const std::string& name) { return AverageLine(row, name, style); });
 }
 
-std::vector<std::string> FillBestMN(const std::vector<RoomRange>& rows,
-                                    const std::vector<int>& order,
-                                    const std::vector<PlayerRecord>& players,
-                                    const RoomSettings& settings) {
-  return BestMNLines(rows, order, players, settings);
+RoomRangeLines::RoomRangeLines(Panel panel, std::vector<RoomRange> rows, std::vector<int> order,
+                               const std::vector<PlayerRecord>& players,
+                               const RoomSettings& settings)
+    : panel_(panel),
+      rows_(std::move(rows)),
+      order_(std::move(order)),
+      players_(&players),
+      settings_(settings) {}
+
+std::string RoomRangeLines::Line(std::size_t i) const {
+  const RoomRange& row = rows_[Index(order_[i])];
+  const std::string& name = (*players_)[Index(row.Player)].Name;
+  const LineStyle style = StyleOf(settings_);
+  return panel_ == Panel::BestMN ? RangeLine(row, name, style) : AverageLine(row, name, style);
 }
 
-std::vector<std::string> FillBestTB(const std::vector<RoomRange>& rows,
-                                    const std::vector<int>& order,
-                                    const std::vector<PlayerRecord>& players,
-                                    const RoomSettings& settings) {
-  return BestTBLines(rows, order, players, settings);
+std::vector<std::string> RoomRangeLines::All() const {
+  std::vector<std::string> lines;
+  lines.reserve(Size());
+  for (std::size_t i = 0; i < Size(); ++i) lines.push_back(Line(i));
+  return lines;
 }
 
 }  // namespace quarvell

@@ -166,13 +166,12 @@ void frmPoolRoom::FillDropDown(QComboBox* box, const std::vector<std::string>& l
   box->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
-void frmPoolRoom::ShowLines(FastLineCombo* box, std::vector<std::string>& kept,
-                            std::vector<std::string> lines) {
+void frmPoolRoom::ShowLines(FastLineCombo* box, RoomRangeLines& kept, RoomRangeLines lines) {
   kept = std::move(lines);
   box->SetLines(
-      static_cast<int>(kept.size()),
-      [&kept](int line) { return ToQString(kept[static_cast<std::size_t>(line)]); },
-      kept.empty() ? -1 : 0);
+      static_cast<int>(kept.Size()),
+      [&kept](int line) { return ToQString(kept.Line(static_cast<std::size_t>(line))); },
+      kept.Size() == 0 ? -1 : 0);
 }
 
 void frmPoolRoom::cmdFirstLast_Click() {
@@ -190,12 +189,12 @@ void frmPoolRoom::cmdHottest_Click() {
 
 void frmPoolRoom::cmdBestMN_Click() {
   ShowLines(cboBestMN, bestMN_,
-            GetBestMNLines(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
+            GetBestMNList(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
 }
 
 void frmPoolRoom::cmdBestTB_Click() {
   ShowLines(cboBestTB, bestTB_,
-            GetBestTBLines(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
+            GetBestTBList(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
 }
 
 // A week step empties the panels that depend on the current week and recomputes nothing.

@@ -69,8 +69,7 @@ class frmPoolRoom : public QDialog {
   // Lists the lines in the drop-down list, all at once, with the first chosen.
   static void FillDropDown(QComboBox* box, const std::vector<std::string>& lines);
   // Keeps the lines in `kept` and lists them in the drop-down list with the first chosen.
-  static void ShowLines(FastLineCombo* box, std::vector<std::string>& kept,
-                        std::vector<std::string> lines);
+  static void ShowLines(FastLineCombo* box, RoomRangeLines& kept, RoomRangeLines lines);
 
   void cmdFirstLast_Click();
   void cmdHottest_Click();
@@ -83,8 +82,8 @@ class frmPoolRoom : public QDialog {
   int startWeek_ = 1;  // the weeks of the two range labels
   int endWeek_ = 1;
   std::vector<std::string> firstLast_;  // panel 1's lines, which its list shows
-  std::vector<std::string> bestMN_;     // panels 3 and 4's lines, which their lists show
-  std::vector<std::string> bestTB_;
+  RoomRangeLines bestMN_;               // panels 3 and 4's lines, which their lists show
+  RoomRangeLines bestTB_;
 };
 
 }  // namespace quarvell
