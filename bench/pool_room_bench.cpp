@@ -1,6 +1,7 @@
-// The pool room's four GETs and the player matrix's lines at growing pool sizes, on a whole
-// season of results with the current week 21: every panel covers all 21 weeks, the tiebreak
-// options ask for all three ordering passes.
+// The pool room's four GETs (and panels 3 and 4 as the window runs them, their lines not yet
+// made) and the player matrix's lines at growing pool sizes, on a whole season of results
+// with the current week 21: every panel covers all 21 weeks, the tiebreak options ask for all
+// three ordering passes.
 //
 //   pool_room_bench [benchmark options]
 //
@@ -67,12 +68,28 @@ void BM_PoolRoomGet(benchmark::State& bench, Panel panel) {
   bench.counters["lines"] = static_cast<double>(lines);
   bench.SetComplexityN(bench.range(0));
 }
+// Panels 3 and 4 as the window runs them: graded and ordered, the lines left to be made as
+// the drop-down list shows them.
+void BM_PoolRoomList(benchmark::State& bench, Panel panel) {
+  const ProgramState& s = Season(static_cast<int>(bench.range(0)));
+  const RoomSettings settings = SettingsOf(s);
+  for (auto _ : bench) {
+    const RoomRangeLines got =
+        panel == kBestMN ? GetBestMNList(s.SeasonGames, s.PoolPlayers, settings, s.CurrentWeek)
+                         : GetBestTBList(s.SeasonGames, s.PoolPlayers, settings, s.CurrentWeek);
+    benchmark::DoNotOptimize(got.Size());
+  }
+  bench.SetComplexityN(bench.range(0));
+}
+
 #define GROWING_POOLS \
   Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity()
 BENCHMARK_CAPTURE(BM_PoolRoomGet, FirstLast, kFirstLast)->GROWING_POOLS;
 BENCHMARK_CAPTURE(BM_PoolRoomGet, Hottest, kHottest)->GROWING_POOLS;
 BENCHMARK_CAPTURE(BM_PoolRoomGet, BestMN, kBestMN)->GROWING_POOLS;
 BENCHMARK_CAPTURE(BM_PoolRoomGet, BestTB, kBestTB)->GROWING_POOLS;
+BENCHMARK_CAPTURE(BM_PoolRoomList, BestMN, kBestMN)->GROWING_POOLS;
+BENCHMARK_CAPTURE(BM_PoolRoomList, BestTB, kBestTB)->GROWING_POOLS;
 
 // The matrix as the window builds it: header lines, who is listed, the played count.
 void BM_MatrixShow(benchmark::State& bench) {

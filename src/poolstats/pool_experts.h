@@ -13,6 +13,7 @@
 #include "data/game_record.h"
 #include "data/player_record.h"
 #include "data/program_state.h"
+#include "poolstats/expert_records.h"
 #include "standings/grading.h"
 
 namespace quarvell {
@@ -59,9 +60,9 @@ struct ExpertsWeek {
 bool OutranksAsExpert(const ExpertRow& a, const ExpertRow& b);
 
 // The experts of week index `weekIndex` (0..20; any other index holds no game) from the
-// records of week indexes 0..weekIndex - 1, graded straight up or against the spread as settled in
-// `games`. A record game between the shown game's two teams counts twice, as it counts once
-// for each team; a team number outside 1..30 has no record.
+// records of week indexes 0..weekIndex - 1 counted anew, graded straight up or against the
+// spread as settled in `games`. A record game between the shown game's two teams counts
+// twice, as it counts once for each team; a team number outside 1..30 has no record.
 ExpertsWeek FindExperts(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                         int weekIndex, GradingMode mode);
 
@@ -104,7 +105,8 @@ class PoolExperts {
   // current week.
   explicit PoolExperts(ProgramState& state);
 
-  // Computes the view of CurrentWeek afresh.
+  // Computes the view of CurrentWeek: the records are moved from the week shown before, so a
+  // week step grades only the week it adds or takes away.
   void RecomputeExperts();
 
   const ExpertsWeek& Week() const { return week_; }
@@ -112,6 +114,7 @@ class PoolExperts {
 
  private:
   ProgramState& state_;
+  ExpertRecords records_;
   ExpertsWeek week_;
   ExpertsView view_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 
 #include "standings/ordering.h"
 #include "standings/week_grades.h"
@@ -23,12 +24,14 @@ std::array<int, kWeeks> MondayFigures(const SeasonGames& games, MondayMeasure me
 }
 
 // A week the member played: one more week and its Monday difference.
-void CountPlayedWeek(RoomRow& row, const PlayerRecord& player, int week, int actual) {
+template <class Row>
+void CountPlayedWeek(Row& row, const PlayerRecord& player, int week, int actual) {
   ++row.WeeksPlayed;
   row.TBSum += GetTiebreakDiff(player.Tiebreaker[Index(week)], actual);
 }
 
-void AddToRange(RoomRow& row, int w, int l, int t, float pts) {
+template <class Row>
+void AddToRange(Row& row, int w, int l, int t, float pts) {
   row.TW += w;
   row.TL += l;
   row.TT += t;
@@ -55,20 +58,22 @@ void GetSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
   }
 }
 
-// The Monday-night game of week indexes 0..last alone.
-void GetMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
+// The Monday-night game of week indexes 0..last alone, into RoomRows (with each week's
+// Played) or RoomRanges.
+template <class Row>
+void GetMondayWins(std::vector<Row>& rows, const SeasonGames& games,
                    const std::vector<PlayerRecord>& players, int last, GradingMode mode,
                    MondayMeasure measure) {
   last = LastWeek(last);
   const std::array<int, kWeeks> actual = MondayFigures(games, measure);
-  for (RoomRow& row : rows) {
+  for (Row& row : rows) {
     const PlayerRecord& player = players[Index(row.Player)];
     for (int w = 0; w <= last; ++w) {
       const auto i = Index(w);
       PickTally pick;
       pick.Add(GradePick(games[i][kMondaySlot], player.Picks[i][kMondaySlot], mode),
                player.ConfPts[i][kMondaySlot]);
-      row.Weeks[i].Played = pick.Played;
+      if constexpr (std::is_same_v<Row, RoomRow>) row.Weeks[i].Played = pick.Played;
       AddToRange(row, pick.W, pick.L, pick.T, pick.Pts);
       if (pick.Played) CountPlayedWeek(row, player, w, actual[i]);
     }
@@ -147,6 +152,33 @@ void OrderPool(std::vector<int>& order, const RoomSettings& settings, const Mond
   }
 }
 
+template <class Row>
+void AverageRows(std::vector<Row>& rows, MondayTiebreak tiebreak) {
+  const bool monday = tiebreak == MondayTiebreak::Monday;
+  for (Row& row : rows) {
+    // The quotient is worked out in double precision and kept in single.
+    row.TBAvg = monday && row.WeeksPlayed > 0
+                    ? static_cast<float>(static_cast<double>(row.TBSum) / row.WeeksPlayed)
+                    : 0.0f;
+    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
+  }
+}
+
+template <class Row>
+void OrderRange(std::vector<int>& order, const std::vector<Row>& rows,
+                const RoomSettings& settings) {
+  auto of = [&](int m) -> const Row& { return rows[Index(m)]; };
+  OrderPool(
+      order, settings, [&](int m) { return of(m).TBAvg; }, [&](int m) { return of(m).TW; },
+      [&](int m) { return of(m).TPct; }, [&](int m) { return of(m).TPts; });
+}
+
+template <class Row>
+void OrderByTBAverage(std::vector<int>& order, const std::vector<Row>& rows) {
+  Pass(
+      order, [&](int m) { return rows[Index(m)].TBAvg; }, kAscending);
+}
+
 }  // namespace
 
 RoomSettings RoomSettingsOf(const SettingsValues& values) {
@@ -202,14 +234,7 @@ void GetWinPct(std::vector<RoomRow>& rows, int weekIndex) {
 }
 
 void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak tiebreak) {
-  const bool monday = tiebreak == MondayTiebreak::Monday;
-  for (RoomRow& row : rows) {
-    // The quotient is worked out in double precision and kept in single.
-    row.TBAvg = monday && row.WeeksPlayed > 0
-                    ? static_cast<float>(static_cast<double>(row.TBSum) / row.WeeksPlayed)
-                    : 0.0f;
-    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
-  }
+  AverageRows(rows, tiebreak);
 }
 
 std::vector<int> MemberOrder(std::size_t members) {
@@ -230,15 +255,11 @@ void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, in
 
 void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
                     const RoomSettings& settings) {
-  auto of = [&](int m) -> const RoomRow& { return rows[Index(m)]; };
-  OrderPool(
-      order, settings, [&](int m) { return of(m).TBAvg; }, [&](int m) { return of(m).TW; },
-      [&](int m) { return of(m).TPct; }, [&](int m) { return of(m).TPts; });
+  OrderRange(order, rows, settings);
 }
 
 void OrderRoomByTBAverage(std::vector<int>& order, const std::vector<RoomRow>& rows) {
-  Pass(
-      order, [&](int m) { return rows[Index(m)].TBAvg; }, kAscending);
+  OrderByTBAverage(order, rows);
 }
 
 std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
@@ -358,14 +379,14 @@ std::vector<std::string> GetHottestLines(const SeasonGames& games,
 namespace {
 
 // Panels 3 and 4: the Monday-night game of weeks 1..currentWeek, averages and percentages.
-std::vector<RoomRow> MondayRows(const SeasonGames& games, const std::vector<PlayerRecord>& players,
-                                const RoomSettings& settings, int currentWeek) {
-  std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  if (settings.Mode == GradingMode::AgainstSpread)
-    GetPtSpMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
-  else
-    GetRegMondayWins(rows, games, players, currentWeek - 1, settings.Measure);
-  GetTBAverages(rows, settings.Monday);
+// They show range figures alone, so each member's are kept in a RoomRange, not a RoomRow.
+std::vector<RoomRange> MondayRows(const SeasonGames& games,
+                                  const std::vector<PlayerRecord>& players,
+                                  const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRange> rows(players.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Player = static_cast<int>(i);
+  GetMondayWins(rows, games, players, currentWeek - 1, settings.Mode, settings.Measure);
+  AverageRows(rows, settings.Monday);
   return rows;
 }
 
@@ -374,19 +395,29 @@ std::vector<RoomRow> MondayRows(const SeasonGames& games, const std::vector<Play
 std::vector<std::string> GetBestMNLines(const SeasonGames& games,
                                         const std::vector<PlayerRecord>& players,
                                         const RoomSettings& settings, int currentWeek) {
-  const std::vector<RoomRow> rows = MondayRows(games, players, settings, currentWeek);
-  std::vector<int> order = MemberOrder(players.size());
-  OrderRoomRange(order, rows, settings);
-  return FillBestMN(rows, order, players, settings);
+  return GetBestMNList(games, players, settings, currentWeek).All();
 }
 
 std::vector<std::string> GetBestTBLines(const SeasonGames& games,
                                         const std::vector<PlayerRecord>& players,
                                         const RoomSettings& settings, int currentWeek) {
-  const std::vector<RoomRow> rows = MondayRows(games, players, settings, currentWeek);
+  return GetBestTBList(games, players, settings, currentWeek).All();
+}
+
+RoomRangeLines GetBestMNList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
   std::vector<int> order = MemberOrder(players.size());
-  OrderRoomByTBAverage(order, rows);
-  return FillBestTB(rows, order, players, settings);
+  OrderRange(order, rows, settings);
+  return {RoomRangeLines::Panel::BestMN, std::move(rows), std::move(order), players, settings};
+}
+
+RoomRangeLines GetBestTBList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek) {
+  std::vector<RoomRange> rows = MondayRows(games, players, settings, currentWeek);
+  std::vector<int> order = MemberOrder(players.size());
+  OrderByTBAverage(order, rows);
+  return {RoomRangeLines::Panel::BestTB, std::move(rows), std::move(order), players, settings};
 }
 
 }  // namespace quarvell

@@ -45,6 +45,20 @@ struct RoomRow {
   int WeeksPlayed = 0;
 };
 
+// A member's figures over a range of weeks alone, without a RoomRow's week by week figures:
+// all that panels 3 and 4 show, small enough that a pool's rows stay in the cache.
+struct RoomRange {
+  int Player = 0;  // index of the member in the pool
+  int TW = 0;
+  int TL = 0;
+  int TT = 0;
+  float TPts = 0;
+  int TBSum = 0;
+  float TBAvg = 0;
+  float TPct = 0;
+  int WeeksPlayed = 0;
+};
+
 // The options the passes read.
 struct RoomSettings {
   GradingMode Mode = GradingMode::StraightUp;
@@ -135,6 +149,30 @@ std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std:
                                     const std::vector<PlayerRecord>& players,
                                     const RoomSettings& settings);
 
+// The lines of panel 3 or 4, one a member in the panel's order, each made when it is asked
+// for: a drop-down list asks only for the lines in sight. It reads the members' names from
+// the pool it was made from, which must outlive it unchanged.
+class RoomRangeLines {
+ public:
+  enum class Panel { BestMN, BestTB };
+
+  RoomRangeLines() = default;
+  RoomRangeLines(Panel panel, std::vector<RoomRange> rows, std::vector<int> order,
+                 const std::vector<PlayerRecord>& players, const RoomSettings& settings);
+
+  std::size_t Size() const { return order_.size(); }
+  // Line `i` of the panel, as FillBestMN or FillBestTB makes it.
+  std::string Line(std::size_t i) const;
+  std::vector<std::string> All() const;
+
+ private:
+  Panel panel_ = Panel::BestMN;
+  std::vector<RoomRange> rows_;  // row m for member m
+  std::vector<int> order_;
+  const std::vector<PlayerRecord>* players_ = nullptr;
+  RoomSettings settings_;
+};
+
 // The four GETs on the program's tables, each from fresh rows. Panel 2 covers weeks
 // startWeek..endWeek (1-based, as the range labels show them), panels 1, 3 and 4 weeks
 // 1..currentWeek.
@@ -150,5 +188,10 @@ std::vector<std::string> GetBestMNLines(const SeasonGames& games,
 std::vector<std::string> GetBestTBLines(const SeasonGames& games,
                                         const std::vector<PlayerRecord>& players,
                                         const RoomSettings& settings, int currentWeek);
+// Panels 3 and 4's GETs with their lines made when asked for.
+RoomRangeLines GetBestMNList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek);
+RoomRangeLines GetBestTBList(const SeasonGames& games, const std::vector<PlayerRecord>& players,
+                             const RoomSettings& settings, int currentWeek);
 
 }  // namespace quarvell

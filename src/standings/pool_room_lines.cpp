@@ -16,6 +16,9 @@ constexpr const char* kPostSeason = "-------------------POST SEASON-------------
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// Room for a whole line of panels 2 to 4, made once: a pool's lines are made by the thousand.
+constexpr std::size_t kLineRoom = 64;
+
 // A value in a number pattern, right-aligned in `width` columns.
 void AppendValue(std::string& line, float value, const char* pattern, std::size_t width) {
   AppendRightAligned(line, FormatNumber(value, pattern), width);
@@ -62,8 +65,11 @@ std::string BestOrWorstLine(const std::vector<RoomRow>& rows,
 }
 
 // Panels 2 and 3: name, 7 blanks, TW TL TT, points or percentage, the average or "N/A".
-std::string RangeLine(const RoomRow& row, const std::string& name, LineStyle style) {
+// `Row` is a RoomRow or a RoomRange.
+template <class Row>
+std::string RangeLine(const Row& row, const std::string& name, LineStyle style) {
   std::string line;
+  line.reserve(kLineRoom);
   AppendLeftAligned(line, name, kNameLength);
   line.append(7, ' ');
   AppendRightAligned(line, row.TW, 5);
@@ -81,8 +87,10 @@ std::string RangeLine(const RoomRow& row, const std::string& name, LineStyle sty
 }
 
 // Panel 4: name, 4 blanks, the weeks played and the average or "N/A".
-std::string AverageLine(const RoomRow& row, const std::string& name, LineStyle style) {
+template <class Row>
+std::string AverageLine(const Row& row, const std::string& name, LineStyle style) {
   std::string line;
+  line.reserve(kLineRoom);
   AppendLeftAligned(line, name, kNameLength);
   line += "    Weeks Played: ";
   AppendRightAligned(line, row.WeeksPlayed, 2);
@@ -177,6 +185,29 @@ std::vector<std::string> FillBestTB(const std::vector<RoomRow>& rows, const std:
   return OrderedLines(
       rows, order, order.size(), players,
       [&](const RoomRow& row, const std::string& name) { return AverageLine(row, name, style); });
+}
+
+RoomRangeLines::RoomRangeLines(Panel panel, std::vector<RoomRange> rows, std::vector<int> order,
+                               const std::vector<PlayerRecord>& players,
+                               const RoomSettings& settings)
+    : panel_(panel),
+      rows_(std::move(rows)),
+      order_(std::move(order)),
+      players_(&players),
+      settings_(settings) {}
+
+std::string RoomRangeLines::Line(std::size_t i) const {
+  const RoomRange& row = rows_[Index(order_[i])];
+  const std::string& name = (*players_)[Index(row.Player)].Name;
+  const LineStyle style = StyleOf(settings_);
+  return panel_ == Panel::BestMN ? RangeLine(row, name, style) : AverageLine(row, name, style);
+}
+
+std::vector<std::string> RoomRangeLines::All() const {
+  std::vector<std::string> lines;
+  lines.reserve(Size());
+  for (std::size_t i = 0; i < Size(); ++i) lines.push_back(Line(i));
+  return lines;
 }
 
 }  // namespace quarvell

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "analysts/analyst_games.h"
+#include "analysts/counted_picks.h"
 #include "data/setting_choices.h"
 
 namespace quarvell {
@@ -192,6 +196,75 @@ TEST(TallyPool, AllTeamsInvolvingIsTwiceBettingOn) {
   auto four = TallyPool(s.games, s.players, 3, GradingMode::StraightUp,
                         CategoryTally(AllTeams, WhichGames::BettingOn));
   EXPECT_EQ(Of(four[0]), (Counts{3, 1, 0, 17}));
+}
+
+// Player p's row counted pick by pick as the rules above read, from the graded picks.
+PoolAnalystRow CountedOneByOne(const SeasonGames& games, const PlayerRecord& player, int wkEnd,
+                               GradingMode mode, const PoolTally& tally) {
+  PoolAnalystRow row;
+  const auto in = [&](int team) { return team >= 0 && team <= kTeams && tally.Teams.test(team); };
+  ForEachCountedPick(games, player, 0, wkEnd, mode, [&](const CountedPick& pick) {
+    int credits = 0;
+    if (tally.SingleTeam && tally.Which == WhichGames::BettingOn)
+      credits = pick.Pick == tally.Team;
+    else if (tally.SingleTeam)
+      credits = IsTeamNumber(tally.Team) &&
+                (pick.Game->HomeTeam == tally.Team || pick.Game->AwayTeam == tally.Team);
+    else if (tally.Which == WhichGames::BettingOn)
+      credits = in(pick.BettingOnTeam());
+    else
+      credits = in(pick.DecidingTeams()[0]) + in(pick.DecidingTeams()[1]);
+    if (pick.Grade == PickGrade::Win) row.Wins += credits;
+    if (pick.Grade == PickGrade::Loss) row.Losses += credits;
+    if (pick.Grade == PickGrade::Tie) row.Ties += credits;
+    row.Points += static_cast<float>(credits) * pick.Points();
+  });
+  return row;
+}
+
+// Every category and way of counting, and single teams (one out of range), both gradings,
+// on a random season full of ties: drawn games, pushes, unplayed games, a team on both
+// sides, team numbers out of range, picks of neither team and bytes that name no team.
+TEST(TallyPool, EveryTallyCountsWhatThePicksOneByOneCount) {
+  std::mt19937 random(44);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  SeasonGames games{};
+  for (int w = 0; w < kWeeks; ++w)
+    for (int g = 0; g < 6; ++g) {
+      const int home = 1 + upTo(9), away = g == 5 && w % 4 == 0 ? home : 1 + upTo(9);
+      games[w][g] = upTo(7) == 0 ? ScheduledGame(home, away, 0, 3)
+                                 : ScoredGame(home, away, 10 + upTo(3), 10 + upTo(3), 0,
+                                              static_cast<float>(upTo(2)));
+    }
+  games[3][6] = ScoredGame(40, kDallas, 7, 3);
+  ResolveSpreadResults(games, kWeeks - 1);
+  std::vector<PlayerRecord> players;
+  for (int p = 0; p < 25; ++p) {
+    PlayerRecord player = NamedPlayer("P" + std::to_string(p));
+    for (int w = 0; w < kWeeks; ++w)
+      for (int g = 0; g < 7; ++g) {
+        const int roll = upTo(12);
+        Pick(player, w, g, roll == 12 ? 40 : roll == 11 ? 0 : 1 + roll % 10, 1 + upTo(9));
+      }
+    players.push_back(player);
+  }
+  std::vector<std::pair<PoolTally, std::string>> tallies;
+  for (const WhichGames which : {WhichGames::Involving, WhichGames::BettingOn}) {
+    for (int c = 0; c < kPoolCategories; ++c)
+      tallies.push_back({CategoryTally(c, which), "category " + std::to_string(c)});
+    for (const int team : {kDallas, kAtlanta, 10, 40})
+      tallies.push_back({TeamTally(team, which), "team " + std::to_string(team)});
+  }
+  for (const GradingMode mode : {GradingMode::StraightUp, GradingMode::AgainstSpread})
+    for (const auto& [tally, name] : tallies)
+      for (const int wkEnd : {0, 7, kWeeks - 1}) {
+        const std::vector<PoolAnalystRow> rows = TallyPool(games, players, wkEnd, mode, tally);
+        for (std::size_t p = 0; p < players.size(); ++p)
+          ASSERT_EQ(Of(rows[p]), Of(CountedOneByOne(games, players[p], wkEnd, mode, tally)))
+              << name << (tally.Which == WhichGames::BettingOn ? " betting on" : " involving")
+              << (mode == GradingMode::AgainstSpread ? " spread" : " straight") << " week " << wkEnd
+              << " player " << p;
+      }
 }
 
 // Rows with the given wins, percentages and points, player p in row p.

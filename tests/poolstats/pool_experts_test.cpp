@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "data/setting_choices.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
@@ -242,6 +244,67 @@ TEST(PoolExperts, ThePoolRecordOfALargePoolIsExact) {
   EXPECT_EQ(experts.Week().Pool, (ExpertRecord{270000, 150000, 30000, GetWinPct(9, 5, 1)}));
   EXPECT_EQ(experts.View().PoolWLT, "270000 - 150000 - 30000");
   EXPECT_EQ(experts.View().PoolPct, "63.33");
+}
+
+// A week step moves the records by the weeks between: stepping from week 21 down to 4 and
+// back up, and after the grading changes, every game's expert, record and pick equal those
+// of a fresh count at that week, on random pools full of equal records (six teams, drawn
+// games, pushes, unplayed games, bytes that name no team, a team on both sides).
+TEST(PoolExperts, WeekStepsFindWhatAFreshCountFinds) {
+  std::mt19937 random(44);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  ProgramState s;
+  static_cast<TeamTables&>(s) = DefaultTeamTables();
+  for (int w = 0; w < kWeeks; ++w)
+    for (int g = 0; g < 4; ++g) {
+      const int home = 1 + upTo(5), away = g == 3 && w % 5 == 0 ? home : 1 + upTo(5);
+      s.SeasonGames[w][g] = upTo(6) == 0 ? ScheduledGame(home, away)
+                                         : PlayedGame(home, away, 10 + upTo(2), 10 + upTo(2),
+                                                      static_cast<float>(upTo(1)), 0);
+    }
+  s.SeasonGames[7][4] = PlayedGame(31, 3, 7, 0);
+  for (int p = 0; p < 60; ++p) {
+    PlayerRecord player = NamedPlayer("Player " + std::to_string(p));
+    for (int w = 0; w < kWeeks; ++w)
+      for (int g = 0; g < 5; ++g) {
+        const int pick = upTo(9);
+        Pick(player, w, g, pick == 9 ? 31 : pick == 8 ? 0 : 1 + pick % 6);
+      }
+    s.PoolPlayers.push_back(player);
+  }
+  for (const char* spreads : {"No", "Yes"}) {
+    s.PointSpreads = spreads;
+    s.CurrentWeek = kWeeks;
+    PoolExperts stepped(s);
+    const auto expectFresh = [&] {
+      const ExpertsWeek fresh = FindExperts(s.SeasonGames, s.PoolPlayers, s.CurrentWeek - 1,
+                                            GradingModeFor(s.PointSpreads));
+      for (int g = 0; g < kSlots; ++g) {
+        const GameExpert& a = stepped.Week().Games[static_cast<std::size_t>(g)];
+        const GameExpert& b = fresh.Games[static_cast<std::size_t>(g)];
+        ASSERT_EQ(a.Expert, b.Expert) << spreads << " week " << s.CurrentWeek << " game " << g;
+        ASSERT_EQ(a.Pick, b.Pick);
+      }
+      ASSERT_EQ(stepped.Week().Experts, fresh.Experts);
+    };
+    expectFresh();
+    while (s.CurrentWeek > kFirstExpertsWeek) {
+      --s.CurrentWeek;
+      stepped.RecomputeExperts();
+      expectFresh();
+    }
+    while (s.CurrentWeek < kWeeks) {
+      ++s.CurrentWeek;
+      stepped.RecomputeExperts();
+      expectFresh();
+    }
+    // The grading changed while the window stayed open: the records are counted anew.
+    s.PointSpreads = std::string(spreads) == "No" ? "Yes" : "No";
+    SettleSpreadResults(s);
+    --s.CurrentWeek;
+    stepped.RecomputeExperts();
+    expectFresh();
+  }
 }
 
 TEST(PoolExperts, AWeekOutsideTheSeasonHoldsNoGame) {

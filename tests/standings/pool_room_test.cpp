@@ -267,20 +267,25 @@ TEST(RoomStatHeading, ByPoolSort) {
             "                             W   L  T    Pct  T/B");
 }
 
-// The best and worst lines found member by member are those of the pool ordered and ranked
-// week by week, under every order of passes, on random pools full of equal records (few
-// games a week, a week nobody picks, members who never pick).
-TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
-  std::mt19937 random(21);
+// A random pool full of equal records: few games a week, a week nobody picks (index 4),
+// members who never pick, Monday games scored and picked at random.
+struct RandomRoom {
+  SeasonGames Games{};
+  std::vector<PlayerRecord> Pool;
+};
+
+RandomRoom MakeRandomRoom(unsigned seed) {
+  std::mt19937 random(seed);
   auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
-  SeasonGames games{};
+  RandomRoom room;
+  SeasonGames& games = room.Games;
   for (int w = 0; w < kWeeks; ++w)
     for (int g = 0; g < 3; ++g)
       if (w != 4) games[w][g] = test::PlayedGame(2 * g + 1, 2 * g + 2, 10 + upTo(2), 10 + upTo(2));
   for (int w = 0; w < kWeeks; ++w)
     games[w][kMondaySlot] = test::PlayedGame(21, 22, 14 + upTo(10), 14 + upTo(10), 0, 3);
   ResolveSpreadResults(games, kWeeks - 1);
-  std::vector<PlayerRecord> pool;
+  std::vector<PlayerRecord>& pool = room.Pool;
   for (int p = 0; p < 60; ++p) {
     pool.push_back(test::NamedPlayer("P" + std::to_string(p)));
     if (p % 7 == 3) continue;
@@ -293,18 +298,57 @@ TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
           static_cast<std::uint8_t>(30 + upTo(20));
     }
   }
+  return room;
+}
+
+// Calls `check` with the settings of every order of passes.
+template <class Check>
+void ForEveryOrder(const Check& check) {
   for (const char* spreads : {"No", "Yes"})
     for (const char* poolSort : {"Wins", "WinPct", "Confidence"})
       for (const char* tbMethod : {"MonGame", "Wins", "WinPct", "NotUsed"})
         for (const char* secondary : {"Monday", "None"})
-          for (const int week : {1, 5, 17, 21}) {
-            const RoomSettings settings =
-                TextSettings(spreads, poolSort, tbMethod, secondary, "TotalPoints");
-            EXPECT_EQ(
-                GetFirstLastLines(games, pool, settings, week),
-                FillFirstLast(RankPoolWeeks(games, pool, settings, week), pool, week - 1, settings))
-                << spreads << " " << poolSort << " " << tbMethod << " " << secondary << " " << week;
-          }
+          check(TextSettings(spreads, poolSort, tbMethod, secondary, "TotalPoints"),
+                std::string(spreads) + " " + poolSort + " " + tbMethod + " " + secondary);
+}
+
+// The best and worst lines found member by member are those of the pool ordered and ranked
+// week by week, under every order of passes, on random pools full of equal records.
+TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
+  const RandomRoom room = MakeRandomRoom(21);
+  ForEveryOrder([&](const RoomSettings& settings, const std::string& options) {
+    for (const int week : {1, 5, 17, 21})
+      EXPECT_EQ(GetFirstLastLines(room.Games, room.Pool, settings, week),
+                FillFirstLast(RankPoolWeeks(room.Games, room.Pool, settings, week), room.Pool,
+                              week - 1, settings))
+          << options << " " << week;
+  });
+}
+
+// The Monday panels' lines from range figures alone are those of whole rows graded, averaged
+// and ordered step by step, under every order of passes, on random pools full of ties.
+TEST(PoolRoomMonday, TheLinesAreThoseOfWholeRows) {
+  const RandomRoom room = MakeRandomRoom(44);
+  ForEveryOrder([&](const RoomSettings& settings, const std::string& options) {
+    for (const int week : {0, 1, 5, 21}) {
+      std::vector<RoomRow> rows = FreshRoomRows(room.Pool.size());
+      if (settings.Mode == GradingMode::AgainstSpread)
+        GetPtSpMondayWins(rows, room.Games, room.Pool, week - 1, settings.Measure);
+      else
+        GetRegMondayWins(rows, room.Games, room.Pool, week - 1, settings.Measure);
+      GetTBAverages(rows, settings.Monday);
+      std::vector<int> byRange = MemberOrder(rows.size());
+      OrderRoomRange(byRange, rows, settings);
+      std::vector<int> byAverage = MemberOrder(rows.size());
+      OrderRoomByTBAverage(byAverage, rows);
+      EXPECT_EQ(GetBestMNLines(room.Games, room.Pool, settings, week),
+                FillBestMN(rows, byRange, room.Pool, settings))
+          << options << " " << week;
+      EXPECT_EQ(GetBestTBLines(room.Games, room.Pool, settings, week),
+                FillBestTB(rows, byAverage, room.Pool, settings))
+          << options << " " << week;
+    }
+  });
 }
 
 }  // namespace

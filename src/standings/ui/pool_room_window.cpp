@@ -99,6 +99,14 @@ void frmPoolRoom::CreatePanels() {
     if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
     return box;
   };
+  // Panels 3 and 4 list every member: their lines are made as they come in sight. The list
+  // drops down as many lines as a plain drop-down list does (Qt's default, 10).
+  auto memberDropDown = [](const FormBuilder& in, QWidget* frame, const QString& name,
+                           const TwipsRect& where) {
+    FastLineCombo* box = in.Add(new FastLineCombo(frame), name, where, kLines);
+    box->setMaxVisibleItems(10);
+    return box;
+  };
 
   SSFrame5 = form.Frame(
       "SSFrame5", "$$$  THE THRILL OF VICTORY   $$$" + QString(24, ' ') + "THE AGONY OF DEFEAT",
@@ -127,7 +135,7 @@ void frmPoolRoom::CreatePanels() {
   SSFrame4 =
       form.Frame("SSFrame4", "BEST  MONDAY  NITE  RECORD", {60, 3900, 9015, 915}, {.Bold = true});
   const FormBuilder in4 = form.In(SSFrame4);
-  cboBestMN = dropDown(in4, "cboBestMN", {1125, 420, 6465, 360});
+  cboBestMN = memberDropDown(in4, SSFrame4, "cboBestMN", {1125, 420, 6465, 360});
   cmdBestMN = in4.Button("cmdBestMN", "GET", {7995, 390, 750, 390});
   Label1[0] = in4.Label(IndexedName("Label1", 0), "TB Avg", {6648, 192, 0, 0});
   Image2[0] = picture(in4, IndexedName("Image2", 0), RoomPicture::Moon, 360, 330);
@@ -135,7 +143,7 @@ void frmPoolRoom::CreatePanels() {
   SSFrame2 = form.Frame("SSFrame2", "BEST MONDAY NITE TIEBREAKER AVG.      ", {60, 4980, 9015, 915},
                         {.Bold = true});
   const FormBuilder in2 = form.In(SSFrame2);
-  cboBestTB = dropDown(in2, "cboBestTB", {1125, 390, 6465, 360});
+  cboBestTB = memberDropDown(in2, SSFrame2, "cboBestTB", {1125, 390, 6465, 360});
   cmdBestTB = in2.Button("cmdBestTB", "GET", {7995, 360, 750, 390});
   Label1[2] = in2.Label(IndexedName("Label1", 2), "TB Avg", {6648, 168, 0, 0});
   Image2[1] = picture(in2, IndexedName("Image2", 1), RoomPicture::Moon, 360, 330);
@@ -153,6 +161,14 @@ void frmPoolRoom::FillDropDown(QComboBox* box, const std::vector<std::string>& l
   box->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
+void frmPoolRoom::ShowLines(FastLineCombo* box, RoomRangeLines& kept, RoomRangeLines lines) {
+  kept = std::move(lines);
+  box->SetLines(
+      static_cast<int>(kept.Size()),
+      [&kept](int line) { return ToQString(kept.Line(static_cast<std::size_t>(line))); },
+      kept.Size() == 0 ? -1 : 0);
+}
+
 void frmPoolRoom::cmdFirstLast_Click() {
   firstLast_ =
       GetFirstLastLines(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek);
@@ -167,13 +183,13 @@ void frmPoolRoom::cmdHottest_Click() {
 }
 
 void frmPoolRoom::cmdBestMN_Click() {
-  FillDropDown(cboBestMN, GetBestMNLines(state_.SeasonGames, state_.PoolPlayers, Settings(),
-                                         state_.CurrentWeek));
+  ShowLines(cboBestMN, bestMN_,
+            GetBestMNList(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
 }
 
 void frmPoolRoom::cmdBestTB_Click() {
-  FillDropDown(cboBestTB, GetBestTBLines(state_.SeasonGames, state_.PoolPlayers, Settings(),
-                                         state_.CurrentWeek));
+  ShowLines(cboBestTB, bestTB_,
+            GetBestTBList(state_.SeasonGames, state_.PoolPlayers, Settings(), state_.CurrentWeek));
 }
 
 // A week step empties the panels that depend on the current week and recomputes nothing.
@@ -181,8 +197,8 @@ void frmPoolRoom::SpinButton1_Spin(int delta) {
   if (!StepCurrentWeek(state_, lblWeek, delta, kRoomWeekStep)) return;
   lstFirstLast->clear();
   firstLast_.clear();
-  cboBestMN->clear();
-  cboBestTB->clear();
+  ShowLines(cboBestMN, bestMN_, {});
+  ShowLines(cboBestTB, bestTB_, {});
 }
 
 PoolRoomTexts frmPoolRoom::ShownTexts() const {

@@ -9,6 +9,7 @@
 
 #include "standings/pool_room.h"
 #include "standings/pool_room_report.h"
+#include "widgets/ui/fast_line_combo.h"
 
 class QComboBox;
 class QGroupBox;
@@ -44,10 +45,10 @@ class frmPoolRoom : public QDialog {
   SpinButton* SpinButton3 = nullptr;
   QLabel* Image1 = nullptr;
   QGroupBox* SSFrame4 = nullptr;
-  QComboBox* cboBestMN = nullptr;
+  FastLineCombo* cboBestMN = nullptr;  // every member: lines made as they come in sight
   QPushButton* cmdBestMN = nullptr;
   QGroupBox* SSFrame2 = nullptr;
-  QComboBox* cboBestTB = nullptr;
+  FastLineCombo* cboBestTB = nullptr;
   QPushButton* cmdBestTB = nullptr;
   std::array<QLabel*, 2> Image2{};
   QPushButton* cmdPrint = nullptr;
@@ -67,6 +68,8 @@ class frmPoolRoom : public QDialog {
   RoomSettings Settings() const;
   // Lists the lines in the drop-down list, all at once, with the first chosen.
   static void FillDropDown(QComboBox* box, const std::vector<std::string>& lines);
+  // Keeps the lines in `kept` and lists them in the drop-down list with the first chosen.
+  static void ShowLines(FastLineCombo* box, RoomRangeLines& kept, RoomRangeLines lines);
 
   void cmdFirstLast_Click();
   void cmdHottest_Click();
@@ -79,6 +82,8 @@ class frmPoolRoom : public QDialog {
   int startWeek_ = 1;  // the weeks of the two range labels
   int endWeek_ = 1;
   std::vector<std::string> firstLast_;  // panel 1's lines, which its list shows
+  RoomRangeLines bestMN_;               // panels 3 and 4's lines, which their lists show
+  RoomRangeLines bestTB_;
 };
 
 }  // namespace quarvell
