@@ -70,8 +70,11 @@ void BM_PlayerEditorRebuild(benchmark::State& bench) {
       for (int i = 0; i < 10; ++i) editor->Add("New Player " + std::to_string(i));
       rebuilt = editor->Rebuild();
     }));
-    file.push_back(Measure(
-        [&] { benchmark::DoNotOptimize(RewritePoolFile(s.ProgramFolder, rebuilt.Players)); }));
+    file.push_back(Measure([&] {
+      benchmark::DoNotOptimize(RewritePoolFile(
+          s.ProgramFolder, rebuilt.Size(),
+          [&](std::size_t row) -> const PlayerRecord& { return rebuilt.Player(row); }));
+    }));
     reread.push_back(Measure([&] { benchmark::DoNotOptimize(LoadPoolFile(s.ProgramFolder)); }));
     total.push_back(order.back() + records.back() + file.back() + reread.back());
     bench.SetIterationTime(total.back() / 1000);

@@ -26,6 +26,11 @@ FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord
   return RewritePoolFile(state.ProgramFolder, players);
 }
 
+FileResult RewritePool(const ProgramState& state, std::size_t count, const PlayerAt& player) {
+  if (auto refused = state.Protected.Refusal(state.PathOf(kPoolFile))) return *refused;
+  return RewritePoolFile(state.ProgramFolder, count, player);
+}
+
 FileResult SaveSetting(const ProgramState& state, const std::string& section,
                        const std::string& key, const std::string& value) {
   if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;

@@ -23,6 +23,7 @@ FileResult SaveCurrentSeason(const ProgramState& state, const SeasonGames& games
 FileResult SavePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
 FileResult SavePool(const ProgramState& state, std::size_t count, const PlayerAt& player);
 FileResult RewritePool(const ProgramState& state, const std::vector<PlayerRecord>& players);
+FileResult RewritePool(const ProgramState& state, std::size_t count, const PlayerAt& player);
 
 // One value of the settings file "Vorn97.ini" (WriteSetting).
 FileResult SaveSetting(const ProgramState& state, const std::string& section,

@@ -110,6 +110,11 @@ FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t 
 
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players) {
+  return RewritePoolFile(programFolder, players.size(), PlayersOf(players));
+}
+
+FileResult RewritePoolFile(const std::filesystem::path& programFolder, std::size_t count,
+                           const PlayerAt& player) {
   const auto file = programFolder / kPoolFile;
   // Only the file's last bytes beyond its whole records are read: the partial record kept.
   return UpdateWholeFile(
@@ -117,8 +122,7 @@ FileResult RewritePoolFile(const std::filesystem::path& programFolder,
       [&](const ReadResult& partial) {
         if (partial.Status == ReadStatus::Unreadable)
           return FileUpdate::Keep(CannotReadBeforeWriting(file, partial));
-        return FileUpdate::Stream(
-            EncodedPlayers(players.size(), PlayersOf(players), partial.Bytes));
+        return FileUpdate::Stream(EncodedPlayers(count, player, partial.Bytes));
       },
       kTempFile, [](std::size_t size) { return size - size % kPlayerRecordSize; });
 }

@@ -72,5 +72,8 @@ FileResult SavePoolFile(const std::filesystem::path& programFolder, std::size_t 
 // partial record of the old file after them (so a file that cannot be read is not written).
 FileResult RewritePoolFile(const std::filesystem::path& programFolder,
                            const std::vector<PlayerRecord>& players);
+// RewritePoolFile with the `count` players the getter gives, in order.
+FileResult RewritePoolFile(const std::filesystem::path& programFolder, std::size_t count,
+                           const PlayerAt& player);
 
 }  // namespace quarvell

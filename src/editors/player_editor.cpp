@@ -81,22 +81,83 @@ void PlayerEditor::EraseRow(int row) {
 
 PoolRebuild PlayerEditor::Rebuild() const {
   PoolRebuild rebuilt;
-  rebuilt.Players.reserve(rows_.size());
+  rebuilt.pool_ = &pool_;
+  rebuilt.rows_.reserve(rows_.size());
   rebuilt.BoxPlayers = boxPlayers_;
   const int base = IdentifierBase();
   int issued = 0;
   for (const PlayerRow& row : rows_) {
-    if (row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_) {
-      rebuilt.Players.push_back(pool_[static_cast<std::size_t>(row.ItemNumber)]);
-    } else {
-      rebuilt.Players.emplace_back();
-      rebuilt.Players.back().Id =
-          static_cast<std::int16_t>(std::min(base + ++issued, kLastPlayerId));
-    }
-    rebuilt.Players.back().SetName(row.Text);
+    const bool inPool = row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_;
+    const auto newId = inPool ? 0 : std::min(base + ++issued, kLastPlayerId);
+    rebuilt.rows_.push_back(
+        {&row.Text, inPool ? row.ItemNumber : -1, static_cast<std::int16_t>(newId)});
   }
   if (issued > 0) rebuilt.BoxPlayers = std::min(base + issued, kLastPlayerId);
   return rebuilt;
+}
+
+void PlayerEditor::Saved(const PoolRebuild& rebuilt) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = {pool_[i].Name, static_cast<int>(i)};
+  longest_ = kNameLength;
+  savedPoolSize_ = nextItem_ = static_cast<int>(rows_.size());
+  boxPlayers_ = rebuilt.BoxPlayers;
+  identifierBase_ = IssuedIdentifierBase(boxPlayers_, pool_);
+  playersChanged_ = false;
+}
+
+const PlayerRecord& PoolRebuild::Player(std::size_t row) const {
+  const Source& source = rows_[row];
+  if (source.PoolIndex >= 0) {
+    record_ = (*pool_)[static_cast<std::size_t>(source.PoolIndex)];
+  } else {
+    record_ = PlayerRecord{};
+    record_.Id = source.NewId;
+  }
+  record_.SetName(*source.Name);
+  return record_;
+}
+
+void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
+  // Every slot's source: the rows' pool players first; the slots of new players and the
+  // slots beyond the rebuilt pool take the records not kept and the blank records added, in
+  // any order, so that the move is one permutation, done cycle by cycle.
+  const std::size_t kept = pool.size();
+  const std::size_t slots = std::max(kept, rows_.size());
+  std::vector<int> from(slots, -1);
+  std::vector<bool> taken(slots, false);
+  for (std::size_t t = 0; t < rows_.size(); ++t) {
+    if (rows_[t].PoolIndex < 0) continue;
+    from[t] = rows_[t].PoolIndex;
+    taken[static_cast<std::size_t>(rows_[t].PoolIndex)] = true;
+  }
+  std::size_t spare = 0;
+  for (int& source : from) {
+    if (source >= 0) continue;
+    while (taken[spare]) ++spare;
+    source = static_cast<int>(spare++);
+  }
+  pool.resize(slots);
+  std::vector<bool> placed(slots, false);
+  for (std::size_t start = 0; start < slots; ++start) {
+    if (placed[start]) continue;
+    PlayerRecord first = std::move(pool[start]);
+    std::size_t at = start;
+    for (auto next = static_cast<std::size_t>(from[at]); next != start;
+         at = next, next = static_cast<std::size_t>(from[at])) {
+      pool[at] = std::move(pool[next]);
+      placed[at] = true;
+    }
+    pool[at] = std::move(first);
+    placed[at] = true;
+  }
+  pool.resize(rows_.size());
+  for (std::size_t t = 0; t < rows_.size(); ++t) {
+    if (rows_[t].PoolIndex < 0) {
+      pool[t] = PlayerRecord{};
+      pool[t].Id = rows_[t].NewId;
+    }
+    pool[t].SetName(*rows_[t].Name);
+  }
 }
 
 std::string DeletePlayerQuestion(const std::string& trimmedName) {

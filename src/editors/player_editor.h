@@ -28,10 +28,31 @@ struct PlayerRow {
   int ItemNumber = 0;
 };
 
-// The pool that OK writes: the records in list order and the counter of identifiers issued.
-struct PoolRebuild {
-  std::vector<PlayerRecord> Players;
-  int BoxPlayers = 0;
+// The pool that OK writes, in list order, as where each record comes from: a pool player's
+// whole record under the row's name, a new player with the next identifier and no picks. It
+// is written straight from the pool (Player), and the pool then becomes it by moving its
+// records in place (ApplyTo): a pool of tens of thousands of players is never copied whole.
+// It reads the editor's rows and pool, and holds while neither changes.
+class PoolRebuild {
+ public:
+  std::size_t Size() const { return rows_.size(); }
+  // Record `row` of the rebuilt pool; the reference holds until the next call.
+  const PlayerRecord& Player(std::size_t row) const;
+  // Makes `pool`, the pool the editor was opened on, the rebuilt pool.
+  void ApplyTo(std::vector<PlayerRecord>& pool) const;
+
+  int BoxPlayers = 0;  // the counter of identifiers issued
+
+ private:
+  friend class PlayerEditor;
+  struct Source {
+    const std::string* Name;  // the row's text
+    int PoolIndex;            // the pool player's index; -1 for a new player
+    std::int16_t NewId;       // a new player's identifier
+  };
+  const std::vector<PlayerRecord>* pool_ = nullptr;
+  std::vector<Source> rows_;
+  mutable PlayerRecord record_;
 };
 
 class PlayerEditor {
@@ -50,7 +71,9 @@ class PlayerEditor {
   // The list differs from the pool file: set by an add, a delete and a rename that changes
   // the name; cleared after the pool has been written.
   bool PlayersChanged() const { return playersChanged_; }
-  void Saved() { playersChanged_ = false; }
+  // The rebuilt pool has been written and made the pool the editor was opened on: the rows
+  // now stand for its players, none changed.
+  void Saved(const PoolRebuild& rebuilt);
 
   // Whether another player can be added: each new player takes the next identifier, and
   // none may pass 32767.
@@ -65,8 +88,7 @@ class PlayerEditor {
   int Rename(int row, const std::string& text, const std::string& startingName);
   void Remove(int row);
 
-  // The pool as OK writes it: each row in list order, a pool player's whole record under
-  // the row's name, a new player with the next identifier and no picks.
+  // The pool as OK writes it.
   PoolRebuild Rebuild() const;
 
  private:

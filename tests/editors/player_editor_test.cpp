@@ -19,6 +19,13 @@ std::vector<PlayerRecord> Pool(std::initializer_list<std::pair<const char*, int>
   return pool;
 }
 
+// The records the rebuild writes, one by one.
+std::vector<PlayerRecord> Written(const PoolRebuild& rebuilt) {
+  std::vector<PlayerRecord> players;
+  for (std::size_t i = 0; i < rebuilt.Size(); ++i) players.push_back(rebuilt.Player(i));
+  return players;
+}
+
 std::vector<std::string> Names(const std::vector<PlayerRecord>& players) {
   std::vector<std::string> names;
   for (const PlayerRecord& p : players) names.push_back(p.TrimmedName());
@@ -52,15 +59,15 @@ TEST(PlayerEditor, NewPlayersTakeIdentifiersInNameOrder) {
   EXPECT_EQ(editor.Add("  Lead"), 0);  // leading blanks kept: a blank sorts before letters
   EXPECT_TRUE(editor.PlayersChanged());
   const PoolRebuild rebuilt = editor.Rebuild();
-  EXPECT_EQ(Names(rebuilt.Players),
+  EXPECT_EQ(Names(Written(rebuilt)),
             (std::vector<std::string>{"  Lead", "alpha", "Mike", "Oscar", "Zulu"}));
-  EXPECT_EQ(Ids(rebuilt.Players), (std::vector<int>{6, 7, 4, 5, 8}));
+  EXPECT_EQ(Ids(Written(rebuilt)), (std::vector<int>{6, 7, 4, 5, 8}));
   EXPECT_EQ(rebuilt.BoxPlayers, 8);
   // An existing player keeps his whole record; new players start without picks.
-  EXPECT_EQ(rebuilt.Players[2].Picks[2][3], 17);
-  EXPECT_EQ(rebuilt.Players[2].ConfPts[2][3], 9);
-  EXPECT_EQ(rebuilt.Players[2].Tiebreaker[2], 41);
-  EXPECT_EQ(rebuilt.Players[0].Picks, WeekSlotBytes{});
+  EXPECT_EQ(Written(rebuilt)[2].Picks[2][3], 17);
+  EXPECT_EQ(Written(rebuilt)[2].ConfPts[2][3], 9);
+  EXPECT_EQ(Written(rebuilt)[2].Tiebreaker[2], 41);
+  EXPECT_EQ(Written(rebuilt)[0].Picks, WeekSlotBytes{});
 }
 
 struct IdCase {
@@ -94,7 +101,7 @@ TEST(PlayerEditor, IdentifiersStayFreshAndNeverPass32767) {
     EXPECT_EQ(editor.CanAdd(), !c.LastAddRefused && c.BoxPlayers < 32765) << c.Name;
     const PoolRebuild rebuilt = editor.Rebuild();
     std::vector<int> newIds;
-    for (const PlayerRecord& p : rebuilt.Players)
+    for (const PlayerRecord& p : Written(rebuilt))
       if (p.TrimmedName() != "Middle") newIds.push_back(p.Id);
     EXPECT_EQ(newIds, c.NewIds) << c.Name;
     EXPECT_EQ(rebuilt.BoxPlayers, c.Counter) << c.Name;
@@ -112,8 +119,8 @@ TEST(PlayerEditor, RenameKeepsTheItemAndCountsOnlyAChange) {
   EXPECT_TRUE(editor.PlayersChanged());
   EXPECT_EQ(editor.Row(1).ItemNumber, 0);
   const PoolRebuild rebuilt = editor.Rebuild();
-  EXPECT_EQ(Names(rebuilt.Players), (std::vector<std::string>{"Charlie", "Zed"}));
-  EXPECT_EQ(Ids(rebuilt.Players), (std::vector<int>{2, 1}));
+  EXPECT_EQ(Names(Written(rebuilt)), (std::vector<std::string>{"Charlie", "Zed"}));
+  EXPECT_EQ(Ids(Written(rebuilt)), (std::vector<int>{2, 1}));
   EXPECT_EQ(rebuilt.BoxPlayers, 2);  // no new player: the counter as it was
 }
 
@@ -124,10 +131,10 @@ TEST(PlayerEditor, NamesAreTakenAsTypedAndCutToEighteenBytes) {
   editor.Add("Twin");
   editor.Add("Twin");
   const PoolRebuild rebuilt = editor.Rebuild();
-  ASSERT_EQ(rebuilt.Players.size(), 4u);
-  EXPECT_EQ(rebuilt.Players[0].Name, std::string(18, ' '));
-  EXPECT_EQ(rebuilt.Players[1].Name, "Twenty Characters ");
-  EXPECT_EQ(Ids(rebuilt.Players), (std::vector<int>{1, 2, 3, 4}));  // two players of one name
+  ASSERT_EQ(rebuilt.Size(), 4u);
+  EXPECT_EQ(Written(rebuilt)[0].Name, std::string(18, ' '));
+  EXPECT_EQ(Written(rebuilt)[1].Name, "Twenty Characters ");
+  EXPECT_EQ(Ids(Written(rebuilt)), (std::vector<int>{1, 2, 3, 4}));  // two players of one name
   // Every line of the list has the longest row's length.
   EXPECT_EQ(editor.LineAt(2), "Twin                ");
 }
@@ -138,12 +145,49 @@ TEST(PlayerEditor, DeletedPlayersAreNotWrittenAndTheirIdentifiersNotReissued) {
   editor.Remove(0);
   editor.Add("Gamma");
   const PoolRebuild rebuilt = editor.Rebuild();
-  EXPECT_EQ(Names(rebuilt.Players), (std::vector<std::string>{"Beta", "Gamma"}));
-  EXPECT_EQ(Ids(rebuilt.Players), (std::vector<int>{3, 10}));
+  EXPECT_EQ(Names(Written(rebuilt)), (std::vector<std::string>{"Beta", "Gamma"}));
+  EXPECT_EQ(Ids(Written(rebuilt)), (std::vector<int>{3, 10}));
   PlayerEditor all(pool, 3);
   all.Remove(1);
   all.Remove(0);
-  EXPECT_TRUE(all.Rebuild().Players.empty());
+  EXPECT_EQ(all.Rebuild().Size(), 0u);
+}
+
+// The pool made in place is the pool written, whatever the edits moved, dropped or added;
+// the editor then stands for it with nothing changed, and a second rebuild writes it again.
+TEST(PlayerEditor, ThePoolBecomesWhatWasWrittenInPlace) {
+  struct Case {
+    const char* Name;
+    void (*Edit)(PlayerEditor&);
+  };
+  const Case cases[] = {
+      {"unchanged", [](PlayerEditor&) {}},
+      {"renamed to the end", [](PlayerEditor& e) { e.Rename(0, "zz last", e.TrimmedName(0)); }},
+      {"deleted", [](PlayerEditor& e) { e.Remove(2), e.Remove(0); }},
+      {"added", [](PlayerEditor& e) { e.Add("Aaron"), e.Add("Zelda"), e.Add("Mid"); }},
+      {"all deleted, two added",
+       [](PlayerEditor& e) {
+         while (e.RowCount() > 0) e.Remove(0);
+         e.Add("New"), e.Add("Newer");
+       }},
+      {"deleted and added", [](PlayerEditor& e) { e.Remove(1), e.Add("Bb"), e.Remove(3); }},
+  };
+  for (const Case& c : cases) {
+    auto pool = Pool({{"tango", 1}, {"Delta", 2}, {"sierra", 3}, {"echo", 4}, {"Alpha", 7}});
+    for (std::size_t i = 0; i < pool.size(); ++i) Pick(pool[i], 1, 0, static_cast<int>(i) + 1);
+    PlayerEditor editor(pool, 7);
+    c.Edit(editor);
+    const PoolRebuild rebuilt = editor.Rebuild();
+    const std::vector<PlayerRecord> written = Written(rebuilt);
+    rebuilt.ApplyTo(pool);
+    EXPECT_EQ(pool, written) << c.Name;
+    editor.Saved(rebuilt);
+    EXPECT_FALSE(editor.PlayersChanged()) << c.Name;
+    EXPECT_EQ(Written(editor.Rebuild()), written) << c.Name;
+    const int later = *editor.Add("Later");
+    EXPECT_EQ(editor.Rebuild().Player(static_cast<std::size_t>(later)).Id, rebuilt.BoxPlayers + 1)
+        << c.Name;
+  }
 }
 
 TEST(PlayerEditor, DeleteQuestionBreaksWithALoneCarriageReturn) {

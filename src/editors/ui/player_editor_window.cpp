@@ -140,13 +140,16 @@ void frmPlayer::cmdRemove_Click() {
 }
 
 bool frmPlayer::RebuildPool() {
-  PoolRebuild rebuilt = editor_.Rebuild();
-  if (!ReportSave(RewritePool(state_, rebuilt.Players))) return false;
+  const PoolRebuild rebuilt = editor_.Rebuild();
+  const auto player = [&rebuilt](std::size_t row) -> const PlayerRecord& {
+    return rebuilt.Player(row);
+  };
+  if (!ReportSave(RewritePool(state_, rebuilt.Size(), player))) return false;
   // The pool as the file now holds it: the file holds exactly these records, and a record
   // reads back as it was written, so the file is not read again.
-  state_.PoolPlayers = std::move(rebuilt.Players);
+  rebuilt.ApplyTo(state_.PoolPlayers);
   state_.BoxPlayers = rebuilt.BoxPlayers;
-  editor_.Saved();
+  editor_.Saved(rebuilt);
   ReportSave(SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers));
   return true;
 }
