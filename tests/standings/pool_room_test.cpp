@@ -16,6 +16,10 @@
 namespace quarvell {
 namespace {
 
+// The pool ranked week by week, the reference the room's panels are held to.
+using test::FillFirstLast;
+using test::RankPoolWeeks;
+
 // The room's options from the settings' texts.
 RoomSettings TextSettings(const std::string& pointSpreads, const std::string& poolSort,
                           const std::string& tbMethod, const std::string& secondaryTB,
@@ -56,7 +60,7 @@ TEST(RankPoolWeeks, TiesKeepThePreviousWeeksOrder) {
   }
   const RoomSettings settings = TextSettings("No", "Wins", "NotUsed", "None", "TotalPoints");
 
-  const std::vector<RoomRow> rows = test::RankPoolWeeks(games, pool, settings, 3);
+  const std::vector<RoomRow> rows = RankPoolWeeks(games, pool, settings, 3);
   // Week 1 in name order among equals: Bob, Cy, Ann, Dee. Week 2 from there: Cy before Ann.
   const int ranks[][3] = {{3, 2, 2}, {1, 4, 4}, {2, 1, 1}, {4, 3, 3}};
   for (std::size_t p = 0; p < pool.size(); ++p)
@@ -209,7 +213,7 @@ TEST(PoolRoomLines, TheWeekThreeLineAndFiveEighths) {
   week3 = {9, 5, 0, 71, 0, 1, 6, true};
   const RoomSettings settings =
       TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
-  EXPECT_EQ(test::FillFirstLast(rows, pool, 2, settings)[6],
+  EXPECT_EQ(FillFirstLast(rows, pool, 2, settings)[6],
             "Week  3: " + Name("Abbott") + "  9   5  0   71.0   6");
 
   // 5 / 8 is exactly 0.625: "#0.00" rounds the half away from zero (printf gives "0.62").
@@ -226,10 +230,10 @@ TEST(PoolRoomLines, PostSeasonSeparator) {
   const std::vector<RoomRow> rows = FreshRoomRows(1);
   const RoomSettings settings =
       TextSettings("No", "Confidence", "MonGame", "Monday", "TotalPoints");
-  const std::vector<std::string> seventeen = test::FillFirstLast(rows, pool, 16, settings);
+  const std::vector<std::string> seventeen = FillFirstLast(rows, pool, 16, settings);
   ASSERT_EQ(seventeen.size(), 51u);
   EXPECT_EQ(seventeen[50], kDashes);
-  const std::vector<std::string> all = test::FillFirstLast(rows, pool, 20, settings);
+  const std::vector<std::string> all = FillFirstLast(rows, pool, 20, settings);
   ASSERT_EQ(all.size(), 63u);
   EXPECT_EQ(all[50], "-------------------POST SEASON--------------------");
   EXPECT_EQ(all[50].size(), 50u);
@@ -301,9 +305,9 @@ TEST(RankPoolWeeks, FirstLastLinesAreThoseOfTheRankedWeeks) {
           for (const int week : {1, 5, 17, 21}) {
             const RoomSettings settings =
                 TextSettings(spreads, poolSort, tbMethod, secondary, "TotalPoints");
-            EXPECT_EQ(GetFirstLastLines(games, pool, settings, week),
-                      test::FillFirstLast(test::RankPoolWeeks(games, pool, settings, week), pool,
-                                          week - 1, settings))
+            EXPECT_EQ(
+                GetFirstLastLines(games, pool, settings, week),
+                FillFirstLast(RankPoolWeeks(games, pool, settings, week), pool, week - 1, settings))
                 << spreads << " " << poolSort << " " << tbMethod << " " << secondary << " " << week;
           }
 }
