@@ -22,6 +22,12 @@ std::string PoolAnalystLine(const std::string& name, const PoolAnalystRow& row, 
 
 PoolAnalyst::PoolAnalyst(ProgramState& state) : state_(state) { SettleSpreadResults(state_); }
 
+void PoolAnalyst::Open(int team) {
+  ChooseTeamBox(team);
+  ChooseWhichGames(WhichGames::Involving);
+  PickCategory(0);
+}
+
 void PoolAnalyst::PickCategory(int category) {
   categoryMode_ = true;
   category_ = category;

@@ -20,6 +20,10 @@ class PoolAnalyst {
   // are settled when PointSpreads is "Yes". Nothing is computed until a category is chosen.
   explicit PoolAnalyst(ProgramState& state);
 
+  // The window's opening: team box `team` chosen and games involving it, the loading ended and
+  // the first category computed.
+  void Open(int team);
+
   // The events of the window. Each that computes creates the rows anew, tallies weeks 1 to
   // CurrentWeek, works out the percentages and orders the rows by PoolSort (read anew).
   // A category option (0..8): category mode, that category.

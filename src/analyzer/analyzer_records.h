@@ -26,17 +26,22 @@ struct AnalyzerCategory {
   bool AgainstSpread = false;  // "vs. Point Spread"
 };
 
-// One team's record in the category. Counters are whole ints: a faulty season may hold a
-// team more than once a week.
-struct AnalyzerTeamRecord {
-  int Team = 0;
+// A record of the analyzer: a team's, a division's or a conference's, in the category or over
+// every played game (the regular-season benchmark). Counters are whole ints: a faulty season
+// may hold a team more than once a week.
+struct AnalyzerRecord {
   int Wins = 0;
   int Losses = 0;
   int Ties = 0;  // ties straight up, pushes against the spread
   int PointsFor = 0;
   int PointsAgainst = 0;
   float Pct = 0;
-  float PctChange = 0;
+  float PctChange = 0;  // against the chosen benchmark; 0 in the benchmark itself
+};
+
+// One team's record in the category, with its team number: the ranking reorders the entries.
+struct AnalyzerTeamRecord : AnalyzerRecord {
+  int Team = 0;
 };
 
 // Entries 1..30; entry t is team t's until the ranking reorders them (0 and 31 unused).

@@ -13,8 +13,7 @@ namespace {
 // The division entry (0..5) of a team by the fixed table.
 int DivisionEntry(int team) { return GetTeamDivision(team).DivisionCode - 1; }
 
-template <class Group, class Record>
-void AddTo(Group& group, const Record& record) {
+void AddTo(AnalyzerRecord& group, const AnalyzerRecord& record) {
   group.Wins += record.Wins;
   group.Losses += record.Losses;
   group.Ties += record.Ties;
@@ -23,19 +22,15 @@ void AddTo(Group& group, const Record& record) {
 }
 
 // NFC = divisions 0..2, AFC = divisions 3..5; then every percentage of the groups.
-template <class Group>
-void SumConferences(const std::array<Group, kAnalyzerDivisions>& divisions,
-                    std::array<Group, 2>& conferences) {
+void SumConferences(const std::array<AnalyzerRecord, kAnalyzerDivisions>& divisions,
+                    std::array<AnalyzerRecord, 2>& conferences) {
   for (int d = 0; d < kAnalyzerDivisions; ++d)
     AddTo(conferences[d < 3 ? kNfc : kAfc], divisions[static_cast<std::size_t>(d)]);
 }
 
-template <class Group>
-void SetPct(Group& group) {
-  group.Pct = WinningPct(group.Wins, group.Losses, group.Ties);
-}
+void SetPct(AnalyzerRecord& group) { group.Pct = WinningPct(group.Wins, group.Losses, group.Ties); }
 
-void CreditBenchmark(BenchmarkTeamRecord& record, int own, int other, int result) {
+void CreditBenchmark(AnalyzerRecord& record, int own, int other, int result) {
   record.PointsFor += own;
   record.PointsAgainst += other;
   if (result > 0) ++record.Wins;
@@ -54,8 +49,7 @@ float WinningPct(int wins, int losses, int ties) {
 
 RegularSeasonBenchmark BuildRegSeasonBenchmark(const SeasonGames& games, int wkStart, int wkEnd) {
   RegularSeasonBenchmark bench;
-  for (int t = 1; t <= kTeams; ++t) bench.Teams[static_cast<std::size_t>(t)].Team = t;
-  const auto entry = [&](int team) -> BenchmarkTeamRecord* {
+  const auto entry = [&](int team) -> AnalyzerRecord* {
     return IsTeamNumber(team) ? &bench.Teams[static_cast<std::size_t>(team)] : nullptr;
   };
   for (int w = std::max(wkStart, 0); w <= std::min(wkEnd, kWeeks - 1); ++w) {
@@ -76,7 +70,7 @@ RegularSeasonBenchmark BuildRegSeasonBenchmark(const SeasonGames& games, int wkS
     }
   }
   for (int t = 1; t <= kTeams; ++t) {
-    BenchmarkTeamRecord& team = bench.Teams[static_cast<std::size_t>(t)];
+    AnalyzerRecord& team = bench.Teams[static_cast<std::size_t>(t)];
     AddTo(bench.Divisions[static_cast<std::size_t>(DivisionEntry(t))], team);
     SetPct(team);
   }
@@ -124,8 +118,8 @@ AnalyzerTotals CalcAnalyzerTotals(AnalyzerTeams& teams, const RegularSeasonBench
       for (auto& conference : totals.Conferences) conference.PctChange = 0;
       break;
     case AnalyzerBenchmark::LeagueHC: {
-      const AnalyzerGroupRecord& afc = totals.Conferences[kAfc];
-      const AnalyzerGroupRecord& nfc = totals.Conferences[kNfc];
+      const AnalyzerRecord& afc = totals.Conferences[kAfc];
+      const AnalyzerRecord& nfc = totals.Conferences[kNfc];
       totals.LeaguePct =
           WinningPct(afc.Wins + nfc.Wins, afc.Losses + nfc.Losses, afc.Ties + nfc.Ties);
       for (int t = 1; t <= kTeams; ++t) {

@@ -17,50 +17,21 @@ namespace quarvell {
 // The `OpBM` options.
 enum class AnalyzerBenchmark { RegularSeason, ConferenceHC, LeagueHC };
 
-// The totals of a division or a conference (sums in whole ints).
-struct AnalyzerGroupRecord {
-  int Wins = 0;
-  int Losses = 0;
-  int Ties = 0;
-  int PointsFor = 0;
-  int PointsAgainst = 0;
-  float Pct = 0;
-  float PctChange = 0;
-};
-
-// A team's straight-up record in every played game of the range.
-struct BenchmarkTeamRecord {
-  int Team = 0;
-  int Wins = 0;
-  int Losses = 0;
-  int Ties = 0;
-  int PointsFor = 0;
-  int PointsAgainst = 0;
-  float Pct = 0;
-};
-
-struct BenchmarkGroupRecord {
-  int Wins = 0;
-  int Losses = 0;
-  int Ties = 0;
-  int PointsFor = 0;
-  int PointsAgainst = 0;
-  float Pct = 0;
-};
-
 inline constexpr int kAnalyzerDivisions = 6;  // entry d: DivisionCode d + 1, NFC East first
 inline constexpr int kAfc = 0;                // conference entries: AFC first, NFC second
 inline constexpr int kNfc = 1;
 
+// The straight-up records of every played game of the range.
 struct RegularSeasonBenchmark {
-  std::array<BenchmarkTeamRecord, 32> Teams{};  // by team number, 1..30 used
-  std::array<BenchmarkGroupRecord, kAnalyzerDivisions> Divisions{};
-  std::array<BenchmarkGroupRecord, 2> Conferences{};
+  std::array<AnalyzerRecord, 32> Teams{};  // by team number, 1..30 used
+  std::array<AnalyzerRecord, kAnalyzerDivisions> Divisions{};
+  std::array<AnalyzerRecord, 2> Conferences{};
 };
 
+// The category's totals of the divisions and conferences.
 struct AnalyzerTotals {
-  std::array<AnalyzerGroupRecord, kAnalyzerDivisions> Divisions{};
-  std::array<AnalyzerGroupRecord, 2> Conferences{};
+  std::array<AnalyzerRecord, kAnalyzerDivisions> Divisions{};
+  std::array<AnalyzerRecord, 2> Conferences{};
   float LeaguePct = 0;
   // The hits box: the count as decimal text first, then the hit teams' locations in the
   // shared name order.

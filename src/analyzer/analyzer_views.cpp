@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<const char*, 3> kDivisionNames = {" East         ", " Central      ",
                                                        " West         "};
 
-template <class Group>
-std::string GroupLine(const char* name, const AnalyzerGroupRecord& group, const Group& regular) {
+std::string GroupLine(const char* name, const AnalyzerRecord& group,
+                      const AnalyzerRecord& regular) {
   std::string line = name;
   line.reserve(56);
   AppendRightAligned(line, group.Wins, 4);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/setting_choices.h"
 #include "platform/profile_file.h"
 #include "platform/safe_file.h"
 
@@ -52,21 +53,21 @@ std::int16_t NumberOf16Bits(const std::string& text);
 // The values the main window reads at start-up, as texts compared exactly, except the
 // three converted to numbers.
 struct SettingsValues {
-  std::string PointSpreads = "No";
-  std::string PoolSort = "Confidence";
-  std::string MondayPts = "TotalPoints";
-  std::string MaxCPoints = "GamesPlayed";
-  std::string TBMethod = "MonGame";
-  std::string SecondaryTB = "Monday";
-  std::string PSEntrys = "Underdog";
+  std::string PointSpreads = SettingText(SpreadUse::NotUsed);
+  std::string PoolSort = SettingText(SortChoice::Confidence);
+  std::string MondayPts = SettingText(MondayMeasure::TotalPoints);
+  std::string MaxCPoints = SettingText(ConfidenceLimit::GamesPlayed);
+  std::string TBMethod = SettingText(TiebreakMethod::MonGame);
+  std::string SecondaryTB = SettingText(MondayTiebreak::Monday);
+  std::string PSEntrys = SettingText(SpreadEntry::Underdog);
   int CurrentWeek = 1;  // 1..21
   int BoxPlayers = 0;   // last player identifier issued
   int ColorScheme = 1;  // 1..12
   std::string PicksheetComment = "Pick Sheets are due by Friday, Noon";
-  std::string PicksheetTeam = "City";
-  std::string PicksheetGroupBy = "FavUnd";
+  std::string PicksheetTeam = SettingText(TeamNaming::City);
+  std::string PicksheetGroupBy = SettingText(GameGrouping::FavUnd);
   std::string WebTitle = "The Acme Zovira Raza";
-  std::string WebColor = "BW";
+  std::string WebColor = SettingText(WebScheme::Dark);
 };
 
 // Reads every start-up value in the start-up order. A CurrentWeek outside 1..21 or a Color

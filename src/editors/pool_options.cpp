@@ -94,22 +94,29 @@ bool PoolOptions::Changed(bool withTitle) const {
 
 std::vector<SettingEntry> PoolOptions::SettingsFromControls() const {
   const PoolOptionsControls& c = controls_;
-  const char* sort = c.OpSort == 0 ? "WinPct" : c.OpSort == 1 ? "Wins" : "Confidence";
-  const char* monday = c.OpTb == 0 ? "TotalPoints" : c.OpTb == 1 ? "WinningMargin" : "NotUsed";
-  const char* tb = c.OpTBMethod == 0   ? "MonGame"
-                   : c.OpTBMethod == 1 ? "Wins"
-                   : c.OpTBMethod == 2 ? "WinPct"
-                                       : "NotUsed";
+  const SortChoice sort = c.OpSort == 0   ? SortChoice::WinPct
+                          : c.OpSort == 1 ? SortChoice::Wins
+                                          : SortChoice::Confidence;
+  const MondayMeasure monday = c.OpTb == 0   ? MondayMeasure::TotalPoints
+                               : c.OpTb == 1 ? MondayMeasure::WinningMargin
+                                             : MondayMeasure::NotUsed;
+  const TiebreakMethod tb = c.OpTBMethod == 0   ? TiebreakMethod::MonGame
+                            : c.OpTBMethod == 1 ? TiebreakMethod::Wins
+                            : c.OpTBMethod == 2 ? TiebreakMethod::WinPct
+                                                : TiebreakMethod::NotUsed;
   return {
-      {"Options", "PoolSort", sort},
-      {"Options", "MondayPts", monday},
-      {"Options", "PointSpreads", c.ckPS ? "Yes" : "No"},
-      {"Options", "MaxCPoints", c.OpCPts == 0 ? "MaxGames" : "GamesPlayed"},
-      {"Options", "TBMethod", tb},
-      {"Options", "SecondaryTB", c.ckMondayAlso ? "Monday" : "None"},
-      {"Options", "PSEntrys", c.PSEntry == kOpFav ? "Favorite" : "Underdog"},
+      {"Options", "PoolSort", SettingText(sort)},
+      {"Options", "MondayPts", SettingText(monday)},
+      {"Options", "PointSpreads", SettingText(c.ckPS ? SpreadUse::Used : SpreadUse::NotUsed)},
+      {"Options", "MaxCPoints",
+       SettingText(c.OpCPts == 0 ? ConfidenceLimit::MaxGames : ConfidenceLimit::GamesPlayed)},
+      {"Options", "TBMethod", SettingText(tb)},
+      {"Options", "SecondaryTB",
+       SettingText(c.ckMondayAlso ? MondayTiebreak::Monday : MondayTiebreak::None)},
+      {"Options", "PSEntrys",
+       SettingText(c.PSEntry == kOpFav ? SpreadEntry::Favorite : SpreadEntry::Underdog)},
       {"WebPage", "Title", TrimBlanks(c.txtTitle)},
-      {"WebPage", "Color", c.OpWBack == 0 ? "BW" : "WB"},
+      {"WebPage", "Color", SettingText(c.OpWBack == 0 ? WebScheme::Dark : WebScheme::Light)},
   };
 }
 

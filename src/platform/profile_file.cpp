@@ -178,10 +178,6 @@ FileResult WriteProfileString(const std::filesystem::path& file, const std::stri
   return WriteProfileStrings(file, {{section, key, value}});
 }
 
-FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section) {
-  return DeleteProfileSections(file, {section});
-}
-
 FileResult WriteProfileStrings(const std::filesystem::path& file,
                                const std::vector<ProfileEntry>& entries) {
   if (entries.empty()) return FileResult::Success();

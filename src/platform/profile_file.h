@@ -34,7 +34,6 @@ std::optional<std::string> ReadProfileString(const std::filesystem::path& file,
                                              const std::string& section, const std::string& key);
 FileResult WriteProfileString(const std::filesystem::path& file, const std::string& section,
                               const std::string& key, const std::string& value);
-FileResult DeleteProfileSection(const std::filesystem::path& file, const std::string& section);
 
 // One key of a profile file and its value.
 struct ProfileEntry {

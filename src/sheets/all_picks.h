@@ -39,8 +39,8 @@ ActivePlayers CountActivePlayers(const std::vector<PlayerRecord>& players, int w
 // the standings) and "PrintCopies" ("Active": the players of the week only, any other value
 // every player), each read up to 13 characters.
 struct AllPicksSettings {
-  std::string APSort = "Names";
-  std::string PrintCopies = "Active";
+  std::string APSort = SettingText(AllPicksOrder::Names);
+  std::string PrintCopies = SettingText(AllPicksCopies::Active);
 };
 AllPicksSettings ReadAllPicksSettings(const std::filesystem::path& iniFile);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data/data_saves.h"
+#include "data/setting_choices.h"
 #include "data/settings.h"
 #include "data/week_step.h"
 #include "sheets/pick_sheet_comment.h"
@@ -64,8 +65,10 @@ PickSheetOk RunPickSheetOk(const PickSheetDesign& design, const PickSheetChoices
   }
   if (extraStep) extraStep();
 
-  state.PicksheetGroupBy = choices.FavUnd ? "FavUnd" : "HomeAway";
-  if (design.HasTeamChoice) state.PicksheetTeam = choices.CityNames ? "City" : "Name";
+  state.PicksheetGroupBy =
+      SettingText(choices.FavUnd ? GameGrouping::FavUnd : GameGrouping::HomeAway);
+  if (design.HasTeamChoice)
+    state.PicksheetTeam = SettingText(choices.CityNames ? TeamNaming::City : TeamNaming::Name);
   state.PicksheetComment = CommentForStorage(choices.Comment);
   PickSheetOk ok;
   ok.SettingsWrite = SavePicksheetSettings(

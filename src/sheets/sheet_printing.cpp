@@ -7,7 +7,6 @@
 
 namespace quarvell {
 
-constexpr double kRecordDrop = 50;   // twips
 constexpr double kFooterRise = 720;  // the footer's first rule above the bottom
 constexpr double kFooterGap = 50;
 constexpr int kFooterRuleWidth = 3;
@@ -32,14 +31,6 @@ void SetSize(Printer& printer, double size, int weight) {
   printer.Font.Name = kSheetFont;
   printer.Font.Size = size;
   printer.Font.Weight = weight;
-}
-
-void PrintRecordText(Printer& printer, std::string_view record, double size, double bodySize) {
-  printer.Font.Size = size;
-  printer.CurrentY += kRecordDrop;
-  printer.PrintNoBreak(record);
-  printer.CurrentY -= kRecordDrop;
-  printer.Font.Size = bodySize;
 }
 
 void PrintTeamAndRecord(Printer& printer, double x, std::string_view name, std::string_view record,

@@ -26,10 +26,6 @@ void PrintCentredOn(Printer& printer, double centre, std::string_view text);
 // Sets the font size (and weight) of the sheet font, keeping underline and italic.
 void SetSize(Printer& printer, double size, int weight = 400);
 
-// A team's record right after its name: in `size` points, 50 twips lower; then back up and to
-// `bodySize`.
-void PrintRecordText(Printer& printer, std::string_view record, double size, double bodySize);
-
 // Texts that would run into the next one are drawn smaller until they fit their room (see
 // ClearGap, FittingSize and PrintFittedAt in output/report_printing.h); their places stay.
 // A team's name at x in `bodySize` and its record right after it in `recordSize`, `recordDrop`

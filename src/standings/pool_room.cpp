@@ -193,13 +193,6 @@ std::vector<RoomRow> FreshRoomRows(std::size_t members) {
   return rows;
 }
 
-void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
-                    MondayMeasure measure) {
-  if (weekIndex < 0 || weekIndex >= kWeeks) return;
-  GradeRoomWeeks(rows, games, players, weekIndex, weekIndex, mode, measure);
-}
-
 void GetRegSeasonWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                       const std::vector<PlayerRecord>& players, int WkStart, int WkEnd,
                       MondayMeasure measure) {
@@ -222,17 +215,6 @@ void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
   GetMondayWins(rows, games, players, last, GradingMode::AgainstSpread, measure);
 }
 
-void GetWinPct(std::vector<RoomRow>& rows, int weekIndex) {
-  const bool inSeason = InSeason(weekIndex);
-  for (RoomRow& row : rows) {
-    if (inSeason) {
-      RoomWeek& w = row.Weeks[Index(weekIndex)];
-      w.Pct = GetWinPct(w.W, w.L, w.T, w.Pct);
-    }
-    row.TPct = GetWinPct(row.TW, row.TL, row.TT, row.TPct);
-  }
-}
-
 void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak tiebreak) {
   AverageRows(rows, tiebreak);
 }
@@ -243,16 +225,6 @@ std::vector<int> MemberOrder(std::size_t members) {
   return order;
 }
 
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
-                   const RoomSettings& settings) {
-  if (weekIndex < 0 || weekIndex >= kWeeks) return;
-  const auto i = Index(weekIndex);
-  auto of = [&](int m) -> const RoomWeek& { return rows[Index(m)].Weeks[i]; };
-  OrderPool(
-      order, settings, [&](int m) { return of(m).TBDiff; }, [&](int m) { return of(m).W; },
-      [&](int m) { return of(m).Pct; }, [&](int m) { return of(m).Pts; });
-}
-
 void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
                     const RoomSettings& settings) {
   OrderRange(order, rows, settings);
@@ -260,28 +232,6 @@ void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
 
 void OrderRoomByTBAverage(std::vector<int>& order, const std::vector<RoomRow>& rows) {
   OrderByTBAverage(order, rows);
-}
-
-std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
-                                   const std::vector<PlayerRecord>& players,
-                                   const RoomSettings& settings, int currentWeek) {
-  std::vector<RoomRow> rows = FreshRoomRows(players.size());
-  std::vector<int> order = MemberOrder(players.size());
-  std::vector<int> rank(players.size());
-  const GradingMode mode = settings.Mode;
-  const int last = LastWeek(currentWeek - 1);
-  if (last < 0) return rows;
-  // Grading does not depend on the order: every week is graded in one sweep over the members.
-  GradeRoomWeeks(rows, games, players, 0, last, mode, settings.Measure);
-  // Each week's passes start from the order the week before left.
-  for (int w = 0; w <= last; ++w) {
-    GetWinPct(rows, w);
-    OrderRoomWeek(order, rows, w, settings);
-    // Ranks by position, written member by member.
-    for (std::size_t p = 0; p < order.size(); ++p) rank[Index(order[p])] = static_cast<int>(p) + 1;
-    for (std::size_t m = 0; m < rows.size(); ++m) rows[m].Weeks[Index(w)].Rank = rank[m];
-  }
-  return rows;
 }
 
 namespace {
@@ -318,11 +268,11 @@ WeekKeys KeysOf(const RoomWeek& f, const std::vector<PoolKey>& passes) {
 std::vector<std::string> GetFirstLastLines(const SeasonGames& games,
                                            const std::vector<PlayerRecord>& players,
                                            const RoomSettings& settings, int currentWeek) {
-  // Each week's order is the week before's order passed on the week's keys (RankPoolWeeks),
-  // so member a comes before member b in week w when a's keys of week w are smaller, or equal
-  // and a came before b in week w - 1; before week 1 the members stand in member order. The
-  // panel shows only each week's first member and its last who played, so those are found
-  // by comparing members in that way, without ordering the whole pool week by week.
+  // Each week's order is the week before's order passed on the week's keys, so member a
+  // comes before member b in week w when a's keys of week w are smaller, or equal and a came
+  // before b in week w - 1; before week 1 the members stand in member order. The panel shows
+  // only each week's first member and its last who played, so those are found by comparing
+  // members in that way, without ordering the whole pool week by week.
   const int last = LastWeek(currentWeek - 1);
   if (last < 0) return {};
   const std::size_t n = players.size();

@@ -73,12 +73,6 @@ RoomSettings RoomSettingsOf(const SettingsValues& values);
 // Fresh rows, all figures zero, row i holding member i.
 std::vector<RoomRow> FreshRoomRows(std::size_t members);
 
-// Grades week index `weekIndex` of every row: W, L, T, Pts and Played, and TBDiff for a member
-// who played.
-void GetWeekRecords(std::vector<RoomRow>& rows, const SeasonGames& games,
-                    const std::vector<PlayerRecord>& players, int weekIndex, GradingMode mode,
-                    MondayMeasure measure);
-
 // Weeks WkStart..WkEnd (week indexes, none when WkStart > WkEnd) into TW, TL, TT and TPts;
 // each week a member picked adds one to WeeksPlayed and its Monday difference to TBSum.
 // Straight up and against the spread.
@@ -96,41 +90,25 @@ void GetRegMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
 void GetPtSpMondayWins(std::vector<RoomRow>& rows, const SeasonGames& games,
                        const std::vector<PlayerRecord>& players, int last, MondayMeasure measure);
 
-// Week `weekIndex`'s Pct and the range's TPct of every row from their counts; each left as it
-// is when its count is 0.
-void GetWinPct(std::vector<RoomRow>& rows, int weekIndex);
 // TBAvg of every row (TBSum / WeeksPlayed with the Monday tiebreaker on, else 0), and TPct.
 void GetTBAverages(std::vector<RoomRow>& rows, MondayTiebreak monday);
 
 // Member indexes 0..n-1: the rows' order before any pass.
 std::vector<int> MemberOrder(std::size_t members);
 
-// The pool's order (PoolOrderPasses) as stable passes on the members' keys. Members equal on
-// every key keep their order. On week `weekIndex`'s figures, or on
-// the range's.
-void OrderRoomWeek(std::vector<int>& order, const std::vector<RoomRow>& rows, int weekIndex,
-                   const RoomSettings& settings);
+// The pool's order (PoolOrderPasses) as stable passes on the members' keys of the range's
+// figures. Members equal on every key keep their order.
 void OrderRoomRange(std::vector<int>& order, const std::vector<RoomRow>& rows,
                     const RoomSettings& settings);
 // One pass on TBAvg, the smaller first.
 void OrderRoomByTBAverage(std::vector<int>& order, const std::vector<RoomRow>& rows);
 
-// Panel 1: fresh rows; weeks 1..currentWeek each graded, ordered from the order the week
-// before left (week 1 from member order) and ranked by position.
-std::vector<RoomRow> RankPoolWeeks(const SeasonGames& games,
-                                   const std::vector<PlayerRecord>& players,
-                                   const RoomSettings& settings, int currentWeek);
-
 // The column heading of panel 1 (lblStat) by PoolSort.
 std::string RoomStatHeading(SortChoice sort);
 
-// Panel 1's lines for week indexes 0..last (the current week's index): each week's best line
-// (rank 1), worst line (the lowest-placed member who played) and a separator, the POST
-// SEASON line after week 17 when the post season has begun.
-std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,
-                                       const std::vector<PlayerRecord>& players, int last,
-                                       const RoomSettings& settings);
-// Panel 1's lines from each week's best row and worst row (-1: none), weeks 0..size - 1.
+// Panel 1's lines from each week's best row and worst row (-1: none), weeks 0..size - 1: the
+// best line, the worst line and a separator, the POST SEASON line after week 17 when the post
+// season has begun.
 std::vector<std::string> FirstLastLines(const std::vector<RoomRow>& rows,
                                         const std::vector<PlayerRecord>& players,
                                         const std::vector<int>& best, const std::vector<int>& worst,

@@ -122,27 +122,6 @@ std::string RoomStatHeading(SortChoice sort) {
                                         : "                             W   L  T    Pct  T/B";
 }
 
-std::vector<std::string> FillFirstLast(const std::vector<RoomRow>& rows,
-                                       const std::vector<PlayerRecord>& players, int last,
-                                       const RoomSettings& settings) {
-  last = std::min(last, kWeeks - 1);
-  if (last < 0) return {};
-  const auto weeks = Index(last + 1);
-  // One sweep over the rows finds every week's best and worst.
-  std::vector<int> best(weeks, -1), worst(weeks, -1), worstRank(weeks, 0);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t w = 0; w < weeks; ++w) {
-      const RoomWeek& figures = rows[r].Weeks[w];
-      if (figures.Rank == 1) best[w] = static_cast<int>(r);
-      if (figures.Played && figures.Rank > worstRank[w]) {
-        worstRank[w] = figures.Rank;
-        worst[w] = static_cast<int>(r);
-      }
-    }
-  }
-  return FirstLastLines(rows, players, best, worst, settings);
-}
-
 std::vector<std::string> FirstLastLines(const std::vector<RoomRow>& rows,
                                         const std::vector<PlayerRecord>& players,
                                         const std::vector<int>& best, const std::vector<int>& worst,

@@ -75,15 +75,15 @@ bool PoolStandings::StepStartWeek(int step) {
 void PoolStandings::ChooseSortBy(int item) {
   switch (item) {
     case kSortByWins:
-      state_.StandingsSort = "Wins";
+      state_.StandingsSort = SettingText(SortChoice::Wins);
       order_.Sort = SortChoice::Wins;
       break;
     case kSortByWinPct:
-      state_.StandingsSort = "WinPct";
+      state_.StandingsSort = SettingText(SortChoice::WinPct);
       order_.Sort = SortChoice::WinPct;
       break;
     case kSortByConfidence:
-      state_.StandingsSort = "Confidence";
+      state_.StandingsSort = SettingText(SortChoice::Confidence);
       order_.Sort = SortChoice::Confidence;
       break;
     case kSortByNames:

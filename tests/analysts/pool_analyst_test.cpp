@@ -30,13 +30,6 @@ ProgramState Pool(const char* poolSort = "Wins") {
   return s;
 }
 
-// The load of the window: the which-games option ends the loading, "All Teams" computes.
-void Load(PoolAnalyst& a) {
-  a.ChooseTeamBox(kArizona);
-  a.ChooseWhichGames(WhichGames::Involving);
-  a.PickCategory(0);
-}
-
 TEST(PoolAnalyst, LoadComputesOnceOnAllTeams) {
   ProgramState s = Pool();
   PoolAnalyst a(s);
@@ -62,7 +55,7 @@ TEST(PoolAnalyst, LoadComputesOnceOnAllTeams) {
 TEST(PoolAnalyst, TeamModeLastsThroughWeekStepsAndWhichGames) {
   ProgramState s = Pool();
   PoolAnalyst a(s);
-  Load(a);
+  a.Open(kArizona);
   a.UseTeam(kBuffalo);
   EXPECT_FALSE(a.CategoryMode());
   EXPECT_EQ(a.Category(), -1);
@@ -93,7 +86,7 @@ TEST(PoolAnalyst, PointsShownAndOrderedWithConfidence) {
   ProgramState s = Pool("Confidence");
   s.CurrentWeek = 2;
   PoolAnalyst a(s);
-  Load(a);
+  a.Open(kArizona);
   EXPECT_EQ(a.Lines(),
             (std::vector<std::string>{"Abe                  2    2   0   50.0     2.0",
                                       "Bea                  2    0   0  100.0     2.0",
@@ -162,12 +155,12 @@ TEST(PoolAnalyst, WeekStepsListWhatAFreshComputationLists) {
         s.PoolSort = poolSort;
         s.CurrentWeek = kWeeks;
         PoolAnalyst stepped(s);
-        Load(stepped);
+        stepped.Open(kArizona);
         stepped.ChooseWhichGames(which);
         stepped.PickCategory(3);
         auto expectFresh = [&] {
           PoolAnalyst fresh(s);
-          Load(fresh);
+          fresh.Open(kArizona);
           fresh.ChooseWhichGames(which);
           fresh.PickCategory(3);
           ASSERT_EQ(stepped.Lines(), fresh.Lines())

@@ -202,7 +202,7 @@ TEST(RankAnalyzerTeams, MostWinsThenFewestLossesThenTeamNumber) {
 }
 
 TEST(FormatAnalyzerTeamRow, ColumnsAndChanges) {
-  AnalyzerTeamRecord r{8, 10, 6, 0, 286, 250, 62.5f, 0.04f};
+  AnalyzerTeamRecord r{{10, 6, 0, 286, 250, 62.5f, 0.04f}, 8};
   const TeamTable& where = DefaultTeamTables().TeamLocation;
   EXPECT_EQ(FormatAnalyzerTeamRow(r, 62.5f, where),
             "  Dallas        10   6 0  62.5   286  250   62.5   +0.0");

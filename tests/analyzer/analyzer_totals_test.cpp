@@ -67,8 +67,8 @@ TEST(AnalyzerTotals, ConferenceBenchmarkAndGroups) {
   games[0][1] = CodedGame(16, 23, 20, 27);  // Philadelphia (NFC) wins at Miami (AFC)
   games[0][2] = CodedGame(4, 13, 10, 10);   // AFC East tie
   const Analysis run = Analyze(games, {}, AnalyzerBenchmark::ConferenceHC);
-  const AnalyzerGroupRecord& nfc = run.Totals.Conferences[kNfc];
-  const AnalyzerGroupRecord& afc = run.Totals.Conferences[kAfc];
+  const AnalyzerRecord& nfc = run.Totals.Conferences[kNfc];
+  const AnalyzerRecord& afc = run.Totals.Conferences[kAfc];
   EXPECT_EQ(nfc.Wins, 2);
   EXPECT_EQ(nfc.Losses, 1);
   EXPECT_EQ(afc.Losses, 1);

@@ -8,15 +8,12 @@
 #include "data/season_file.h"
 #include "sidepools/digital_file.h"
 #include "sidepools/digital_records.h"
-#include "support/program_files.h"
 #include "support/season_builder.h"
 
 namespace quarvell::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr long kTrueColour = 16777216;
 
 std::string EncodedPool(const std::vector<PlayerRecord>& players) {
   std::string bytes(players.size() * kPlayerRecordSize, '\0');
@@ -54,7 +51,7 @@ std::vector<PlayerRecord> Pool(int extraPlayers) {
 
 }  // namespace
 
-EditedFolder::EditedFolder(int extraPlayers) {
+EditedFolder::EditedFolder(int extraPlayers) : WindowSetup(ProgramState{}) {
   const std::vector<PlayerRecord> pool = Pool(extraPlayers);
   folder.Write("1997.NFL", EncodeSeason(Season()));
   folder.Write("Pool97.dat", EncodedPool(pool));
@@ -64,17 +61,8 @@ EditedFolder::EditedFolder(int extraPlayers) {
                                  "[VuzaziVuz]\r\nBoxPlayers=" +
                                  std::to_string(pool.size()) +
                                  "\r\n[Team Location]\r\n1=Arizona Cardinal\r\n");
-  LoadProgramFiles(state, folder.path(), kTrueColour);
+  LoadFolder();
   RegisterWindows(openers);
-}
-
-Step EditedFolder::Open(std::string_view name) {
-  return driver.Act([this, name] { context.Open(name, nullptr); });
-}
-
-void EditedFolder::Run(const std::vector<Step>& steps) {
-  const auto run = driver.Run(steps);
-  ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
 }
 
 std::map<std::string, std::string> EditedFolder::Files() const {

@@ -14,10 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/program_state.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 
 namespace quarvell::test {
 
@@ -31,15 +28,11 @@ inline std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
 }
 inline constexpr int kEditedWeekIndex = kEditedWeek - 1;
 
-class EditedFolder {
+class EditedFolder : public WindowSetup {
  public:
   // `extraPlayers` more players ("Player 0001", ...) make the pool file longer than one piece
   // of its writes.
   explicit EditedFolder(int extraPlayers = 0);
-
-  // Opens the window registered under `name` as the menu does; the next step acts in it.
-  Step Open(std::string_view name);
-  void Run(const std::vector<Step>& steps);
 
   // The bytes of every file of the program folder, by name.
   std::map<std::string, std::string> Files() const;
@@ -48,12 +41,6 @@ class EditedFolder {
   std::string Memory() const;
   // The index in the pool of the player of that trimmed name, or -1.
   int PlayerIndex(const std::string& name) const;
-
-  TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
 };
 
 }  // namespace quarvell::test

@@ -181,7 +181,7 @@ class GroupWalk {
 
 class OptionGroupKeys : public test::WindowKeyWalk {
  protected:
-  OptionGroupKeys() : WindowKeyWalk("standings") { Load(); }
+  OptionGroupKeys() : WindowKeyWalk("standings") { LoadFolder(); }
 
   // Opens the window, walks its groups, then closes it with `closing` (its Cancel, and
   // whatever that asks).

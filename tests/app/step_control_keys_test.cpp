@@ -185,7 +185,7 @@ class StepControlKeys : public test::WindowKeyWalk {
   // returns how many it walked.
   int Walk(std::function<void()> open, std::vector<Step> before = {},
            std::vector<Step> after = {}) {
-    Load();  // each window starts from the whole fixture
+    LoadFolder();  // each window starts from the whole fixture
     int walked = 0;
     auto walk = std::make_shared<StepWalk>(driver, &walked);
     std::vector<Step> closing = {driver.Close(), NoIfAsked()};

@@ -1,38 +1,24 @@
 #pragma once
 // What the keyboard walks over every window share: a program folder filled from a scenario
-// fixture, every window registered, the driver, and a run of the steps that open a window,
-// walk it and close it.
+// fixture, every window registered, and a run of the steps that open a window, walk it and
+// close it.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "app/registered_windows.h"
-#include "data/program_state.h"
-#include "support/program_files.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 
 namespace quarvell::test {
 
-class WindowKeyWalk : public ::testing::Test {
+class WindowKeyWalk : public WindowTest {
  protected:
-  // The folder holds the files of tests/scenarios/fixtures/`fixture`.
+  // The folder holds the files of tests/scenarios/fixtures/`fixture`; LoadFolder() loads them.
   explicit WindowKeyWalk(std::string_view fixture) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(QUARVELL_SOURCE_DIR) /
-                                                    "tests/scenarios/fixtures" / fixture))
-      if (!entry.path().filename().string().starts_with("."))
-        fs::copy_file(entry.path(), folder / entry.path().filename().string());
+    CopyFixture(fixture);
     RegisterWindows(openers);
   }
-
-  // The folder's files loaded as the program loads them, on a screen of true colour.
-  void Load() { LoadProgramFiles(state, folder.path(), 16777216); }
 
   // Runs `open` (from the event loop), the `before` steps, the walk and the `closing` steps;
   // a failed step fails the test.
@@ -56,12 +42,6 @@ class WindowKeyWalk : public ::testing::Test {
       if (driver.PendingBox()) driver.Answer(MsgResult::No)();
     });
   }
-
-  TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
 };
 
 }  // namespace quarvell::test

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::ReadFile(file) == text);
   }
   fuzz::WriteFile(file, text);
-  FUZZ_CHECK(DeleteProfileSection(file, section).Ok);
+  FUZZ_CHECK(DeleteProfileSections(file, {section}).Ok);
   FUZZ_CHECK(fuzz::ReadFile(file) == removed);
   return 0;
 }

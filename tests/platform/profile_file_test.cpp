@@ -68,7 +68,7 @@ TEST(ProfileFile, ReadsAndWritesAFile) {
   ASSERT_TRUE(WriteProfileString(ini, "Options", "PoolSort", "Wins"));
   ASSERT_TRUE(WriteProfileString(ini, "Colors", "Color", "4"));
   EXPECT_EQ(ReadProfileString(ini, "Options", "PoolSort"), "Wins");
-  ASSERT_TRUE(DeleteProfileSection(ini, "Options"));
+  ASSERT_TRUE(DeleteProfileSections(ini, {"Options"}));
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[Colors]\r\nColor=4\r\n");
 }
 
@@ -98,7 +98,7 @@ TEST(ProfileFile, WritesRefuseNamesThatWouldNotReadBack) {
   ASSERT_TRUE(WriteProfileString(ini, "Team Names", "12", "Titans"));  // ordinary names pass
 
   fs::permissions(ini, fs::perms::owner_write);
-  const FileResult removed = DeleteProfileSection(ini, "Options");
+  const FileResult removed = DeleteProfileSections(ini, {"Options"});
   EXPECT_FALSE(removed.Ok);
   EXPECT_EQ(removed.Error, "Cannot write \"Vorn97.ini\": it could not be read (Permission denied)");
   fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);

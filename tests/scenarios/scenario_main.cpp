@@ -29,6 +29,7 @@
 #include "platform/qt/qt_printer_device.h"
 #include "platform/qt/window_faces.h"
 #include "platform/safe_file.h"
+#include "support/fixture_files.h"
 #include "support/recording_printer.h"
 #include "support/scenario_runner.h"
 #include "support/temp_folder.h"
@@ -48,23 +49,6 @@ int Usage() {
 int EnvNumber(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
-
-// Copies the files of `from` (not those whose names start with ".") into `to`.
-bool CopyFolder(const fs::path& from, const fs::path& to, std::string* error) {
-  std::error_code ec;
-  fs::create_directories(to, ec);
-  for (const auto& entry : fs::directory_iterator(from, ec)) {
-    if (entry.path().filename().string().starts_with(".")) continue;
-    fs::copy(entry.path(), to / entry.path().filename(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      *error = "cannot copy " + entry.path().string() + ": " + ec.message();
-      return false;
-    }
-  }
-  if (ec) *error = "cannot read " + from.string() + ": " + ec.message();
-  return !ec;
 }
 
 }  // namespace
@@ -139,7 +123,7 @@ int main(int argc, char** argv) {
       std::cerr << positional[1] << ": no such fixture folder\n";
       return 2;
     }
-    if (!CopyFolder(positional[1], programFolder, &error)) {
+    if (!test::CopyProgramFolder(positional[1], programFolder, error)) {
       std::cerr << error << "\n";
       return 2;
     }
@@ -188,7 +172,7 @@ int main(int argc, char** argv) {
   const test::ScenarioOutcome outcome =
       test::RunScenario(context, lines, test::AllScenarioCommands());
 
-  if (keep && !CopyFolder(programFolder, *keep, &error)) std::cerr << error << "\n";
+  if (keep && !test::CopyProgramFolder(programFolder, *keep, error)) std::cerr << error << "\n";
   if (!outcome.Ok) {
     std::string source;
     for (const auto& line : lines)

@@ -10,10 +10,15 @@
 #include "data/game_rules.h"
 #include "data/setting_choices.h"
 #include "data/text.h"
+#include "support/ranked_pool_weeks.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
 namespace {
+
+// The pool ranked week by week, the reference the room's panels are held to.
+using test::FillFirstLast;
+using test::RankPoolWeeks;
 
 // The room's options from the settings' texts.
 RoomSettings TextSettings(const std::string& pointSpreads, const std::string& poolSort,

@@ -45,13 +45,12 @@ frmOddEnd::frmOddEnd(ProgramState& state, QWidget* parent)
 
   AddTeamLocations(cboTeam, state_.TeamLocation);
   cboTeam->setCurrentIndex(0);
-  cboTeam_Click();  // computes nothing while loading
   lblWeek->setText(QString::number(state_.CurrentWeek));
   CenterForm(this);
   opWhichGames[0]->setChecked(true);
-  opWhichGames_Click(0);  // ends the loading
   opPick[0]->setChecked(true);
-  opPick_Click(0);
+  analyst_.Open(ChosenTeam());
+  ShowList();
   SetHourglass(false);
 }
 
@@ -124,15 +123,13 @@ void frmOddEnd::opPick_Click(int index) {
 }
 
 void frmOddEnd::opWhichGames_Click(int index) {
-  const bool loading = analyst_.Loading();
   analyst_.ChooseWhichGames(index == 0 ? WhichGames::Involving : WhichGames::BettingOn);
-  if (!loading) ShowList();
+  ShowList();
 }
 
 void frmOddEnd::cboTeam_Click() {
-  const bool loading = analyst_.Loading();
   analyst_.ChooseTeamBox(ChosenTeam());
-  if (!loading) ShowList();
+  ShowList();
 }
 
 void frmOddEnd::cmdTeam_Click() {

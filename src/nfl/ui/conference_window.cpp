@@ -27,13 +27,12 @@ frmConference::frmConference(const WindowContext& context, QWidget* parent)
                    6105);
   CreateControls();
   CenterForm(this, 150);
-  ShowConferenceHeaders(frTeam, kNFC);
   rangeStart_ = 0;
   ckLast3->setChecked(false);
   ckPSpread->setChecked(false);
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
   OpNFC->setChecked(true);
-  OpNFC_Click();  // the old option raised Click when set: the first view
+  ShowConference();
   SetHourglass(false);
 }
 
@@ -60,8 +59,8 @@ void frmConference::CreateControls() {
   cmdHint = form.Button("cmdHint", "&Hint", {7920, 5190, 795, 375});
   cmdOK = form.Button("cmdOK", "&OK", {7920, 5655, 795, 375});
 
-  connect(OpNFC, &QRadioButton::clicked, this, &frmConference::OpNFC_Click);
-  connect(OpAFC, &QRadioButton::clicked, this, &frmConference::OpAFC_Click);
+  connect(OpNFC, &QRadioButton::clicked, this, &frmConference::ShowConference);
+  connect(OpAFC, &QRadioButton::clicked, this, &frmConference::ShowConference);
   connect(ckLast3, &QCheckBox::clicked, this, &frmConference::ckLast3_Click);
   connect(ckPSpread, &QCheckBox::clicked, this, &frmConference::RefreshStandings);
   connect(SpinButton1, &SpinButton::stepped, this, &frmConference::SpinButton1_Spin);
@@ -85,24 +84,17 @@ void frmConference::SetRangeStart() {
   rangeStart_ = LastThreeWeeksStart(ckLast3->isChecked(), state_.CurrentWeek);
 }
 
-void frmConference::OpNFC_Click() {
-  ShowConferenceHeaders(frTeam, kNFC);
-  ShowConferenceEmblem(Image1, kNFC);
-  RefreshStandings();
-}
-
-void frmConference::OpAFC_Click() {
-  ShowConferenceHeaders(frTeam, kAFC);
-  ShowConferenceEmblem(Image1, kAFC);
+// The chosen conference's headers and emblem, and its standings.
+void frmConference::ShowConference() {
+  const int conference = OpAFC->isChecked() ? kAFC : kNFC;
+  ShowConferenceHeaders(frTeam, conference);
+  ShowConferenceEmblem(Image1, conference);
   RefreshStandings();
 }
 
 void frmConference::ckLast3_Click() {
   SetRangeStart();
-  if (OpNFC->isChecked())
-    OpNFC_Click();
-  else
-    OpAFC_Click();
+  ShowConference();
 }
 
 void frmConference::SpinButton1_Spin(int delta) {

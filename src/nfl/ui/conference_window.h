@@ -50,8 +50,7 @@ class frmConference : public QDialog {
   void RefreshStandings();
   void SetRangeStart();
 
-  void OpNFC_Click();
-  void OpAFC_Click();
+  void ShowConference();
   void ckLast3_Click();
   void SpinButton1_Spin(int delta);
   void lstTeam_DblClick(int list, int line);

@@ -26,18 +26,13 @@ frmFavUnd::frmFavUnd(const WindowContext& context, QWidget* parent)
                    8820, 5895);
   CreateControls();
   CenterForm(this);
-  ShowConferenceHeaders(frTeam, kNFC);
   favUndStart_ = 0;
   ckLast3->setChecked(false);
   lblWeek->setText(ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain)));
-  // Each option raised its Click when set: the first two find no conference or location
-  // chosen yet and build nothing, the last builds the lists.
   OpFav->setChecked(true);
-  OpFav_Click();
   OpNFC->setChecked(true);
-  OpNFC_Click();
   OpOverall->setChecked(true);
-  Rebuild(GameSite::Overall);
+  ShowStandings();
   SetHourglass(false);
 }
 
@@ -73,13 +68,10 @@ void frmFavUnd::CreateControls() {
   cmdPrint = form.Button("cmdPrint", "&Print", {7500, 5130, 1125, 345});
   cmdOK = form.Button("cmdOK", "&OK", {7500, 5505, 1125, 345});
 
-  connect(OpFav, &QRadioButton::clicked, this, &frmFavUnd::OpFav_Click);
-  connect(OpUnd, &QRadioButton::clicked, this, &frmFavUnd::OpFav_Click);
-  connect(OpNFC, &QRadioButton::clicked, this, &frmFavUnd::OpNFC_Click);
-  connect(OpAFC, &QRadioButton::clicked, this, &frmFavUnd::OpAFC_Click);
-  connect(OpOverall, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Overall); });
-  connect(OpHome, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Home); });
-  connect(OpRoad, &QRadioButton::clicked, this, [this] { Rebuild(GameSite::Road); });
+  for (QRadioButton* option : {OpFav, OpUnd, OpNFC, OpAFC})
+    connect(option, &QRadioButton::clicked, this, &frmFavUnd::ShowStandings);
+  for (QRadioButton* option : {OpOverall, OpHome, OpRoad})
+    connect(option, &QRadioButton::clicked, this, &frmFavUnd::Rebuild);
   connect(ckLast3, &QCheckBox::clicked, this, &frmFavUnd::ckLast3_Click);
   connect(SpinButton1, &SpinButton::stepped, this, &frmFavUnd::SpinButton1_Spin);
   for (int i = 0; i < 3; ++i)
@@ -104,50 +96,31 @@ void frmFavUnd::SetFavUndStart() {
   favUndStart_ = LastThreeWeeksStart(ckLast3->isChecked(), state_.CurrentWeek);
 }
 
-// The Click of a location option: empty rows, the chosen tally, the sort and the lists.
-void frmFavUnd::Rebuild(GameSite site) {
+// Empty rows, the chosen tally, the sort and the lists.
+void frmFavUnd::Rebuild() {
   const int conference = OpNFC->isChecked() ? kNFC : OpAFC->isChecked() ? kAFC : 0;
   view_ = BuildFavUndView(state_.SeasonGames, state_.TeamLocation, favUndStart_,
-                          state_.CurrentWeek - 1, ChosenRole(), site, conference);
+                          state_.CurrentWeek - 1, ChosenRole(), ChosenSite(), conference);
   ShowStandingsLists(lstTeam, view_);
 }
 
-// The Click of whichever location option is selected, tested Overall, At Home, On Road.
-void frmFavUnd::SelectedLocation_Click() {
-  if (OpOverall->isChecked())
-    Rebuild(GameSite::Overall);
-  else if (OpHome->isChecked())
-    Rebuild(GameSite::Home);
-  else if (OpRoad->isChecked())
-    Rebuild(GameSite::Road);
-}
-
-void frmFavUnd::OpFav_Click() {
-  if (OpAFC->isChecked()) OpAFC_Click();
-  if (OpNFC->isChecked()) OpNFC_Click();
-}
-
-void frmFavUnd::OpNFC_Click() {
-  ShowConferenceHeaders(frTeam, kNFC);
-  ShowConferenceEmblem(Image1, kNFC);
-  SelectedLocation_Click();
-}
-
-void frmFavUnd::OpAFC_Click() {
-  ShowConferenceHeaders(frTeam, kAFC);
-  ShowConferenceEmblem(Image1, kAFC);
-  SelectedLocation_Click();
+// The chosen conference's headers and emblem, and the lists rebuilt.
+void frmFavUnd::ShowStandings() {
+  const int conference = OpAFC->isChecked() ? kAFC : kNFC;
+  ShowConferenceHeaders(frTeam, conference);
+  ShowConferenceEmblem(Image1, conference);
+  Rebuild();
 }
 
 void frmFavUnd::ckLast3_Click() {
   SetFavUndStart();
-  OpFav_Click();  // the Click of "As Favorites" or "As Underdogs", whichever is selected
+  ShowStandings();
 }
 
 void frmFavUnd::SpinButton1_Spin(int delta) {
   if (!StepCurrentWeek(state_, lblWeek, delta)) return;
   SetFavUndStart();
-  SelectedLocation_Click();
+  Rebuild();
 }
 
 void frmFavUnd::lstTeam_DblClick(int list, int line) {

@@ -52,12 +52,9 @@ class frmFavUnd : public QDialog {
  private:
   void CreateControls();
   void SetFavUndStart();
-  void Rebuild(GameSite site);
-  void SelectedLocation_Click();
+  void Rebuild();
+  void ShowStandings();
 
-  void OpFav_Click();  // also the Click of OpUnd: both do the same
-  void OpNFC_Click();
-  void OpAFC_Click();
   void ckLast3_Click();
   void SpinButton1_Spin(int delta);
   void lstTeam_DblClick(int list, int line);

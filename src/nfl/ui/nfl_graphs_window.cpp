@@ -145,10 +145,6 @@ void frmGraph::Rebuild(GraphMethod method, GraphLocation location) {
   TxtLosses->setText(QString::number(totalLosses_));
 }
 
-void frmGraph::GetRegHome() { quarvell::GetRegHome(series_, state_.SeasonGames); }
-
-void frmGraph::GetFavOverall() { quarvell::GetFavOverall(series_, state_.SeasonGames); }
-
 void frmGraph::cmdHint_Click() {
   ShowMessage(QStringLiteral("By going back to the Main Menu\r\nand opening up a previous season"
                              "\r\nyou will see the entire graph filled."),

@@ -42,10 +42,6 @@ class frmGraph : public QDialog {
   QPushButton* cmdHint = nullptr;
   QPushButton* cmdOK = nullptr;
 
-  // The two public builders, as the window runs them.
-  void GetRegHome();
-  void GetFavOverall();
-
   const quarvell::WeekSeries& WeekSeries() const { return series_; }
   int TotalWins() const { return totalWins_; }
   int TotalLosses() const { return totalLosses_; }

@@ -27,14 +27,13 @@ frmWhosHot::frmWhosHot(const WindowContext& context, QWidget* parent)
   SetUpFixedDialog(this, windows::frmWhosHot, QStringLiteral(" WHO'S HOT, WHO'S NOT"), 8820, 6105);
   CreateControls();
   CenterForm(this, 100);
-  ShowConferenceHeaders(frTeam, kNFC);
   ckPSpread->setChecked(false);
   const QString week = ToQString(WeekText(state_.CurrentWeek, WeekTextForm::Plain));
   lblStWeek->setText(week);
   lblEndWeek->setText(week);
   startWeek_ = endWeek_ = state_.CurrentWeek;
   OpNFC->setChecked(true);
-  OpNFC_Click();  // the old option raised Click when set: the first view
+  ShowConference();
   SetHourglass(false);
 }
 
@@ -64,8 +63,8 @@ void frmWhosHot::CreateControls() {
   cmdHelp = form.Button("cmdHelp", "&Help", {7950, 5220, 795, 375});
   cmdOK = form.Button("cmdOK", "&OK", {7950, 5640, 795, 375});
 
-  connect(OpNFC, &QRadioButton::clicked, this, &frmWhosHot::OpNFC_Click);
-  connect(OpAFC, &QRadioButton::clicked, this, &frmWhosHot::OpAFC_Click);
+  connect(OpNFC, &QRadioButton::clicked, this, &frmWhosHot::ShowConference);
+  connect(OpAFC, &QRadioButton::clicked, this, &frmWhosHot::ShowConference);
   connect(ckPSpread, &QCheckBox::clicked, this, &frmWhosHot::RefreshStandings);
   connect(SpinButton1, &SpinButton::stepped, this, &frmWhosHot::SpinButton1_Spin);
   connect(SpinButton2, &SpinButton::stepped, this, &frmWhosHot::SpinButton2_Spin);
@@ -85,15 +84,11 @@ void frmWhosHot::RefreshStandings() {
   ShowStandingsLists(lstTeam, view_);
 }
 
-void frmWhosHot::OpNFC_Click() {
-  ShowConferenceHeaders(frTeam, kNFC);
-  ShowConferenceEmblem(Image1, kNFC);
-  RefreshStandings();
-}
-
-void frmWhosHot::OpAFC_Click() {
-  ShowConferenceHeaders(frTeam, kAFC);
-  ShowConferenceEmblem(Image1, kAFC);
+// The chosen conference's headers and emblem, and its standings.
+void frmWhosHot::ShowConference() {
+  const int conference = OpAFC->isChecked() ? kAFC : kNFC;
+  ShowConferenceHeaders(frTeam, conference);
+  ShowConferenceEmblem(Image1, conference);
   RefreshStandings();
 }
 

@@ -51,8 +51,7 @@ class frmWhosHot : public QDialog {
   void CreateControls();
   void RefreshStandings();
 
-  void OpNFC_Click();
-  void OpAFC_Click();
+  void ShowConference();
   void SpinButton1_Spin(int delta);
   void SpinButton2_Spin(int delta);
   void lstTeam_DblClick(int list, int line);

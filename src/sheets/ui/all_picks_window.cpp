@@ -210,9 +210,10 @@ void frmMatrix::RunWriter(int destination) {
 }
 
 void frmMatrix::SaveChoices() {
-  state_.PicksheetTeam = OpName->isChecked() ? "Name" : "City";
-  const AllPicksSettings choices{OpSort[1]->isChecked() ? "Names" : "Standings",
-                                 OpActive->isChecked() ? "Active" : "Entire"};
+  state_.PicksheetTeam = SettingText(OpName->isChecked() ? TeamNaming::Name : TeamNaming::City);
+  const AllPicksSettings choices{
+      SettingText(OpSort[1]->isChecked() ? AllPicksOrder::Names : AllPicksOrder::Standings),
+      SettingText(OpActive->isChecked() ? AllPicksCopies::Active : AllPicksCopies::Entire)};
   ReportSave(SaveAllPicksChoices(state_, state_.PicksheetTeam, choices));
 }
 

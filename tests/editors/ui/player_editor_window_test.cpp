@@ -10,9 +10,7 @@
 #include "data/settings.h"
 #include "editors/ui/add_player_window.h"
 #include "support/season_builder.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -23,10 +21,9 @@ using test::Step;
 using test::WindowDriver;
 namespace fs = std::filesystem;
 
-class PlayerEditorWindow : public ::testing::Test {
+class PlayerEditorWindow : public test::WindowTest {
  protected:
   PlayerEditorWindow() {
-    state.ProgramFolder = folder.path();
     state.IniFile = MakeIniFile(folder.path());
     for (const char* name : {"Delta", "Sierra", "Tango"})
       state.PoolPlayers.push_back(test::NamedPlayer(name));
@@ -38,20 +35,9 @@ class PlayerEditorWindow : public ::testing::Test {
     openers.RegisterHidingDialog<frmPlayer>(windows::frmPlayer);
   }
 
-  Step Open() {
-    return driver.Act([this] { context.Open(windows::frmPlayer, nullptr); });
-  }
+  // Opens the window as the menu does.
+  Step Open() { return WindowTest::Open(windows::frmPlayer); }
 
-  void Run(std::vector<Step> steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
-  }
-
-  test::TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
   std::string poolBytes;
 };
 

@@ -8,9 +8,7 @@
 
 #include "data/program_state.h"
 #include "data/settings.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -20,30 +18,18 @@ using test::Step;
 using test::WindowDriver;
 namespace fs = std::filesystem;
 
-class PoolOptionsWindow : public ::testing::Test {
+class PoolOptionsWindow : public test::WindowTest {
  protected:
   PoolOptionsWindow() {
-    state.ProgramFolder = folder.path();
     state.IniFile = MakeIniFile(folder.path());
     folder.Write("Vorn97.ini", kIni);
     openers.RegisterDialog<frmOptions>(windows::frmOptions);
   }
 
-  Step Open() {
-    return driver.Act([this] { context.Open(windows::frmOptions, nullptr); });
-  }
-
-  void Run(std::vector<Step> steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << "step " << run.FailedStep << ": " << run.Message.toStdString();
-  }
+  // Opens the window as the menu does.
+  Step Open() { return WindowTest::Open(windows::frmOptions); }
 
   static constexpr const char* kIni = "[Options]\r\nPoolSort=Wins\r\n";
-  test::TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
 };
 
 const QString kQuestion =

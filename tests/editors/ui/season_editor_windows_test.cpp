@@ -16,8 +16,7 @@
 #include "editors/ui/spreads_window.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "support/season_builder.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 #include "widgets/ui/spin_button.h"
 
 namespace quarvell {
@@ -31,11 +30,9 @@ const QString kSpreadsQuestion =
 
 // Week 3 holds Dallas (8) at home to Miami (16), credited 3.5, and Denver (9) at home to
 // Buffalo (4); slot 3 holds one team only. "1997.NFL" holds the same season.
-class SeasonEditorWindows : public ::testing::Test {
+class SeasonEditorWindows : public test::WindowTest {
  protected:
   SeasonEditorWindows() {
-    static_cast<TeamTables&>(state) = DefaultTeamTables();
-    state.ProgramFolder = folder.path();
     state.CurrentWeek = 3;
     state.SeasonGames[2][0] = test::PlayedGame(8, 16, 24, 20, 0, 3.5f);
     state.SeasonGames[2][1] = test::ScheduledGame(9, 4);
@@ -45,14 +42,6 @@ class SeasonEditorWindows : public ::testing::Test {
   void MakeSeasonFileReadOnly() {
     fs::permissions(folder / kCurrentSeasonFile, fs::perms::owner_read | fs::perms::group_read);
   }
-  // Runs the steps on the shown window and checks that they held.
-  void Run(test::WindowDriver& driver, const std::vector<test::Step>& steps) {
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.FailedStep << ": " << run.Message.toStdString();
-  }
-
-  test::TempFolder folder;
-  ProgramState state;
 };
 
 TEST_F(SeasonEditorWindows, ScoresShowTheWeeksGamesAndHideOtherSlots) {
@@ -98,9 +87,8 @@ TEST_F(SeasonEditorWindows, WeekStepTakesTheWeekInAndMovesTheCurrentWeek) {
 TEST_F(SeasonEditorWindows, ScoresOkSavesTheCurrentSeason) {
   frmScores window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.SetText("txtAway(0)", "17"), driver.SetText("txtHome(0)", "21"),
-               driver.Click("cmdOK")});
+  Run({driver.SetText("txtAway(0)", "17"), driver.SetText("txtHome(0)", "21"),
+       driver.Click("cmdOK")});
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(state.SeasonGames[2][0].HomeScore, 21);
@@ -114,9 +102,7 @@ TEST_F(SeasonEditorWindows, CloseAsksWithYesNoAndCancel) {
   {
     frmScores window(state);
     window.show();
-    test::WindowDriver driver;
-    Run(driver,
-        {driver.SetText("txtHome(0)", "7"), driver.Spin("SpinButton1", true),
+    Run({driver.SetText("txtHome(0)", "7"), driver.Spin("SpinButton1", true),
          driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Scores", kScoresQuestion),
          driver.Answer(MsgResult::Cancel), driver.ExpectText("lblWeek", " 4"), driver.Close(),
          driver.ExpectBox("Cancel NFL Scores", kScoresQuestion), driver.Answer(MsgResult::No)});
@@ -129,9 +115,7 @@ TEST_F(SeasonEditorWindows, CloseAsksWithYesNoAndCancel) {
     state.CurrentWeek = 3;
     frmScores window(state);
     window.show();
-    test::WindowDriver driver;
-    Run(driver,
-        {driver.SetText("txtAway(1)", "3"), driver.PressKey("txtAway(1)", Qt::Key_Escape),
+    Run({driver.SetText("txtAway(1)", "3"), driver.PressKey("txtAway(1)", Qt::Key_Escape),
          driver.ExpectBox("Cancel NFL Scores", kScoresQuestion), driver.Answer(MsgResult::Yes)});
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(state.SeasonGames[2][1].AwayScore, 3);
@@ -141,9 +125,8 @@ TEST_F(SeasonEditorWindows, CloseAsksWithYesNoAndCancel) {
   {
     frmScores window(state);
     window.show();
-    test::WindowDriver driver;
-    Run(driver, {driver.SetText("txtAway(1)", "5"), driver.SetText("txtAway(1)", "3"),
-                 driver.Click("cmdCancel")});
+    Run({driver.SetText("txtAway(1)", "5"), driver.SetText("txtAway(1)", "3"),
+         driver.Click("cmdCancel")});
     EXPECT_FALSE(window.isVisible());
   }
 }
@@ -154,23 +137,22 @@ TEST_F(SeasonEditorWindows, FailedSaveKeepsTheEditorOpenAndChangesNothing) {
   const SeasonGames games = state.SeasonGames;
   frmScores window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.SetText("txtHome(0)", "30"), driver.Click("cmdOK"), driver.Do([&] {
-                 const MessageRequest* box = driver.PendingBox();
-                 ASSERT_NE(box, nullptr);
-                 EXPECT_EQ(box->Title, "Unable to Save");
-                 EXPECT_NE(box->Text.indexOf("1997.NFL"), -1) << box->Text.toStdString();
-               }),
-               driver.Answer(MsgResult::OK), driver.ExpectText("txtHome(0)", "30"),
-               // The question's Yes fails the same way and keeps the window open.
-               driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Scores", kScoresQuestion),
-               driver.Answer(MsgResult::Yes), driver.Answer(MsgResult::OK),
-               driver.ExpectText("txtHome(0)", "30")});
+  Run({driver.SetText("txtHome(0)", "30"), driver.Click("cmdOK"), driver.Do([&] {
+         const MessageRequest* box = driver.PendingBox();
+         ASSERT_NE(box, nullptr);
+         EXPECT_EQ(box->Title, "Unable to Save");
+         EXPECT_NE(box->Text.indexOf("1997.NFL"), -1) << box->Text.toStdString();
+       }),
+       driver.Answer(MsgResult::OK), driver.ExpectText("txtHome(0)", "30"),
+       // The question's Yes fails the same way and keeps the window open.
+       driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Scores", kScoresQuestion),
+       driver.Answer(MsgResult::Yes), driver.Answer(MsgResult::OK),
+       driver.ExpectText("txtHome(0)", "30")});
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(state.SeasonGames, games);
   EXPECT_EQ(folder.Read(kCurrentSeasonFile), before);
-  Run(driver, {driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Scores", kScoresQuestion),
-               driver.Answer(MsgResult::No)});
+  Run({driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Scores", kScoresQuestion),
+       driver.Answer(MsgResult::No)});
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -179,8 +161,7 @@ TEST_F(SeasonEditorWindows, PastSeasonKeepsTheScoresInMemory) {
   const std::string before = folder.Read(kCurrentSeasonFile);
   frmScores window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.SetText("txtHome(1)", "10"), driver.Click("cmdOK")});
+  Run({driver.SetText("txtHome(1)", "10"), driver.Click("cmdOK")});
   EXPECT_EQ(state.SeasonGames[2][1].HomeScore, 10);
   EXPECT_EQ(folder.Read(kCurrentSeasonFile), before);
 }
@@ -206,14 +187,13 @@ TEST_F(SeasonEditorWindows, SpreadsReadTheSeasonAgainOnEveryClose) {
   state.SeasonGames[2][0].SpreadWinner = 16;
   frmSpreads window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.SetText("txtHome(1)", "2.5"), driver.Click("cmdCancel"),
-               driver.ExpectBox("Cancel Point Spreads", kSpreadsQuestion),
-               driver.Answer(MsgResult::Cancel)});
+  Run({driver.SetText("txtHome(1)", "2.5"), driver.Click("cmdCancel"),
+       driver.ExpectBox("Cancel Point Spreads", kSpreadsQuestion),
+       driver.Answer(MsgResult::Cancel)});
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(state.SeasonGames[2][0].SpreadWinner, 0);
   // OK saves whatever the table holds, settled results too, and reads that back.
-  Run(driver, {driver.Click("cmdOK")});
+  Run({driver.Click("cmdOK")});
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(state.SeasonGames[2][1].HomeSpread, 2.5f);
   EXPECT_EQ(DecodeSeason(folder.Read(kCurrentSeasonFile)), state.SeasonGames);
@@ -224,17 +204,15 @@ TEST_F(SeasonEditorWindows, SpreadsDoNotReadTheSeasonAgainAfterAFailedSave) {
   state.SeasonGames[2][0].SpreadWinner = 16;
   frmSpreads window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver,
-      {driver.SetText("txtAway(1)", "7"), driver.Click("cmdOK"), driver.Answer(MsgResult::OK),
+  Run({driver.SetText("txtAway(1)", "7"), driver.Click("cmdOK"), driver.Answer(MsgResult::OK),
        driver.Click("cmdCancel"), driver.ExpectBox("Cancel Point Spreads", kSpreadsQuestion),
        driver.Answer(MsgResult::Yes), driver.Answer(MsgResult::OK)});
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(state.SeasonGames[2][0].SpreadWinner, 16);
   EXPECT_EQ(state.SeasonGames[2][1].AwaySpread, 0.f);
   // No closes and reads the file again.
-  Run(driver, {driver.Close(), driver.ExpectBox("Cancel Point Spreads", kSpreadsQuestion),
-               driver.Answer(MsgResult::No)});
+  Run({driver.Close(), driver.ExpectBox("Cancel Point Spreads", kSpreadsQuestion),
+       driver.Answer(MsgResult::No)});
   EXPECT_EQ(state.SeasonGames[2][0].SpreadWinner, 0);
 }
 
@@ -245,13 +223,12 @@ TEST_F(SeasonEditorWindows, SpreadsKeepTheSeasonWhenTheFileCannotBeReadAgain) {
   window.show();
   fs::remove(folder / kCurrentSeasonFile);
   fs::create_directory(folder / kCurrentSeasonFile);
-  test::WindowDriver driver;
-  Run(driver, {driver.Click("cmdCancel"), driver.Do([&] {
-                 const MessageRequest* box = driver.PendingBox();
-                 ASSERT_NE(box, nullptr);
-                 EXPECT_NE(box->Text.indexOf("1997.NFL"), -1) << box->Text.toStdString();
-               }),
-               driver.Answer(MsgResult::OK)});
+  Run({driver.Click("cmdCancel"), driver.Do([&] {
+         const MessageRequest* box = driver.PendingBox();
+         ASSERT_NE(box, nullptr);
+         EXPECT_NE(box->Text.indexOf("1997.NFL"), -1) << box->Text.toStdString();
+       }),
+       driver.Answer(MsgResult::OK)});
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(state.SeasonGames, games);
   // The file that could not be read again is saved over no more in this run.
@@ -275,8 +252,7 @@ TEST_F(SeasonEditorWindows, StoredValuesTheBoxesCannotShowStayByteForByte) {
       SCOPED_TRACE(std::string(spreads ? "spreads " : "scores ") + button);
       std::unique_ptr<QDialog> window = opened(spreads);
       window->show();
-      test::WindowDriver driver;
-      Run(driver, {driver.Click(button)});
+      Run({driver.Click(button)});
       EXPECT_EQ(driver.PendingBox(), nullptr);  // nothing was changed: no question
       EXPECT_FALSE(window->isVisible());
       EXPECT_EQ(folder.Read(kCurrentSeasonFile), bytes);
@@ -288,8 +264,7 @@ TEST_F(SeasonEditorWindows, StoredValuesTheBoxesCannotShowStayByteForByte) {
   EXPECT_EQ(window.txtAway[0]->text(), "3.");
   EXPECT_EQ(window.txtHome[1]->text(), "nan");
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.SetText("txtHome(1)", "2.5"), driver.Click("cmdOK")});
+  Run({driver.SetText("txtHome(1)", "2.5"), driver.Click("cmdOK")});
   EXPECT_EQ(state.SeasonGames[2][1].HomeSpread, 2.5f);
   EXPECT_EQ(state.SeasonGames[2][0].AwaySpread, 3.25f);
   frmScores scores(state);
@@ -315,14 +290,13 @@ TEST_F(SeasonEditorWindows, ScheduleListsEveryTeamWithItsNumber) {
 TEST_F(SeasonEditorWindows, ScheduleYesSavesTeamsAndCodes) {
   frmSchedule window(state);
   window.show();
-  test::WindowDriver driver;
-  Run(driver, {driver.Select("Combo1(0)", test::ItemRef{{}, "Washington"}),
-               driver.Select("Combo1(3)", test::ItemRef{0, {}}), driver.Spin("SpinButton1", true),
-               driver.Click("CmdCancel"),
-               driver.ExpectBox(
-                   "Cancel NFL Schedule Setup",
-                   "The NFL Schedule has been changed.\nWould you like to save these changes?"),
-               driver.Answer(MsgResult::Yes)});
+  Run({driver.Select("Combo1(0)", test::ItemRef{{}, "Washington"}),
+       driver.Select("Combo1(3)", test::ItemRef{0, {}}), driver.Spin("SpinButton1", true),
+       driver.Click("CmdCancel"),
+       driver.ExpectBox(
+           "Cancel NFL Schedule Setup",
+           "The NFL Schedule has been changed.\nWould you like to save these changes?"),
+       driver.Answer(MsgResult::Yes)});
   const GameRecord& game = state.SeasonGames[2][0];
   EXPECT_EQ(game.AwayTeam, 30);
   EXPECT_EQ(game.AwayConf, 2);

@@ -11,9 +11,7 @@
 #include "data/team_tables.h"
 #include "editors/ui/team_list_window.h"
 #include "platform/qt/pointer_and_sound.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 
 namespace quarvell {
 namespace {
@@ -22,83 +20,74 @@ namespace fs = std::filesystem;
 const QString kCancelQuestion =
     "The NFL Locations have been changed.\nWould you like to save these changes?";
 
-class TeamEditorWindows : public ::testing::Test {
+class TeamEditorWindows : public test::WindowTest {
  protected:
   TeamEditorWindows() {
-    state.ProgramFolder = folder.path();
     state.IniFile = MakeIniFile(folder.path());
     folder.Write("Vorn97.ini", "[Options]\r\nPSEntrys=Underdog\r\n");
     LoadTeamTables(state.IniFile, state);
   }
 
   // Opens the team list as the menu does (modally, in its own loop), then runs the steps.
-  void RunInList(test::WindowDriver& driver, std::vector<test::Step> steps) {
+  void RunInList(std::vector<test::Step> steps) {
     const test::Step open = driver.Act([this] {
       frmNFLCity window(state);
       RunInOwnLoop(window);
       closedWith_ = window.result();
     });
     steps.insert(steps.begin(), {open, driver.ExpectTitle("  Edit NFL Team ")});
-    const auto run = driver.Run(steps);
-    ASSERT_TRUE(run.Ok) << run.FailedStep << ": " << run.Message.toStdString();
+    Run(steps);
   }
   // Steps that edit the selected team's boxes and press OK in the edit box.
-  std::vector<test::Step> Edit(test::WindowDriver& driver, int row, int box, const QString& text) {
+  std::vector<test::Step> Edit(int row, int box, const QString& text) {
     return {driver.Select("lstTeam", test::ItemRef{row, {}}), driver.Click("CmdEdit"),
             driver.SetText(QStringLiteral("txtInput(%1)").arg(box), text), driver.Click("cmdOK")};
   }
-  static test::Step ListOpen(test::WindowDriver& driver) {
-    return driver.ExpectTitle("  Edit NFL Team ");
-  }
+  test::Step ListOpen() { return driver.ExpectTitle("  Edit NFL Team "); }
 
-  test::TempFolder folder;
-  ProgramState state;
   int closedWith_ = -1;
 };
 
 TEST_F(TeamEditorWindows, ListsTheTeamsAndEditsOneInItsBox) {
-  test::WindowDriver driver;
   QListWidget* list = nullptr;
-  RunInList(
-      driver,
-      {
-          driver.Do([&] {
-            auto* window = qobject_cast<frmNFLCity*>(driver.ActiveWindow());
-            ASSERT_NE(window, nullptr);
-            list = window->lstTeam;
-            EXPECT_EQ(list->count(), 30);
-            EXPECT_EQ(list->item(0)->text(), "Arizona         Ari     Cardinals     Car");
-            EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 1);
-            EXPECT_FALSE(window->CmdEdit->isEnabled());
-            EXPECT_EQ(list->font().family(), "Courier New");
-          }),
-          driver.Select("lstTeam", test::ItemRef{{}, "Tennessee       Ten     Oilers        Oil"}),
-          driver.ExpectEnabled("CmdEdit", true),
-          driver.Click("CmdEdit"),
-          // The box is open over the hidden list, and the pointer is normal again.
-          driver.Do([&] {
-            EXPECT_FALSE(list->window()->isVisible());
-            EXPECT_FALSE(IsHourglass());
-            EXPECT_EQ(driver.ActiveWindow()->objectName(), "frmEditCity");
-          }),
-          driver.ExpectText("txtInput(0)", "Tennessee"),
-          driver.ExpectText("txtInput(3)", "Oil"),
-          driver.SetText("txtInput(0)", ""),
-          driver.ExpectEnabled("cmdOK", false),  // OK follows the box changed last
-          driver.SetText("txtInput(2)", "Nas"),
-          driver.ExpectEnabled("cmdOK", true),
-          driver.SetText("txtInput(0)", "Nashville"),
-          driver.SetText("txtInput(1)", "Titans"),
-          driver.PressKey("txtInput(1)", Qt::Key_Return),  // Enter in a box with text runs OK
-          ListOpen(driver),
-          driver.ExpectText("lstTeam", "Nashville       Nas     Titans        Oil"),
-          driver.Do([&] {
-            EXPECT_TRUE(list->window()->isVisible());
-            EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toInt(), 12);
-            EXPECT_EQ(list->currentRow(), 16);  // after Minnesota, before New England
-          }),
-          driver.Click("CmdOK"),
-      });
+  RunInList({
+      driver.Do([&] {
+        auto* window = qobject_cast<frmNFLCity*>(driver.ActiveWindow());
+        ASSERT_NE(window, nullptr);
+        list = window->lstTeam;
+        EXPECT_EQ(list->count(), 30);
+        EXPECT_EQ(list->item(0)->text(), "Arizona         Ari     Cardinals     Car");
+        EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 1);
+        EXPECT_FALSE(window->CmdEdit->isEnabled());
+        EXPECT_EQ(list->font().family(), "Courier New");
+      }),
+      driver.Select("lstTeam", test::ItemRef{{}, "Tennessee       Ten     Oilers        Oil"}),
+      driver.ExpectEnabled("CmdEdit", true),
+      driver.Click("CmdEdit"),
+      // The box is open over the hidden list, and the pointer is normal again.
+      driver.Do([&] {
+        EXPECT_FALSE(list->window()->isVisible());
+        EXPECT_FALSE(IsHourglass());
+        EXPECT_EQ(driver.ActiveWindow()->objectName(), "frmEditCity");
+      }),
+      driver.ExpectText("txtInput(0)", "Tennessee"),
+      driver.ExpectText("txtInput(3)", "Oil"),
+      driver.SetText("txtInput(0)", ""),
+      driver.ExpectEnabled("cmdOK", false),  // OK follows the box changed last
+      driver.SetText("txtInput(2)", "Nas"),
+      driver.ExpectEnabled("cmdOK", true),
+      driver.SetText("txtInput(0)", "Nashville"),
+      driver.SetText("txtInput(1)", "Titans"),
+      driver.PressKey("txtInput(1)", Qt::Key_Return),  // Enter in a box with text runs OK
+      ListOpen(),
+      driver.ExpectText("lstTeam", "Nashville       Nas     Titans        Oil"),
+      driver.Do([&] {
+        EXPECT_TRUE(list->window()->isVisible());
+        EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toInt(), 12);
+        EXPECT_EQ(list->currentRow(), 16);  // after Minnesota, before New England
+      }),
+      driver.Click("CmdOK"),
+  });
   EXPECT_EQ(closedWith_, QDialog::Accepted);
   EXPECT_EQ(folder.Read("Vorn97.ini"),
             "[Options]\r\nPSEntrys=Underdog\r\n[Team Location]\r\n12=Nashville\r\n"
@@ -107,15 +96,13 @@ TEST_F(TeamEditorWindows, ListsTheTeamsAndEditsOneInItsBox) {
 }
 
 TEST_F(TeamEditorWindows, DoubleClickOpensTheBoxWithoutTheHourglass) {
-  test::WindowDriver driver;
-  RunInList(driver,
-            {driver.DoubleClick("lstTeam", std::nullopt),  // no line selected: nothing
-             ListOpen(driver), driver.DoubleClick("lstTeam", test::ItemRef{4, {}}), driver.Do([&] {
+  RunInList({driver.DoubleClick("lstTeam", std::nullopt),  // no line selected: nothing
+             ListOpen(), driver.DoubleClick("lstTeam", test::ItemRef{4, {}}), driver.Do([&] {
                EXPECT_EQ(driver.ActiveWindow()->objectName(), "frmEditCity");
                EXPECT_FALSE(IsHourglass());
              }),
              driver.ExpectText("txtInput(1)", "Panthers"), driver.SetText("txtInput(1)", "Cats"),
-             driver.Click("cmdCancel"), ListOpen(driver),
+             driver.Click("cmdCancel"), ListOpen(),
              driver.ExpectText("lstTeam", "Carolina        Car     Panthers      Pan"),
              driver.Click("cmdCancel")});  // nothing stored: no question
   EXPECT_EQ(closedWith_, QDialog::Rejected);
@@ -129,17 +116,15 @@ TEST_F(TeamEditorWindows, PastSeasonTeamsThreeAndTwelveOnlyExplain) {
   const QString text =
       "The name of this team belongs to the 1995 NFL season that is open.\n"
       "It can be changed with the current NFL season open.";
-  test::WindowDriver driver;
-  RunInList(driver, {driver.DoubleClick("lstTeam", test::ItemRef{{},
-                                                                 "Cleveland       Cle     "
-                                                                 "Browns        Bro"}),
-                     driver.ExpectBox("Edit NFL Team", text), driver.Answer(MsgResult::OK),
-                     ListOpen(driver),
-                     driver.Select("lstTeam", test::ItemRef{{},
-                                                            "Houston         Hou     "
-                                                            "Oilers        Oil"}),
-                     driver.Click("CmdEdit"), driver.ExpectBox("Edit NFL Team", text),
-                     driver.Answer(MsgResult::OK), ListOpen(driver), driver.Click("CmdOK")});
+  RunInList({driver.DoubleClick("lstTeam", test::ItemRef{{},
+                                                         "Cleveland       Cle     "
+                                                         "Browns        Bro"}),
+             driver.ExpectBox("Edit NFL Team", text), driver.Answer(MsgResult::OK), ListOpen(),
+             driver.Select("lstTeam", test::ItemRef{{},
+                                                    "Houston         Hou     "
+                                                    "Oilers        Oil"}),
+             driver.Click("CmdEdit"), driver.ExpectBox("Edit NFL Team", text),
+             driver.Answer(MsgResult::OK), ListOpen(), driver.Click("CmdOK")});
   EXPECT_EQ(closedWith_, QDialog::Accepted);
   EXPECT_EQ(folder.Read("Vorn97.ini"), settings);
   EXPECT_EQ(state.TeamNames[3], "Browns");
@@ -147,18 +132,17 @@ TEST_F(TeamEditorWindows, PastSeasonTeamsThreeAndTwelveOnlyExplain) {
 }
 
 TEST_F(TeamEditorWindows, NamesAreTrimmedCutAndStoredInTheCodePage) {
-  test::WindowDriver driver;
-  std::vector<test::Step> steps = Edit(driver, 0, 1, "Fifteen Letters");
-  for (auto& s : Edit(driver, 1, 0, "   ")) steps.push_back(s);
+  std::vector<test::Step> steps = Edit(0, 1, "Fifteen Letters");
+  for (auto& s : Edit(1, 0, "   ")) steps.push_back(s);
   // Characters that Windows-1252 lacks are stored as "?" (pasted: keys type Latin-1 only).
   for (test::Step s : {driver.Select("lstTeam", test::ItemRef{2, {}}), driver.Click("CmdEdit"),
                        driver.SetText("txtInput(0)", ""),
                        driver.Paste("txtInput(0)", QString::fromUtf8("Zürich \u0141\u00f3d\u017a")),
                        driver.Click("cmdOK")})
     steps.push_back(s);
-  for (auto& s : Edit(driver, 3, 3, "Bill")) steps.push_back(s);
+  for (auto& s : Edit(3, 3, "Bill")) steps.push_back(s);
   steps.push_back(driver.Click("CmdOK"));
-  RunInList(driver, steps);
+  RunInList(steps);
   // Row 1 (Atlanta) emptied sorts first; rows 2 and 3 stayed Baltimore and Buffalo.
   EXPECT_EQ(state.TeamNames[1], "Fifteen Lette");
   EXPECT_EQ(state.TeamLocation[2], "");
@@ -169,7 +153,6 @@ TEST_F(TeamEditorWindows, NamesAreTrimmedCutAndStoredInTheCodePage) {
 }
 
 TEST_F(TeamEditorWindows, PastedControlCharactersAreLeftOut) {
-  test::WindowDriver driver;
   std::vector<test::Step> steps = {driver.Select("lstTeam", test::ItemRef{0, {}}),
                                    driver.Click("CmdEdit")};
   for (int box = 0; box < 4; ++box) {
@@ -179,7 +162,7 @@ TEST_F(TeamEditorWindows, PastedControlCharactersAreLeftOut) {
   }
   steps.push_back(driver.Click("cmdOK"));
   steps.push_back(driver.Click("CmdOK"));
-  RunInList(driver, steps);
+  RunInList(steps);
   EXPECT_EQ(state.TeamLocation[1], "Phoenix");
   EXPECT_EQ(state.TeamNames[1], "Phoenix");
   EXPECT_EQ(state.TeamCityAbr[1], "Ph");
@@ -192,34 +175,30 @@ TEST_F(TeamEditorWindows, PastedControlCharactersAreLeftOut) {
 TEST_F(TeamEditorWindows, CancelAsksAfterAnEditAndTheCloseBoxDoesNot) {
   const std::string before = folder.Read("Vorn97.ini");
   {
-    test::WindowDriver driver;
-    std::vector<test::Step> steps = Edit(driver, 5, 1, "Monsters");
+    std::vector<test::Step> steps = Edit(5, 1, "Monsters");
     for (test::Step s :
          {driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Team Editing", kCancelQuestion),
-          driver.Answer(MsgResult::Cancel), ListOpen(driver),
-          driver.PressKey("lstTeam", Qt::Key_Escape),
+          driver.Answer(MsgResult::Cancel), ListOpen(), driver.PressKey("lstTeam", Qt::Key_Escape),
           driver.ExpectBox("Cancel NFL Team Editing", kCancelQuestion),
           driver.Answer(MsgResult::No)})
       steps.push_back(s);
-    RunInList(driver, steps);
+    RunInList(steps);
     EXPECT_EQ(state.TeamNames[6], "Bears");
   }
   {
-    test::WindowDriver driver;
-    std::vector<test::Step> steps = Edit(driver, 5, 1, "Monsters");
+    std::vector<test::Step> steps = Edit(5, 1, "Monsters");
     steps.push_back(driver.Close());
-    RunInList(driver, steps);
+    RunInList(steps);
     EXPECT_EQ(closedWith_, QDialog::Rejected);
   }
   EXPECT_EQ(folder.Read("Vorn97.ini"), before);
   {
-    test::WindowDriver driver;
-    std::vector<test::Step> steps = Edit(driver, 5, 1, "Monsters");
+    std::vector<test::Step> steps = Edit(5, 1, "Monsters");
     for (test::Step s :
          {driver.Click("cmdCancel"), driver.ExpectBox("Cancel NFL Team Editing", kCancelQuestion),
           driver.Answer(MsgResult::Yes)})
       steps.push_back(s);
-    RunInList(driver, steps);
+    RunInList(steps);
     EXPECT_EQ(state.TeamNames[6], "Monsters");
   }
 }
@@ -229,9 +208,7 @@ TEST_F(TeamEditorWindows, ResetAsksAndBringsTheBuiltInNamesBack) {
   LoadTeamTables(state.IniFile, state);
   const QString question =
       "Would you like to reset the NFL Team Names back to their original state?";
-  test::WindowDriver driver;
-  RunInList(driver,
-            {driver.Click("cmdHint"),
+  RunInList({driver.Click("cmdHint"),
              driver.ExpectBox("Correctly Capitalizing Names",
                               "Do not use all capital letters when editing names. On many "
                               "reports, the home team is capitalized. You would not also "
@@ -248,8 +225,7 @@ TEST_F(TeamEditorWindows, ResetAsksAndBringsTheBuiltInNamesBack) {
 
 TEST_F(TeamEditorWindows, ReadOnlySettingsFileKeepsTheEditorOpen) {
   fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read | fs::perms::group_read);
-  test::WindowDriver driver;
-  std::vector<test::Step> steps = Edit(driver, 0, 0, "Phoenix");
+  std::vector<test::Step> steps = Edit(0, 0, "Phoenix");
   for (test::Step s :
        {driver.Click("CmdOK"), driver.Do([&] {
           const MessageRequest* box = driver.PendingBox();
@@ -257,11 +233,11 @@ TEST_F(TeamEditorWindows, ReadOnlySettingsFileKeepsTheEditorOpen) {
           EXPECT_EQ(box->Title, "Unable to Save");
           EXPECT_NE(box->Text.indexOf("Vorn97.ini"), -1) << box->Text.toStdString();
         }),
-        driver.Answer(MsgResult::OK), ListOpen(driver),
+        driver.Answer(MsgResult::OK), ListOpen(),
         driver.Do([&] { EXPECT_EQ(state.TeamLocation[1], "Arizona"); }), driver.Click("cmdCancel"),
         driver.ExpectBox("Cancel NFL Team Editing", kCancelQuestion), driver.Answer(MsgResult::No)})
     steps.push_back(s);
-  RunInList(driver, steps);
+  RunInList(steps);
   EXPECT_EQ(state.TeamLocation[1], "Arizona");
 }
 

@@ -119,12 +119,12 @@ TEST_F(GraphsWindow, PrintsTheChartAndShowsAFailure) {
   EXPECT_TRUE(device->Lines().empty());
 }
 
-TEST_F(GraphsWindow, PublicBuildersAddToTheSeries) {
+TEST_F(GraphsWindow, ShowsTheSeriesOfTheBuilders) {
   frmGraph window(state);
   window.OpMethod[0]->click();  // Favorites, All: the series GetFavOverall builds
-  const WeekSeries before = window.WeekSeries();
-  window.GetFavOverall();
-  for (std::size_t w = 0; w < 21; ++w) EXPECT_EQ(window.WeekSeries()[w].Wins, 2 * before[w].Wins);
+  WeekSeries twice = window.WeekSeries();
+  GetFavOverall(twice, state.SeasonGames);  // a builder adds to the series it is given
+  for (std::size_t w = 0; w < 21; ++w) EXPECT_EQ(twice[w].Wins, 2 * window.WeekSeries()[w].Wins);
   WeekSeries home{};
   GetRegHome(home, state.SeasonGames);
   window.OpMethod[3]->click();

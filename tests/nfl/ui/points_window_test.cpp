@@ -41,8 +41,6 @@ class PointsWindow : public test::WindowTest {
 
   QString Line(const FastLineList* list, int row) { return list->item(row)->text(); }
 
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
   std::vector<int> handedOver;
 };
 

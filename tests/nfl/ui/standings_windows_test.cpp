@@ -76,7 +76,6 @@ class StandingsWindows : public test::WindowTest {
     return lines;
   }
 
-  WindowOpeners openers;
   TeamResultsStandIn teamResults;
 };
 

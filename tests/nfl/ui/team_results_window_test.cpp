@@ -91,9 +91,7 @@ TEST_F(TeamResultsWindow, OpensOnTheHandedOverTeamAndPutsItBack) {
 // The way the standings, points and matchup windows open it: by its registered name, with
 // the team handed over in SelectedTeam.
 TEST_F(TeamResultsWindow, OpensByItsRegisteredNameOnTheHandedOverTeam) {
-  WindowOpeners openers;
   openers.RegisterDialog<frmTResults>(windows::frmTResults);
-  const WindowContext context{state, openers};
   state.SelectedTeam = 11;  // team 12, wherever the sorted list puts it
   bool opened = false;
   const auto run =

@@ -58,8 +58,6 @@ class ThisWeekWindow : public test::WindowTest {
   }
 
   test::ScopedHelpFolder help;  // topic 7
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
   std::vector<int> handedOver;
 };
 

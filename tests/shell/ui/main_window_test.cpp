@@ -13,8 +13,7 @@
 #include "data/settings.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "shell/ui/background_dialog.h"
-#include "support/temp_folder.h"
-#include "support/window_driver.h"
+#include "support/window_test.h"
 #include "widgets/marquee/ui/marqo_electronic_display.h"
 
 namespace quarvell {
@@ -23,8 +22,10 @@ namespace {
 using test::StepResult;
 using test::WindowDriver;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::WindowTest {
  protected:
+  MainWindowTest() : WindowTest(ProgramState{}) {}
+
   void SetUp() override {
     folder.Write("1995.NFL", test::ShippedFile("1995.NFL"));
     folder.Write("1997.NFL", test::ShippedFile("1997.NFL"));
@@ -48,11 +49,6 @@ class MainWindowTest : public ::testing::Test {
     return *main;
   }
 
-  void Run(const std::vector<test::Step>& steps) {
-    const auto result = driver.Run(steps);
-    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
-  }
-
   bool ItemEnabled(const QStringList& captions) {
     QString why;
     QAction* item = driver.FindMenuItem(captions, &why);
@@ -60,10 +56,6 @@ class MainWindowTest : public ::testing::Test {
     return item && item->isEnabled();
   }
 
-  test::TempFolder folder;
-  ProgramState state;
-  WindowOpeners openers;
-  WindowDriver driver;
   std::unique_ptr<frmMain> main;
   std::vector<std::string> opened;
   std::vector<bool> hourglassWhenOpened;

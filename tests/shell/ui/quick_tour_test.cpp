@@ -5,8 +5,7 @@
 #include "data/program_state.h"
 #include "platform/qt/pointer_and_sound.h"
 #include "shell/ui/quick_tour_runner.h"
-#include "support/window_driver.h"
-#include "widgets/ui/window_openers.h"
+#include "support/window_test.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -16,9 +15,11 @@ using test::WindowDriver;
 
 const QString kTitle = QStringLiteral("The Quarvell Quick Tour");
 
-class QuickTourTest : public ::testing::Test {
+class QuickTourTest : public test::WindowTest {
  protected:
-  QuickTourTest() { openers.Register(windows::QuickTour, RunQuickTour); }
+  QuickTourTest() : WindowTest(ProgramState{}) {
+    openers.Register(windows::QuickTour, RunQuickTour);
+  }
 
   struct Opened {
     std::string Name;
@@ -65,8 +66,7 @@ class QuickTourTest : public ::testing::Test {
       steps.push_back(driver.Answer(*last));
     }
     for (auto& s : after) steps.push_back(std::move(s));
-    const auto result = driver.Run(steps);
-    ASSERT_TRUE(result.Ok) << "step " << result.FailedStep << ": " << result.Message.toStdString();
+    Run(steps);
   }
 
   std::vector<std::string> OpenedNames() const {
@@ -75,10 +75,6 @@ class QuickTourTest : public ::testing::Test {
     return names;
   }
 
-  ProgramState state;
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
-  WindowDriver driver;
   std::vector<Opened> opened;
   int playersAdded = 3;
 };

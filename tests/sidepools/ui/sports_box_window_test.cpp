@@ -58,9 +58,6 @@ class SportsBoxWindow : public test::WindowTest {
     return driver.Run(steps);
   }
   static frmOffBar* Window() { return qobject_cast<frmOffBar*>(QApplication::activeModalWidget()); }
-
-  WindowOpeners openers;
-  const WindowContext context{state, openers};
 };
 
 TEST_F(SportsBoxWindow, FirstUseMakesBothFilesAndShowsTheWeek) {
