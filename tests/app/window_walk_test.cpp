@@ -23,6 +23,7 @@
 #include "app/registered_windows.h"
 #include "data/program_state.h"
 #include "support/drawn_captions.h"
+#include "support/fixture_files.h"
 #include "support/program_files.h"
 #include "support/temp_folder.h"
 #include "support/window_driver.h"
@@ -38,7 +39,6 @@ using test::Step;
 using test::WindowDriver;
 
 constexpr long kTrueColour = 16777216;
-const fs::path kFixtures = fs::path(QUARVELL_SOURCE_DIR) / "tests/scenarios/fixtures";
 
 // Adds a failure for every line of a caption that a visible control of the active window
 // draws outside its room or beyond what its parents leave in sight, and for every label whose
@@ -104,11 +104,10 @@ class WindowWalk : public ::testing::Test {
 
   // A program folder of the fixture's files, loaded as the program loads it.
   void Load(const std::string& fixture, const std::vector<fs::path>& more = {}) {
-    for (const auto& entry : fs::directory_iterator(kFixtures / fixture))
-      fs::copy_file(entry.path(), folder / entry.path().filename().string(),
-                    fs::copy_options::overwrite_existing);
+    std::string error;
+    ASSERT_TRUE(test::CopyProgramFolder(test::FixturePath(fixture), folder.path(), error)) << error;
     for (const fs::path& file : more)
-      fs::copy_file(kFixtures / file, folder / file.filename().string(),
+      fs::copy_file(test::FixturePath(file.string()), folder / file.filename().string(),
                     fs::copy_options::overwrite_existing);
     Reload();
   }
