@@ -67,6 +67,15 @@ bool WindowChange(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// Runs an action with the signal's arguments when it takes them, else without.
+template <typename Action, typename... Args>
+void RunAction(const Action& action, const Args&... args) {
+  if constexpr (std::is_invocable_v<const Action&, const Args&...>)
+    action(args...);
+  else
+    action();
+}
+
 }  // namespace
 
 void OpenPicksEntry(const WindowContext& context, QWidget* owner) {
@@ -119,11 +128,7 @@ frmPicks::frmPicks(ProgramState& state, QWidget* parent)
 template <typename Sender, typename Signal, typename Action>
 void frmPicks::ConnectAction(Sender* sender, Signal signal, Action action) {
   connect(sender, signal, this, [this, action](auto... args) {
-    if (!PassGate()) return;
-    if constexpr (std::is_invocable_v<Action, decltype(args)...>)
-      action(args...);
-    else
-      action();
+    if (PassGate()) RunAction(action, args...);
   });
 }
 
