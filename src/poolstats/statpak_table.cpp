@@ -53,7 +53,7 @@ void StatPakTable::ScoreWeeks(int first, int last) {
   for (int w = first; w < last; ++w) {
     const auto i = static_cast<std::size_t>(w);
     actual[i] = GetMondayFigure(games_[i][kMondaySlot], settings_.Measure);
-    weeks_[i].resize(rows_.size());
+    tallies_[i].resize(rows_.size());
     weekKeys_[i].resize(rows_.size());
     seasonKeys_[i].resize(rows_.size());
   }
@@ -66,12 +66,12 @@ void StatPakTable::ScoreWeeks(int first, int last) {
     for (int w = first; w < last; ++w) {
       const auto i = static_cast<std::size_t>(w);
       const Tally tally = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
-      StatPakWeek& entry = weeks_[i][r];
+      StatPakWeek entry;
       entry.Played = tally.Played();
-      entry.Wins += tally.W();
-      entry.Losses += tally.L();
-      entry.Ties += tally.T();
-      entry.Points += tally.Pts();
+      entry.Wins = tally.W();
+      entry.Losses = tally.L();
+      entry.Ties = tally.T();
+      entry.Points = tally.Pts();
       row.RunningWins += tally.W();
       row.RunningLosses += tally.L();
       row.RunningTies += tally.T();
@@ -87,11 +87,16 @@ void StatPakTable::ScoreWeeks(int first, int last) {
       entry.SeasonLosses = row.RunningLosses;
       entry.SeasonTies = row.RunningTies;
       entry.SeasonPoints = row.RunningPoints;
-      entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties, entry.Pct);
-      entry.SeasonPct =
-          GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies, entry.SeasonPct);
+      entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties);
+      entry.SeasonPct = GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies);
       weekKeys_[i][r] = PrimaryKey(entry, key, false);
       seasonKeys_[i][r] = PrimaryKey(entry, key, true);
+      tallies_[i][r] = {static_cast<std::uint8_t>(entry.Wins),
+                        static_cast<std::uint8_t>(entry.Losses),
+                        static_cast<std::uint8_t>(entry.Ties),
+                        entry.Played,
+                        entry.Points,
+                        entry.Tiebreak};
     }
   }
 }
@@ -101,23 +106,14 @@ void StatPakTable::RemoveWeek(int weekIndex) {
   const auto w = static_cast<std::size_t>(weekIndex);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     StatPakRow& row = rows_[r];
-    StatPakWeek& e = weeks_[w][r];
-    row.RunningWins -= e.Wins;
-    row.RunningLosses -= e.Losses;
-    row.RunningTies -= e.Ties;
-    row.RunningPoints -= e.Points;
-    row.RunningTiebreak -= e.Tiebreak;
-    e.Wins = e.Losses = e.Ties = 0;
-    e.Points = 0;
-    e.Tiebreak = 0;
-    e.SeasonWins = row.RunningWins;
-    e.SeasonLosses = row.RunningLosses;
-    e.SeasonTies = row.RunningTies;
-    e.SeasonPoints = row.RunningPoints;
-    e.SeasonTiebreak = row.RunningTiebreak;
-    // Played and the percentages stay: the weekIndex is no longer shown, and scoring it again
-    // makes them afresh from the same picks.
-    if (e.Played) --row.WeeksPlayed;
+    WeekTally& t = tallies_[w][r];
+    row.RunningWins -= t.Wins;
+    row.RunningLosses -= t.Losses;
+    row.RunningTies -= t.Ties;
+    row.RunningPoints -= t.Points;
+    row.RunningTiebreak -= t.Tiebreak;
+    if (t.Played) --row.WeeksPlayed;
+    t = {};
   }
   scoredThrough_ = std::min(scoredThrough_, weekIndex);
 }
@@ -134,8 +130,26 @@ void StatPakTable::ScoreThrough(int week) {
 StatPakWeek StatPakTable::Entry(int row, int weekIndex) const {
   const auto w = static_cast<std::size_t>(weekIndex);
   const auto r = static_cast<std::size_t>(row);
-  if (!InSeason(weekIndex) || r >= weeks_[w].size()) return {};
-  StatPakWeek entry = weeks_[w][r];
+  if (!InSeason(weekIndex) || r >= tallies_[w].size()) return {};
+  StatPakWeek entry;
+  // The running totals through the week, added up in week order as the scoring adds them.
+  for (std::size_t k = 0; k <= w; ++k) {
+    const WeekTally& t = tallies_[k][r];
+    entry.SeasonWins += t.Wins;
+    entry.SeasonLosses += t.Losses;
+    entry.SeasonTies += t.Ties;
+    entry.SeasonPoints += t.Points;
+    entry.SeasonTiebreak += t.Tiebreak;
+  }
+  const WeekTally& t = tallies_[w][r];
+  entry.Wins = t.Wins;
+  entry.Losses = t.Losses;
+  entry.Ties = t.Ties;
+  entry.Points = t.Points;
+  entry.Tiebreak = t.Tiebreak;
+  entry.Played = t.Played;
+  entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties);
+  entry.SeasonPct = GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies);
   entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
   entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);
   return entry;

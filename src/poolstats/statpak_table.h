@@ -5,6 +5,7 @@
 // that a step scores or subtracts a single week.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,13 +102,25 @@ class StatPakTable {
   // Takes week index `weekIndex` (the week just left by a step down) out of every row.
   void RemoveWeek(int weekIndex);
 
+  // What one week adds to a row. It is kept for every player, as a step down takes the week
+  // out of every row; the rest of an entry (running totals, percentages, ranks) is made for
+  // the one row asked for. A week has at most 16 games.
+  struct WeekTally {
+    std::uint8_t Wins = 0;
+    std::uint8_t Losses = 0;
+    std::uint8_t Ties = 0;
+    bool Played = false;
+    float Points = 0;
+    int Tiebreak = 0;
+  };
+
   const SeasonGames& games_;
   const std::vector<PlayerRecord>& players_;
   StatPakSettings settings_;
   std::vector<StatPakRow> rows_;
-  // Each week's entries together, row by row (made when the week is first scored), and the
+  // Each week's tallies together, row by row (made when the week is first scored), and the
   // primary keys of the week and of the season through it, which the ranks count.
-  std::array<std::vector<StatPakWeek>, kWeeks> weeks_;
+  std::array<std::vector<WeekTally>, kWeeks> tallies_;
   std::array<std::vector<float>, kWeeks> weekKeys_;
   std::array<std::vector<float>, kWeeks> seasonKeys_;
   int scoredThrough_ = 0;
