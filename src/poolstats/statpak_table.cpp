@@ -66,39 +66,47 @@ void StatPakTable::ScoreWeeks(int first, int last) {
     for (int w = first; w < last; ++w) {
       const auto i = static_cast<std::size_t>(w);
       const Tally tally = GradeWeek(prepared.Week[i], player.Picks[i], player.ConfPts[i]);
-      StatPakWeek entry;
-      entry.Played = tally.Played();
-      entry.Wins = tally.W();
-      entry.Losses = tally.L();
-      entry.Ties = tally.T();
-      entry.Points = tally.Pts();
-      row.RunningWins += tally.W();
-      row.RunningLosses += tally.L();
-      row.RunningTies += tally.T();
-      row.RunningPoints += tally.Pts();
-      if (entry.Played) {
-        ++row.WeeksPlayed;
-        entry.Tiebreak = GetTiebreakDiff(player.Tiebreaker[i], actual[i]);
-      }
+      WeekTally& week = tallies_[i][r];
       // A week not played adds nothing to the tiebreak sum: its difference is 0.
-      entry.SeasonTiebreak = row.RunningTiebreak + entry.Tiebreak;
-      row.RunningTiebreak = entry.SeasonTiebreak;
-      entry.SeasonWins = row.RunningWins;
-      entry.SeasonLosses = row.RunningLosses;
-      entry.SeasonTies = row.RunningTies;
-      entry.SeasonPoints = row.RunningPoints;
-      entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties);
-      entry.SeasonPct = GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies);
+      week = {static_cast<std::uint8_t>(tally.W()),
+              static_cast<std::uint8_t>(tally.L()),
+              static_cast<std::uint8_t>(tally.T()),
+              tally.Played(),
+              tally.Pts(),
+              tally.Played() ? GetTiebreakDiff(player.Tiebreaker[i], actual[i]) : 0};
+      AddWeek(row, week);
+      const StatPakWeek entry = EntryOf(week, row);
       weekKeys_[i][r] = PrimaryKey(entry, key, false);
       seasonKeys_[i][r] = PrimaryKey(entry, key, true);
-      tallies_[i][r] = {static_cast<std::uint8_t>(entry.Wins),
-                        static_cast<std::uint8_t>(entry.Losses),
-                        static_cast<std::uint8_t>(entry.Ties),
-                        entry.Played,
-                        entry.Points,
-                        entry.Tiebreak};
     }
   }
+}
+
+void StatPakTable::AddWeek(StatPakRow& row, const WeekTally& week) {
+  row.RunningWins += week.Wins;
+  row.RunningLosses += week.Losses;
+  row.RunningTies += week.Ties;
+  row.RunningPoints += week.Points;
+  row.RunningTiebreak += week.Tiebreak;
+  if (week.Played) ++row.WeeksPlayed;
+}
+
+StatPakWeek StatPakTable::EntryOf(const WeekTally& week, const StatPakRow& through) {
+  StatPakWeek entry;
+  entry.Wins = week.Wins;
+  entry.Losses = week.Losses;
+  entry.Ties = week.Ties;
+  entry.Points = week.Points;
+  entry.Tiebreak = week.Tiebreak;
+  entry.Played = week.Played;
+  entry.SeasonWins = through.RunningWins;
+  entry.SeasonLosses = through.RunningLosses;
+  entry.SeasonTies = through.RunningTies;
+  entry.SeasonPoints = through.RunningPoints;
+  entry.SeasonTiebreak = through.RunningTiebreak;
+  entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties);
+  entry.SeasonPct = GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies);
+  return entry;
 }
 
 void StatPakTable::RemoveWeek(int weekIndex) {
@@ -131,25 +139,10 @@ StatPakWeek StatPakTable::Entry(int row, int weekIndex) const {
   const auto w = static_cast<std::size_t>(weekIndex);
   const auto r = static_cast<std::size_t>(row);
   if (!InSeason(weekIndex) || r >= tallies_[w].size()) return {};
-  StatPakWeek entry;
   // The running totals through the week, added up in week order as the scoring adds them.
-  for (std::size_t k = 0; k <= w; ++k) {
-    const WeekTally& t = tallies_[k][r];
-    entry.SeasonWins += t.Wins;
-    entry.SeasonLosses += t.Losses;
-    entry.SeasonTies += t.Ties;
-    entry.SeasonPoints += t.Points;
-    entry.SeasonTiebreak += t.Tiebreak;
-  }
-  const WeekTally& t = tallies_[w][r];
-  entry.Wins = t.Wins;
-  entry.Losses = t.Losses;
-  entry.Ties = t.Ties;
-  entry.Points = t.Points;
-  entry.Tiebreak = t.Tiebreak;
-  entry.Played = t.Played;
-  entry.Pct = GetWinPct(entry.Wins, entry.Losses, entry.Ties);
-  entry.SeasonPct = GetWinPct(entry.SeasonWins, entry.SeasonLosses, entry.SeasonTies);
+  StatPakRow through;
+  for (std::size_t k = 0; k <= w; ++k) AddWeek(through, tallies_[k][r]);
+  StatPakWeek entry = EntryOf(tallies_[w][r], through);
   entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
   entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);
   return entry;

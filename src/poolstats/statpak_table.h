@@ -114,6 +114,11 @@ class StatPakTable {
     int Tiebreak = 0;
   };
 
+  // Adds the week to a row's running totals.
+  static void AddWeek(StatPakRow& row, const WeekTally& week);
+  // The week's entry, `through` holding the running totals through it (ranks not set).
+  static StatPakWeek EntryOf(const WeekTally& week, const StatPakRow& through);
+
   const SeasonGames& games_;
   const std::vector<PlayerRecord>& players_;
   StatPakSettings settings_;
