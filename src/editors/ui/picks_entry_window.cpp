@@ -428,9 +428,10 @@ void frmPicks::Text1_FocusOut(int row, Qt::FocusReason reason) {
   QWidget* next = QApplication::focusWidget();
   // Qt gives Cancel the keyboard before Cancel sees the press that took it.
   if (reason == Qt::MouseFocusReason && next == cmdCancel) gate_.CancelPressed();
+  // An access key presses its button without taking the keyboard: the box keeps it, and the
+  // action checks the box as it starts.
   const bool actionFollows =
-      (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
-      (qobject_cast<QPushButton*>(next) || next == Combo1);
+      reason == Qt::MouseFocusReason && (qobject_cast<QPushButton*>(next) || next == Combo1);
   Follow(gate_.BoxLeft(row, Text1[row]->text().isEmpty(),
                        actionFollows ? Leaving::ToAction : Leaving::Elsewhere));
 }
