@@ -223,6 +223,8 @@ void frmPicks::CreateControls() {
   ConnectAction(Combo1, &QComboBox::activated, [this](int row) { Combo1_Click(row); });
   ConnectAction(SpinButton1, &SpinButton::stepped, [this](int delta) { SpinButton1_Spin(delta); });
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
+  // The user's edits of the Monday box, told from the texts the program shows in it.
+  connect(txtMP, &QLineEdit::textEdited, this, [this] { entry_.MondayBoxEdited(); });
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
