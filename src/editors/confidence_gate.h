@@ -28,8 +28,8 @@ struct GateAnswer {
 
 // Where the keyboard went when it left a box within the window.
 enum class Leaving {
-  ToAction,   // a button or the player list took it with the pointer or an access key: the
-              // action that follows asks for the check
+  ToAction,   // a button or the player list took it with the pointer: the action that
+              // follows asks for the check
   Elsewhere,  // Tab, a click into another box or option: nothing follows the move
 };
 

@@ -31,9 +31,10 @@ std::string Digits(int value) { return value == 0 ? std::string{} : std::to_stri
 // digits, as the box takes it).
 std::string ShownGuess(int guess) { return ShownBoxText(ScoreBoxRule(), std::to_string(guess)); }
 
-// The guess a Monday box holds: the stored one, byte for byte, while the box still shows it.
-int GuessOfText(const std::string& text, int stored) {
-  return text == ShownGuess(stored) ? stored : BoxNumber(text);
+// The guess a Monday box holds: the stored one, byte for byte, while the user has not edited
+// the box and it still shows that guess.
+int GuessOfText(const std::string& text, bool edited, int stored) {
+  return !edited && text == ShownGuess(stored) ? stored : BoxNumber(text);
 }
 
 }  // namespace
@@ -112,6 +113,7 @@ void PicksEntry::BuildPlayerWeek(int week, int player) {
       row.Choice = PickChoice::Unset;
   }
   screen_.MondayText = ShownGuess(work.Tiebreaker[static_cast<std::size_t>(w)]);
+  screen_.MondayEdited = false;
   snapshotTiebreaker_ = work.Tiebreaker[static_cast<std::size_t>(w)];
   shownPlayer_ = player;
   LimitAvailable(screen_, limit_);
@@ -152,7 +154,7 @@ void PicksEntry::CommitPlayerWeek(int week) {
       if (conf != snapshotConf_[static_cast<std::size_t>(i)]) changed = true;
     }
   }
-  const int guess = GuessOfText(screen_.MondayText, snapshotTiebreaker_);
+  const int guess = GuessOfText(screen_.MondayText, screen_.MondayEdited, snapshotTiebreaker_);
   work.Tiebreaker[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(guess);
   if (guess != snapshotTiebreaker_) changed = true;
   if (changed) picksChanged_ = true;

@@ -6,6 +6,16 @@
 #include "data/text.h"
 
 namespace quarvell {
+namespace {
+
+// The 18 bytes a name is stored as in the pool file.
+std::string StoredName(const std::string& text) {
+  PlayerRecord record;
+  record.SetName(text);
+  return record.Name;
+}
+
+}  // namespace
 
 int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
   int base = std::max(boxPlayers, 0);
@@ -57,9 +67,12 @@ std::optional<int> PlayerEditor::Add(const std::string& text) {
   return InsertRow({text, nextItem_++});
 }
 
-int PlayerEditor::Rename(int row, const std::string& text, const std::string& startingName) {
-  // The name as the box showed it is no change: the row keeps its stored bytes.
-  if (text == startingName) return row;
+int PlayerEditor::Rename(int row, const std::string& text, const std::string& startingName,
+                         bool edited) {
+  // The name as the box showed it is no change, the row keeping its stored bytes, unless the
+  // user typed it over a name the box could not show as stored (leading blanks).
+  if (text == startingName && (!edited || StoredName(text) == StoredName(Row(row).Text)))
+    return row;
   playersChanged_ = true;
   const int item = Row(row).ItemNumber;
   EraseRow(row);

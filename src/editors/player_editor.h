@@ -84,8 +84,10 @@ class PlayerEditor {
   // Replaces the row by a row of the new text with the same item number, and the name counts
   // as changed, when the text differs from `startingName`, the name as the rename box showed
   // it; an equal text leaves the row as it was (a stored name keeps its bytes, its leading
-  // blanks included). Returns the row's position.
-  int Rename(int row, const std::string& text, const std::string& startingName);
+  // blanks included), unless the user `edited` the box and the text stores another name than
+  // the row's. Returns the row's position.
+  int Rename(int row, const std::string& text, const std::string& startingName,
+             bool edited = false);
   void Remove(int row);
 
   // The pool as OK writes it.

@@ -18,14 +18,20 @@ void CopyScoreFields(const GameRecord& from, GameRecord& to) {
 // The text a box shows for a stored score (a score above 99 as far as the box takes it).
 std::string ShownScore(int score) { return ShownBoxText(ScoreBoxRule(), std::to_string(score)); }
 
-// Whether a box changes its stored score: only once the user has changed what it shows.
-bool BoxChanges(const std::string& text, int stored) {
-  return text != ShownScore(stored) && ScoreOfText(text) != stored;
+// Whether a box still holds its stored score: the user has not edited it and it shows the
+// score as it was shown.
+bool Unedited(const std::string& text, bool edited, int stored) {
+  return !edited && text == ShownScore(stored);
 }
 
-// A box's score: the stored one while the box still shows it.
-int BoxValue(const std::string& text, int stored) {
-  return text == ShownScore(stored) ? stored : ScoreOfText(text);
+// Whether a box changes its stored score.
+bool BoxChanges(const std::string& text, bool edited, int stored) {
+  return !Unedited(text, edited, stored) && ScoreOfText(text) != stored;
+}
+
+// A box's score: the stored one while the box still holds it.
+int BoxValue(const std::string& text, bool edited, int stored) {
+  return Unedited(text, edited, stored) ? stored : ScoreOfText(text);
 }
 
 }  // namespace
@@ -44,7 +50,8 @@ bool ScoresEditor::Differs(int week, const WeekBoxes& boxes) const {
     const GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    if (BoxChanges(texts.Home, game.HomeScore) || BoxChanges(texts.Away, game.AwayScore))
+    if (BoxChanges(texts.Home, texts.HomeEdited, game.HomeScore) ||
+        BoxChanges(texts.Away, texts.AwayEdited, game.AwayScore))
       return true;
   }
   return false;
@@ -56,10 +63,12 @@ void ScoresEditor::TakeWeek(int week, const WeekBoxes& boxes) {
     GameRecord& game = Game(week, s);
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
-    // A game whose boxes still show what it holds keeps every byte of its result.
-    if (!BoxChanges(texts.Home, game.HomeScore) && !BoxChanges(texts.Away, game.AwayScore))
+    // A game whose boxes still hold what it holds keeps every byte of its result.
+    if (!BoxChanges(texts.Home, texts.HomeEdited, game.HomeScore) &&
+        !BoxChanges(texts.Away, texts.AwayEdited, game.AwayScore))
       continue;
-    EnterScore(game, BoxValue(texts.Home, game.HomeScore), BoxValue(texts.Away, game.AwayScore));
+    EnterScore(game, BoxValue(texts.Home, texts.HomeEdited, game.HomeScore),
+               BoxValue(texts.Away, texts.AwayEdited, game.AwayScore));
   }
 }
 

@@ -28,10 +28,14 @@ struct EditorRow {
 };
 using EditorWeek = std::array<EditorRow, kSlots>;
 
-// The texts of a week's boxes as the user left them.
+// The texts of a week's boxes as the user left them, and whether the user edited each box
+// since the week was shown (typed, pasted, cut, undone or dropped into it): an edited box's
+// text is the user's entry, also one equal to what the box showed.
 struct BoxTexts {
   std::string Away;
   std::string Home;
+  bool AwayEdited = false;
+  bool HomeEdited = false;
 };
 using WeekBoxes = std::array<BoxTexts, kSlots>;
 

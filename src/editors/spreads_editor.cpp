@@ -16,14 +16,20 @@ bool BesideUnderdog(SpreadEntry entry) { return entry == SpreadEntry::Underdog; 
 // shown as far as the box takes it).
 std::string ShownSpread(float value) { return ShownBoxText(SpreadBoxRule(), SpreadText(value)); }
 
-// Whether a box changes its stored spread: only once the user has changed what it shows.
-bool BoxChanges(const std::string& text, float stored) {
-  return text != ShownSpread(stored) && SpreadOfText(text) != stored;
+// Whether a box still holds its stored spread: the user has not edited it and it shows the
+// spread as it was shown.
+bool Unedited(const std::string& text, bool edited, float stored) {
+  return !edited && text == ShownSpread(stored);
 }
 
-// A box's spread: the stored one, byte for byte, while the box still shows it.
-float BoxValue(const std::string& text, float stored) {
-  return text == ShownSpread(stored) ? stored : SpreadOfText(text);
+// Whether a box changes its stored spread.
+bool BoxChanges(const std::string& text, bool edited, float stored) {
+  return !Unedited(text, edited, stored) && SpreadOfText(text) != stored;
+}
+
+// A box's spread: the stored one, byte for byte, while the box still holds it.
+float BoxValue(const std::string& text, bool edited, float stored) {
+  return Unedited(text, edited, stored) ? stored : SpreadOfText(text);
 }
 
 }  // namespace
@@ -65,7 +71,9 @@ bool SpreadsEditor::Differs(int week, const WeekBoxes& boxes) const {
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
     const SpreadBoxValues stored = BoxValuesOfGame(game, entry_);
-    if (BoxChanges(texts.Away, stored.Away) || BoxChanges(texts.Home, stored.Home)) return true;
+    if (BoxChanges(texts.Away, texts.AwayEdited, stored.Away) ||
+        BoxChanges(texts.Home, texts.HomeEdited, stored.Home))
+      return true;
   }
   return false;
 }
@@ -77,7 +85,9 @@ void SpreadsEditor::TakeWeek(int week, const WeekBoxes& boxes) {
     if (!game.IsGame()) continue;
     const BoxTexts& texts = boxes[static_cast<std::size_t>(s)];
     const SpreadBoxValues stored = BoxValuesOfGame(game, entry_);
-    StoreBoxValues(game, {BoxValue(texts.Away, stored.Away), BoxValue(texts.Home, stored.Home)},
+    StoreBoxValues(game,
+                   {BoxValue(texts.Away, texts.AwayEdited, stored.Away),
+                    BoxValue(texts.Home, texts.HomeEdited, stored.Home)},
                    entry_);
   }
 }

@@ -35,8 +35,10 @@ class SpreadsEditor : public SeasonEditor {
   // mapping (0 as an empty box); other slots hidden.
   EditorWeek BuildWeek(int week, const TeamTable& location) const;
   // Stores the boxes of the week's games (an empty box, or one without a number, reads 0),
-  // raising the changed flag when a value differs. A box that still shows its stored value
-  // (also one it cannot show whole, such as 3.25 or NaN) keeps that value byte for byte.
+  // raising the changed flag when a value differs. A box the user has not edited that still
+  // shows its stored value (also one it cannot show whole, such as 3.25 or NaN) keeps that
+  // value byte for byte; an edited box's text is the value entered, also one equal to what the
+  // box showed.
   void TakeWeek(int week, const WeekBoxes& boxes);
   void CheckWeek(int week, const WeekBoxes& boxes);
 

@@ -72,10 +72,11 @@ int TeamEditor::StoreEdit(int team, const TeamEntries& boxes) {
   return StoreEdit(team, boxes, Entries(team));
 }
 
-int TeamEditor::StoreEdit(int team, const TeamEntries& boxes, const TeamEntries& shown) {
+int TeamEditor::StoreEdit(int team, const TeamEntries& boxes, const TeamEntries& shown,
+                          const TeamBoxesEdited& edited) {
   if (!IsTeamNumber(team)) return -1;
   for (std::size_t b = 0; b < kBoxes.size(); ++b) {
-    if (boxes[b] == shown[b]) continue;  // showing an entry is no change
+    if (!edited[b] && boxes[b] == shown[b]) continue;  // showing an entry is no change
     std::string entry = TrimBlanks(boxes[b]);
     const bool blanksAround = entry.size() != boxes[b].size();
     if (entry.size() > kBoxes[b].Longest) entry.resize(kBoxes[b].Longest);

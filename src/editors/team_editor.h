@@ -36,6 +36,8 @@ struct TeamListEntry {
 // A team's four entries in the order of the edit box: location, nickname, city
 // abbreviation, nickname abbreviation.
 using TeamEntries = std::array<std::string, 4>;
+// Whether the user edited each box of the edit box since it opened.
+using TeamBoxesEdited = std::array<bool, 4>;
 
 // The longest location or nickname, and the longest abbreviation, an edit stores.
 constexpr std::size_t kLongestTeamName = 13;
@@ -59,11 +61,14 @@ class TeamEditor {
   // The edit box's OK: each box's text without leading and trailing blanks, a location or
   // nickname cut to 13 characters and an abbreviation to 3, is stored as the team's working
   // entry; an entry that differs from before sets TeamsChanged, and so does a nickname box
-  // with blanks around it. A box that still shows what it showed when the edit box opened
-  // (`shown`; by default the working entries) keeps its entry as it is, also one longer than
-  // the limit. The team's line moves to its sorted place. Returns that place.
+  // with blanks around it. A box the user has not edited (`edited`) that still shows what it
+  // showed when the edit box opened (`shown`; by default the working entries) keeps its entry
+  // as it is, also one longer than the limit; an edited box's text is the entry typed, also
+  // one equal to what the box showed. The team's line moves to its sorted place. Returns that
+  // place.
   int StoreEdit(int team, const TeamEntries& boxes);
-  int StoreEdit(int team, const TeamEntries& boxes, const TeamEntries& shown);
+  int StoreEdit(int team, const TeamEntries& boxes, const TeamEntries& shown,
+                const TeamBoxesEdited& edited = {});
 
   // What OK writes: for team 1..30 and in the order location, nickname, city abbreviation,
   // nickname abbreviation, every working entry that differs from the program's table, under

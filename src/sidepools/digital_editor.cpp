@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::size_t kNameColumns = 20;
 
+// The name columns of a typed name: trimmed at both ends and padded to 20 columns (a longer
+// name is kept whole).
+std::string NameColumns(const std::string& typedName) {
+  std::string name = TrimBlanks(typedName);
+  if (name.size() < kNameColumns) name.resize(kNameColumns, ' ');
+  return name;
+}
+
 }  // namespace
 
 const char* EditModeText(DigitalEditMode mode) {
@@ -59,25 +67,26 @@ int DigitalEditor::Insert(std::string text, int team) {
 
 int DigitalEditor::Add(const std::string& typedName, int team) {
   // A longer name is shown whole (the name box takes at most 20 characters).
-  std::string name = TrimBlanks(typedName);
-  if (name.size() < kNameColumns) name.resize(kNameColumns, ' ');
   playersChanged_ = true;
-  return Insert(EntryText(name, team), team);
+  return Insert(EntryText(NameColumns(typedName), team), team);
 }
 
 int DigitalEditor::Replace(int serial, const std::string& typedName, const std::string& shownName,
-                           std::optional<int> team) {
+                           std::optional<int> team, bool nameEdited) {
   const int row = RowOf(serial);
   if (row < 0) return -1;
   const DigitalEntry old = Entry(row);
   const int newTeam = team.value_or(old.Team);
-  const bool sameName = typedName == shownName;
-  if (sameName && newTeam == old.Team) return row;
-  Remove(row);
-  if (!sameName) return Add(typedName, newTeam);
   // The entry's own name columns: its text without its team's location.
   const std::string nameColumns =
       old.Text.substr(0, old.Text.size() - TeamEntry(locations_, old.Team).size());
+  // A name typed again over columns the box could not show as they are (leading blanks) is
+  // the name entered.
+  const bool sameName =
+      typedName == shownName && (!nameEdited || NameColumns(typedName) == nameColumns);
+  if (sameName && newTeam == old.Team) return row;
+  Remove(row);
+  if (!sameName) return Add(typedName, newTeam);
   return Insert(EntryText(nameColumns, newTeam), newTeam);
 }
 

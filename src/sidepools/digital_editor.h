@@ -45,10 +45,11 @@ class DigitalEditor {
   // The entry of `serial` replaced by a typed name and a team; returns the new entry's row, or
   // -1 when no entry has that serial. The boxes show a stored entry as far as they can: a name
   // still as the name box showed it (`shownName`) keeps the entry's name columns byte for
-  // byte, and no team chosen (a stored team outside 1..30, which the list cannot show) keeps
-  // the entry's team; an update that changes neither is no change.
+  // byte, unless the user edited the name box (`nameEdited`) and the name gives other columns,
+  // and no team chosen (a stored team outside 1..30, which the list cannot show) keeps the
+  // entry's team; an update that changes neither is no change.
   int Replace(int serial, const std::string& typedName, const std::string& shownName,
-              std::optional<int> team);
+              std::optional<int> team, bool nameEdited = false);
   void Remove(int row);
 
   // Whether the entries changed since the load or the last save.

@@ -6,12 +6,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <functional>
 
 #include "app/edited_folder.h"
 #include "data/player_record.h"
 #include "data/season_file.h"
 #include "sidepools/digital_file.h"
+#include "sidepools/digital_records.h"
+#include "support/season_builder.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -193,6 +196,125 @@ TEST(StoredValues, ShowingIsNoChangeAndAnEditTakesTheNewValue) {
         Joined({{f.Open(box.Window)}, box.Show(d), box.Edit(d), box.Leave(d), {d.Click(box.Ok)}}));
     box.Edited(f);
   }
+}
+
+// The text a box showed of a stored value it cannot show, typed again over it: the user's
+// entry, stored as typed and written.
+struct RetypedBox {
+  std::string Name;
+  std::string_view Window;
+  Steps Retype;  // brings the box on screen, types its text again and goes back to the editor
+  std::function<void(const test::EditedFolder&)> Taken;
+  QString Ok = "cmdOK";
+  std::function<void(test::EditedFolder&)> Prepare = {};
+};
+
+std::vector<RetypedBox> RetypedBoxes() {
+  return {
+      {"picks entry: 15 over a Monday guess of 150", windows::frmPicks,
+       [](WindowDriver& d) {
+         auto steps = ShowDelta(d);
+         steps.insert(steps.end(), {d.ExpectText("txtMP", "15"), d.SetText("txtMP", "15")});
+         return steps;
+       },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 15);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"scores: 12 over a score of 120", windows::frmScores,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.ExpectText("txtHome(0)", "12"), d.SetText("txtHome(0)", "12")};
+       },
+       [](const test::EditedFolder& f) {
+         const GameRecord& game = f.state.SeasonGames[kEditedWeekIndex][0];
+         EXPECT_EQ(game.HomeScore, 12);
+         EXPECT_EQ(game.WinScore, 12);
+         EXPECT_EQ(game.LoseScore, 7);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       }},
+      {"spreads: 3. over a spread of 3.25", windows::frmSpreads,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.ExpectText("txtAway(1)", "3."), d.SetText("txtAway(1)", "3.")};
+       },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][1].AwaySpread, 3.f);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       }},
+      {"player editor: Lead over a name with leading blanks", windows::frmPlayer,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{{}, "  Lead            "}),
+                                  d.Click("cmdEdit"), d.ExpectText("TxtEditPl", "Lead"),
+                                  d.SetText("TxtEditPl", "Lead"), d.Click("cmdOK")};
+       },
+       [](const test::EditedFolder& f) {
+         const auto pool = DecodePool(f.folder.Read("Pool97.dat"));
+         EXPECT_EQ(pool, f.state.PoolPlayers);
+         const auto lead = std::find_if(pool.begin(), pool.end(),
+                                        [](const PlayerRecord& p) { return p.Id == 1; });
+         ASSERT_NE(lead, pool.end());
+         EXPECT_EQ(lead->Name, "Lead              ");
+       }},
+      {"team editor: a location of 16 characters typed again", windows::frmNFLCity,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstTeam", ItemRef{0, {}}), d.Click("CmdEdit"),
+                                  d.ExpectText("txtInput(0)", "Arizona Cardinal"),
+                                  d.SetText("txtInput(0)", "Arizona Cardinal"), d.Click("cmdOK")};
+       },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.TeamLocation[1], "Arizona Cardi");
+         EXPECT_NE(f.folder.Read("Vorn97.ini").find("1=Arizona Cardi\r\n"), std::string::npos);
+       },
+       "CmdOK"},
+      {"digital pool players: Zed over a name with leading blanks", windows::frmDPlayer,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{0, {}}), d.Click("cmdEdit"),
+                                  d.ExpectText("TxtAddPl", "Zed"), d.SetText("TxtAddPl", "Zed"),
+                                  d.Click("cmdUpdate")};
+       },
+       [](const test::EditedFolder& f) {
+         // The entry takes its place by the name typed.
+         const auto players = DecodeDigitalPlayers(f.folder.Read("Digital.dat"));
+         ASSERT_EQ(players.size(), 2u);
+         EXPECT_EQ(players[0].TrimmedName(), "Ann");
+         EXPECT_EQ(players[1].Name, "Zed               ");
+         EXPECT_EQ(players[1].Team, 6);
+       },
+       "cmdOK",
+       [](test::EditedFolder& f) {
+         f.folder.Write("Digital.dat",
+                        test::DigitalRecordBytes("  Zed", 6) + test::DigitalRecordBytes("Ann", 1));
+       }},
+  };
+}
+
+TEST(StoredValues, TheShownTextTypedAgainIsTheUsersEntry) {
+  for (const RetypedBox& box : RetypedBoxes()) {
+    SCOPED_TRACE(box.Name);
+    test::EditedFolder f;
+    if (box.Prepare) box.Prepare(f);
+    WindowDriver& d = f.driver;
+    f.Run(Joined({{f.Open(box.Window)}, box.Retype(d), {d.Click(box.Ok)}}));
+    box.Taken(f);
+  }
+}
+
+// A box edited for another player or in another week, and then showing a stored value it
+// cannot show: that value is kept.
+TEST(StoredValues, AnEditElsewhereLeavesAStoredValue) {
+  {
+    test::EditedFolder f;
+    WindowDriver& d = f.driver;
+    f.Run({f.Open(windows::frmPicks), d.Select("Combo1", ItemRef{{}, "Sierra            "}),
+           d.SetText("txtMP", "0"), d.Select("Combo1", ItemRef{{}, "Delta             "}),
+           d.ExpectText("txtMP", "15"), d.Click("cmdOK")});
+    EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 150);
+  }
+  test::EditedFolder f;
+  f.state.SeasonGames[kEditedWeekIndex + 1][0] = test::ScheduledGame(1, 15);
+  WindowDriver& d = f.driver;
+  f.Run({f.Open(windows::frmScores), d.Spin("SpinButton1", true), d.SetText("txtHome(0)", "0"),
+         d.Spin("SpinButton1", false), d.ExpectText("txtHome(0)", "12"), d.Click("cmdOK")});
+  EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][0].HomeScore, 120);
 }
 
 }  // namespace

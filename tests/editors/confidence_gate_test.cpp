@@ -97,7 +97,7 @@ TEST(ConfidenceGate, AnswersEventSequences) {
       {"Tab without typing asks nothing", {Focus(), Tab(2, kGoOn), Focus(), Settled(kGoOn)}},
       {"an empty box asks nothing",
        {Focus(), Edit(), Leave(2, Leaving::Elsewhere, kGoOn, true), Focus(), Action(3, kGoOn)}},
-      {"typed, then a button by pointer or access key: its action checks first",
+      {"typed, then a button by pointer: its action checks first",
        {Focus(), Edit(), PressButton(2), Action(-1, Check(2)), Answered(true, kStop),
         // The value kept: the next press goes on.
         Action(-1, kGoOn)}},

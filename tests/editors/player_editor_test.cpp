@@ -113,6 +113,8 @@ TEST(PlayerEditor, RenameKeepsTheItemAndCountsOnlyAChange) {
   PlayerEditor editor(pool, 2);
   // Renamed to the name the box showed: no change, and the row keeps the stored name.
   EXPECT_EQ(editor.Rename(0, "Bravo", "Bravo"), 0);
+  // Typed again, it stores the same name: no change either.
+  EXPECT_EQ(editor.Rename(0, "Bravo", "Bravo", true), 0);
   EXPECT_FALSE(editor.PlayersChanged());
   EXPECT_EQ(editor.Row(0).Text, "Bravo             ");
   EXPECT_EQ(editor.Rename(0, "Zed", "Bravo"), 1);

@@ -76,6 +76,10 @@ TEST(DigitalEditor, ReplaceKeepsWhatTheBoxesStillShow) {
   EXPECT_EQ(editor.NameAt(0), "Lead");
   EXPECT_EQ(editor.Replace(lead, "Lead", "Lead", std::nullopt), 0);
   EXPECT_FALSE(editor.PlayersChanged());
+  // A name typed again that gives the entry's own columns is no change either.
+  DigitalEditor plain({Player("Ann", 1)}, Locations());
+  EXPECT_EQ(plain.Replace(plain.Entry(0).Serial, "Ann", "Ann", std::nullopt, true), 0);
+  EXPECT_FALSE(plain.PlayersChanged());
   EXPECT_EQ(editor.LineAt(0), "  Lead              ");
   // A team chosen: the name columns stay.
   editor.Replace(lead, "Lead", "Lead", 6);

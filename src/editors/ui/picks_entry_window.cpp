@@ -223,6 +223,8 @@ void frmPicks::CreateControls() {
   ConnectAction(Combo1, &QComboBox::activated, [this](int row) { Combo1_Click(row); });
   ConnectAction(SpinButton1, &SpinButton::stepped, [this](int delta) { SpinButton1_Spin(delta); });
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
+  // The user's edits of the Monday box, told from the texts the program shows in it.
+  connect(txtMP, &QLineEdit::textEdited, this, [this] { entry_.MondayBoxEdited(); });
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
@@ -428,9 +430,10 @@ void frmPicks::Text1_FocusOut(int row, Qt::FocusReason reason) {
   QWidget* next = QApplication::focusWidget();
   // Qt gives Cancel the keyboard before Cancel sees the press that took it.
   if (reason == Qt::MouseFocusReason && next == cmdCancel) gate_.CancelPressed();
+  // An access key presses its button without taking the keyboard: the box keeps it, and the
+  // action checks the box as it starts.
   const bool actionFollows =
-      (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
-      (qobject_cast<QPushButton*>(next) || next == Combo1);
+      reason == Qt::MouseFocusReason && (qobject_cast<QPushButton*>(next) || next == Combo1);
   Follow(gate_.BoxLeft(row, Text1[row]->text().isEmpty(),
                        actionFollows ? Leaving::ToAction : Leaving::Elsewhere));
 }

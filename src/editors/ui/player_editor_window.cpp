@@ -100,10 +100,11 @@ bool frmPlayer::AddPlayer(const std::string& name) {
   return true;
 }
 
-void frmPlayer::RenameSelected(const std::string& name, const std::string& startingName) {
+void frmPlayer::RenameSelected(const std::string& name, const std::string& startingName,
+                               bool edited) {
   const int row = lstPlayer->currentRow();
   if (row < 0) return;
-  const int renamed = editor_.Rename(row, name, startingName);
+  const int renamed = editor_.Rename(row, name, startingName, edited);
   ShowRows(renamed);
 }
 

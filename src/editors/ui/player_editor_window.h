@@ -34,8 +34,9 @@ class frmPlayer : public QDialog {
   // The add box's Add: a row with the name as typed. False when the pool cannot take
   // another player (after the box that says so).
   bool AddPlayer(const std::string& name);
-  // The rename box's OK: the selected row under its new name, selected again.
-  void RenameSelected(const std::string& name, const std::string& startingName);
+  // The rename box's OK: the selected row under its new name, selected again (`edited`: the
+  // user edited the name box).
+  void RenameSelected(const std::string& name, const std::string& startingName, bool edited);
   // The selected row's name without leading and trailing blanks ("" for none).
   std::string SelectedName() const;
 

@@ -56,9 +56,12 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
   cmdOK = form.Button("cmdOK", "&OK", {2925, 1980, 1215, 420});
 
   // The OK button follows the box changed last.
-  for (QLineEdit* box : txtInput) {
+  for (std::size_t i = 0; i < txtInput.size(); ++i) {
+    QLineEdit* box = txtInput[i];
     connect(box, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdOK->setEnabled(!text.isEmpty()); });
+    // The user's edits (keys, pastes, cuts, undo, drops), told from the entry shown.
+    connect(box, &QLineEdit::textEdited, this, [this, i] { edited_[i] = true; });
     connect(box, &QLineEdit::returnPressed, this, [this, box] {
       if (!box->text().isEmpty()) cmdOK_Click();
     });
@@ -78,7 +81,7 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
 void frmEditCity::cmdOK_Click() {
   TeamEntries boxes;
   for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = FromQString(txtInput[i]->text());
-  storedRow_ = editor_.StoreEdit(team_, boxes, shown_);
+  storedRow_ = editor_.StoreEdit(team_, boxes, shown_, edited_);
   accept();
 }
 

@@ -33,7 +33,8 @@ class frmEditCity : public QDialog {
 
   TeamEditor& editor_;
   int team_;
-  TeamEntries shown_;  // what the boxes showed when the box opened
+  TeamEntries shown_;         // what the boxes showed when the box opened
+  TeamBoxesEdited edited_{};  // the boxes the user edited since
   int storedRow_ = -1;
 };
 
