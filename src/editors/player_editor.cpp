@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/data_saves.h"
 #include "data/name_order.h"
+#include "data/program_state.h"
+#include "data/settings.h"
 #include "data/text.h"
 
 namespace quarvell {
@@ -109,13 +112,14 @@ PoolRebuild PlayerEditor::Rebuild() const {
   return rebuilt;
 }
 
-void PlayerEditor::Saved(const PoolRebuild& rebuilt) {
+void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = {pool_[i].Name, static_cast<int>(i)};
   longest_ = kNameLength;
   savedPoolSize_ = nextItem_ = static_cast<int>(rows_.size());
   boxPlayers_ = rebuilt.BoxPlayers;
   identifierBase_ = IssuedIdentifierBase(boxPlayers_, pool_);
   playersChanged_ = false;
+  counterUnsaved_ = !counterWritten;
 }
 
 const PlayerRecord& PoolRebuild::Player(std::size_t row) const {
@@ -171,6 +175,29 @@ void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
     }
     pool[t].SetName(*rows_[t].Name);
   }
+}
+
+FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
+  const PoolRebuild rebuilt = editor.Rebuild();
+  FilesSave save;
+  save.Then(kPoolFile,
+            [&] {
+              return RewritePool(state, rebuilt.Size(),
+                                 [&rebuilt](std::size_t row) -> const PlayerRecord& {
+                                   return rebuilt.Player(row);
+                                 });
+            })
+      .Then(kSettingsFile,
+            [&] { return SaveSetting(state, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers); });
+  if (!save.Wrote(kPoolFile)) return save;
+  // The pool as the file now holds it: the file holds exactly these records, and a record
+  // reads back as it was written, so the file is not read again. The program's counter covers
+  // the identifiers the pool holds, written or not, so that no add of this run issues one
+  // again.
+  rebuilt.ApplyTo(state.PoolPlayers);
+  state.BoxPlayers = rebuilt.BoxPlayers;
+  editor.Saved(rebuilt, save.Wrote(kSettingsFile));
+  return save;
 }
 
 std::string DeletePlayerQuestion(const std::string& trimmedName) {

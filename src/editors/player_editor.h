@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "data/files_save.h"
 #include "data/player_record.h"
 
 namespace quarvell {
+
+struct ProgramState;
 
 // The highest player identifier (a signed 16-bit number).
 inline constexpr int kLastPlayerId = 32767;
@@ -72,8 +75,12 @@ class PlayerEditor {
   // the name; cleared after the pool has been written.
   bool PlayersChanged() const { return playersChanged_; }
   // The rebuilt pool has been written and made the pool the editor was opened on: the rows
-  // now stand for its players, none changed.
-  void Saved(const PoolRebuild& rebuilt);
+  // now stand for its players, none changed. `counterWritten`: its counter of identifiers
+  // issued was written into the settings file too.
+  void Saved(const PoolRebuild& rebuilt, bool counterWritten = true);
+  // The pool was written but its counter of identifiers issued was not: the counter stays a
+  // change until a save writes it.
+  bool CounterUnsaved() const { return counterUnsaved_; }
 
   // Whether another player can be added: each new player takes the next identifier, and
   // none may pass 32767.
@@ -108,7 +115,14 @@ class PlayerEditor {
   std::vector<PlayerRow> rows_;
   std::size_t longest_ = kNameLength;
   bool playersChanged_ = false;
+  bool counterUnsaved_ = false;
 };
+
+// OK's save: the rebuilt pool into "Pool97.dat", then its counter of identifiers issued
+// (`BoxPlayers`) into the settings file. Once the pool is written the program holds it and
+// the counter, and the editor's rows stand for it (Saved); a counter not written stays the
+// editor's change.
+FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor);
 
 // The text of the "Delete Player" question: the trimmed name, " .", a carriage return alone
 // and the warning.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/settings.h"
 #include "data/text.h"
 #include "editors/player_editor.h"
 
@@ -25,7 +26,7 @@ void SportsBox::Load(const BoxSettings& settings, const std::vector<BoxPlayerRec
   owners_ = owners;
   winningBox_ = -1;
   gameScored_ = false;
-  boxesChanged_ = false;
+  SetBoxesChanged(false);
   weekIndex_ = (currentWeek >= 1 && currentWeek <= kBoxWeeks ? currentWeek : 1) - 1;
   EmptyBoxLabels();
   RecomputeWeek();
@@ -128,7 +129,7 @@ bool SportsBox::StepWeek(int delta) {
 bool SportsBox::StepGame(int delta) {
   const int game = gameIndex_ + 1 + delta;
   if (game < 1 || game > kSlots) return false;
-  boxesChanged_ = true;
+  settingsChanged_ = true;
   gameIndex_ = game - 1;
   settings_.GameNumbers[Wi()] = std::to_string(game);
   RecomputeGame();
@@ -139,7 +140,7 @@ bool SportsBox::StepGame(int delta) {
 bool SportsBox::TypeDigit(bool top, int index, const std::string& answer) {
   if (answer.size() != 1 || answer[0] < '0' || answer[0] > '9') return false;
   SetDigitLabel(top, index, answer);
-  boxesChanged_ = true;
+  settingsChanged_ = true;
   RecomputeWinner();
   return true;
 }
@@ -152,12 +153,12 @@ void SportsBox::DropOnBox(int box, int item) {
   } else {
     AssignBox(box, item);
   }
-  boxesChanged_ = true;
+  ownersChanged_ = true;
   if (box == winningBox_) winner_ = OwnerName(box);
 }
 
 void SportsBox::Clear() {
-  boxesChanged_ = true;
+  ownersChanged_ = true;
   ClearWeekBoxes();
   winner_.clear();
 }
@@ -167,9 +168,14 @@ void SportsBox::Reset() {
     top_[static_cast<std::size_t>(i)] = std::to_string(i);
     left_[static_cast<std::size_t>(i)] = std::to_string(i);
   }
-  boxesChanged_ = true;
+  SetBoxesChanged(true);
   ClearWeekBoxes();
   RecomputeWinner();
+}
+
+void SportsBox::Saved(const FilesSave& save) {
+  if (save.Wrote(kBoxOwnersFile)) ownersChanged_ = false;
+  if (save.Wrote(kSettingsFile)) settingsChanged_ = false;
 }
 
 AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers,

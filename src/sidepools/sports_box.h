@@ -66,8 +66,14 @@ class SportsBox {
   const std::string& Winner() const { return winner_; }
   bool GameScored() const { return gameScored_; }
   int WinningBox() const { return winningBox_; }
-  bool BoxesChanged() const { return boxesChanged_; }
-  void SetBoxesChanged(bool changed) { boxesChanged_ = changed; }
+  // What OK saves has changed since the load or the last save that wrote it: the owners
+  // ("SportBox.Dat"), or the digits and game numbers (the settings file).
+  bool BoxesChanged() const { return ownersChanged_ || settingsChanged_; }
+  void SetBoxesChanged(bool changed) { ownersChanged_ = settingsChanged_ = changed; }
+  void NoteOwnersChanged() { ownersChanged_ = true; }
+  void NoteDigitsChanged() { settingsChanged_ = true; }
+  // What a save wrote is no longer a change; what it did not write still is.
+  void Saved(const FilesSave& save);
   const BoxOwners& Owners() const { return owners_; }
   const BoxWeek& WeekOwners() const { return owners_[Wi()]; }
   const BoxSettings& Settings() const { return settings_; }
@@ -131,7 +137,8 @@ class SportsBox {
   std::string winner_;
   bool gameScored_ = false;
   int winningBox_ = -1;
-  bool boxesChanged_ = false;
+  bool ownersChanged_ = false;
+  bool settingsChanged_ = false;
 };
 
 // The value a digit label counts as: its digit, or 0 when it holds none.

@@ -95,30 +95,40 @@ BoxOwnersLoad LoadBoxOwners(const std::filesystem::path& programFolder) {
   return {DecodeBoxOwners(loaded.Bytes), std::move(loaded.Result)};
 }
 
-FileResult SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayerRecord>& players,
-                          int boxPlayers) {
+FilesSave SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayerRecord>& players,
+                         int boxPlayers) {
   const auto file = state.PathOf(kBoxPlayersFile);
-  if (auto refused = state.Protected.Refusal(file)) return *refused;
-  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
-  const FileResult written = WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile);
-  if (!written) return written;
-  return WithEarlierWarning(
-      written, WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers));
+  FilesSave save;
+  // Neither file is written when either could not be read in this run.
+  if (auto refused = state.Protected.Refusal(file))
+    return save.Then(kBoxPlayersFile, [&] { return *refused; });
+  if (auto refused = state.Protected.Refusal(state.IniFile))
+    return save.Then(kSettingsFile, [&] { return *refused; });
+  return save
+      .Then(kBoxPlayersFile,
+            [&] { return WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile); })
+      .Then(kSettingsFile, [&] {
+        return WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers);
+      });
 }
 
-FileResult SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
-                                    const BoxSettings& settings, int boxPlayers) {
+FilesSave SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
+                                   const BoxSettings& settings, int boxPlayers) {
   const auto file = state.PathOf(kBoxOwnersFile);
-  if (auto refused = state.Protected.Refusal(file)) return *refused;
-  if (auto refused = state.Protected.Refusal(state.IniFile)) return *refused;
-  const FileResult written = WriteWholeFile(file, EncodeBoxOwners(owners));
-  if (!written) return written;
-  return WithEarlierWarning(
-      written, UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
-        if (old.Status == ReadStatus::Unreadable)
-          return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
-        return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
-      }));
+  FilesSave save;
+  // Neither file is written when either could not be read in this run.
+  if (auto refused = state.Protected.Refusal(file))
+    return save.Then(kBoxOwnersFile, [&] { return *refused; });
+  if (auto refused = state.Protected.Refusal(state.IniFile))
+    return save.Then(kSettingsFile, [&] { return *refused; });
+  return save.Then(kBoxOwnersFile, [&] { return WriteWholeFile(file, EncodeBoxOwners(owners)); })
+      .Then(kSettingsFile, [&] {
+        return UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
+          if (old.Status == ReadStatus::Unreadable)
+            return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
+          return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
+        });
+      });
 }
 
 }  // namespace quarvell

@@ -6,13 +6,15 @@
 // Loads never fail: a missing file is created empty (or, where it cannot be, read as
 // empty), and a file that exists but cannot be read gives empty data with a result that
 // says so. Saves are whole-file rewrites that leave the old file whole on failure, and are
-// refused for a file that could not be read in this run.
+// refused for a file that could not be read in this run. Each save writes two files, the
+// settings file second: its outcome says which of them were saved.
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/files_save.h"
 #include "data/load_result.h"
 #include "platform/safe_file.h"
 #include "sidepools/box_player_record.h"
@@ -70,11 +72,11 @@ BoxOwnersLoad LoadBoxOwners(const std::filesystem::path& programFolder);
 
 // "Save Players to File": the players through "Temp.dat" into "SBPlayer.dat", then
 // `BoxPlayers` into the settings file.
-FileResult SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayerRecord>& players,
-                          int boxPlayers);
+FilesSave SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayerRecord>& players,
+                         int boxPlayers);
 // A confirmed save: all 2,100 owners into "SportBox.Dat", then the week texts and
 // `BoxPlayers` into the settings file in one rewrite.
-FileResult SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
-                                    const BoxSettings& settings, int boxPlayers);
+FilesSave SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
+                                   const BoxSettings& settings, int boxPlayers);
 
 }  // namespace quarvell

@@ -57,7 +57,7 @@ int RandomPlayer(int players, const UnitRandom& random) {
 bool RunBoxFill(SportsBox& box, BoxFill fill, const UnitRandom& random) {
   const int n = box.List().PlayerCount();
   if (n == 0) return false;
-  box.SetBoxesChanged(true);
+  box.NoteOwnersChanged();
   switch (fill) {
     case BoxFill::OnePerBox:
       box.ClearWeekBoxes();
@@ -94,7 +94,7 @@ void ShuffleDigits(SportsBox& box, const UnitRandom& random) {
       box.SetDigitLabel(top, m - 1, std::to_string(d - 1));
     }
   }
-  box.SetBoxesChanged(true);
+  box.NoteDigitsChanged();
   box.RecomputeWinner();
 }
 

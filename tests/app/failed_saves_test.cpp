@@ -194,5 +194,135 @@ TEST(FailedSaves, BeforeTheRenameNothingChangesAfterItTheSaveIsDone) {
   }
 }
 
+// A save of several files whose later file fails before its rename: the files before it
+// have replaced the old ones. The box says which file was saved and which was not; the saved
+// file holds what a sound save writes and the program holds the new data, the failed file is
+// as it was; the window stays open, and its changed state follows the files (`Then` shows it
+// and ends with everything written).
+struct LaterFileFailure {
+  std::string Name;
+  std::string_view Window;
+  Steps Change;
+  QString Save;      // the button that saves
+  Steps Leave;       // what closes the window after a sound save
+  std::string Done;  // the file written before the one that fails
+  std::function<std::vector<Step>(test::EditedFolder&)> Then;
+};
+
+std::vector<LaterFileFailure> LaterFileFailures() {
+  const auto sportsBoxAsks = [](test::EditedFolder& f) {
+    WindowDriver& d = f.driver;
+    return std::vector<Step>{
+        d.Click("cmdCancel"),
+        d.ExpectBox("Cancel VuzaziVuz Entries",
+                    "The Sports Boxes have been changed.\nWould you like to save these changes?"),
+        d.Answer(MsgResult::Yes)};
+  };
+  const auto none = [](WindowDriver&) { return std::vector<Step>{}; };
+  return {
+      // The players saved are no change; the counter not saved still is.
+      {"player editor", windows::frmPlayer,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdAdd"), d.SetText("TxtAddPl", "Echo"),
+                                  d.Click("cmdOK"), d.Click("cmdCancel")};
+       },
+       "cmdOK", none, "Pool97.dat",
+       [](test::EditedFolder& f) {
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{
+             d.Click("cmdCancel"),
+             d.ExpectBox("Cancel Player Editing",
+                         "The Players File has been saved, but \"Vorn97.ini\" has not.\nWould "
+                         "you like to save these changes?"),
+             d.Answer(MsgResult::Yes)};
+       }},
+      // Owners and a game number changed: the game number not saved is still a change.
+      {"sports box", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdClear"), d.Spin("SpinButton2", false)};
+       },
+       "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
+      // Only owners changed: once they are saved, Cancel asks nothing.
+      {"sports box owners", windows::frmOffBar,
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdClear")}; }, "cmdOK", none,
+       "SportBox.Dat",
+       [](test::EditedFolder& f) {
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{d.Click("cmdCancel"), WindowDriver::Do([&d] {
+                                    EXPECT_EQ(d.PendingBox(), nullptr) << "Cancel asks";
+                                  }),
+                                  f.Open(windows::frmOffBar), d.Click("cmdOK")};
+       }},
+      // The box's own players: the list keeps no changed state; Save again writes the rest.
+      {"sports box players", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdAdd"), d.AnswerInput(QStringLiteral("Zed"))};
+       },
+       "cmdSave", [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdCancel")}; },
+       "SBPlayer.dat",
+       [](test::EditedFolder& f) {
+         return std::vector<Step>{f.driver.Click("cmdSave"), f.driver.Click("cmdCancel")};
+       }},
+  };
+}
+
+TEST(FailedSaves, ASaveOfSeveralFilesThatFailsAtALaterFileSaysWhichWereSaved) {
+  const std::string failed = "Vorn97.ini";
+  for (const LaterFileFailure& save : LaterFileFailures()) {
+    SCOPED_TRACE(save.Name);
+    std::map<std::string, std::string> newFiles;
+    std::string newMemory;
+    {
+      test::EditedFolder f;
+      std::map<std::string, std::string> oldFiles;
+      WindowDriver& d = f.driver;
+      f.Run(Joined({{f.Open(save.Window)},
+                    save.Change(d),
+                    {WindowDriver::Do([&] { oldFiles = f.Files(); }), d.Click(save.Save)},
+                    save.Leave(d)}));
+      newFiles = f.Files();
+      newMemory = f.Memory();
+      ASSERT_NE(newFiles[save.Done], oldFiles[save.Done]);
+      ASSERT_NE(newFiles[failed], oldFiles[failed]);
+    }
+    for (const Fault& fault :
+         {Fault{WriteStep::Write, ENOSPC, 1, false}, Fault{WriteStep::FileSync, EIO, 1, false},
+          Fault{WriteStep::Rename, EIO, 1, false}}) {
+      SCOPED_TRACE(Describe(fault));
+      test::EditedFolder f;
+      WindowDriver& d = f.driver;
+      std::map<std::string, std::string> partFiles;
+      std::optional<test::ScopedWriteFault> failing;
+      int hits = 0;
+      const auto failFrom = WindowDriver::Do([&] {
+        partFiles = f.Files();
+        partFiles[save.Done] = newFiles[save.Done];
+        failing.emplace(failed, fault.Step, fault.Error, fault.NthWrite);
+      });
+      const auto failNoMore = WindowDriver::Do([&] {
+        hits = failing->Hits();
+        failing.reset();
+      });
+      const std::string box = "Cannot write \"" + failed + "\": " + std::strerror(fault.Error) +
+                              "\n\n\"" + save.Done + "\" was saved. \"" + failed +
+                              "\" was not saved.";
+      f.Run(Joined({{f.Open(save.Window)},
+                    save.Change(d),
+                    {failFrom, d.Click(save.Save),
+                     d.ExpectBox("Unable to Save", QString::fromStdString(box)),
+                     d.Answer(MsgResult::OK), failNoMore, WindowDriver::Do([&] {
+                       EXPECT_EQ(FilesDiffer(f.Files(), partFiles), "");
+                       EXPECT_TRUE(f.Memory() == newMemory);
+                       ASSERT_NE(d.ActiveWindow(), nullptr);  // the window stays open
+                       EXPECT_EQ(d.ActiveWindow()->objectName().toStdString(), save.Window);
+                     })},
+                    save.Then(f)}));
+      EXPECT_EQ(hits, 1);
+      EXPECT_EQ(FilesDiffer(f.Files(), newFiles), "");
+      EXPECT_TRUE(f.Memory() == newMemory);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvell

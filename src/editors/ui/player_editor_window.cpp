@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "data/data_saves.h"
 #include "data/program_state.h"
-#include "data/settings.h"
 #include "editors/ui/add_player_window.h"
 #include "editors/ui/edit_player_window.h"
 #include "platform/qt/message_box.h"
@@ -21,6 +19,9 @@ namespace {
 // The question of Cancel, Escape and the close box when something changed.
 const CloseQuestion kCloseQuestion =
     MakeCloseQuestion("Cancel Player Editing", "The Players File has been changed.");
+// The question when the players were saved but their counter of identifiers was not.
+const CloseQuestion kCounterQuestion = MakeCloseQuestion(
+    "Cancel Player Editing", "The Players File has been saved, but \"Vorn97.ini\" has not.");
 
 }  // namespace
 
@@ -141,24 +142,17 @@ void frmPlayer::cmdRemove_Click() {
 }
 
 bool frmPlayer::RebuildPool() {
-  const PoolRebuild rebuilt = editor_.Rebuild();
-  const auto player = [&rebuilt](std::size_t row) -> const PlayerRecord& {
-    return rebuilt.Player(row);
-  };
-  if (!ReportSave(RewritePool(state_, rebuilt.Size(), player))) return false;
-  // The pool as the file now holds it: the file holds exactly these records, and a record
-  // reads back as it was written, so the file is not read again.
-  rebuilt.ApplyTo(state_.PoolPlayers);
-  state_.BoxPlayers = rebuilt.BoxPlayers;
-  editor_.Saved(rebuilt);
-  ReportSave(SaveSetting(state_, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers));
-  return true;
+  const FilesSave saved = SavePlayerEdits(state_, editor_);
+  // A pool saved without its counter: the window stays open on the players as saved.
+  if (!saved && saved.Wrote(kPoolFile)) ShowRows(lstPlayer->currentRow());
+  return ReportSave(saved.Result());
 }
 
 void frmPlayer::reject() {
-  if (!editor_.PlayersChanged() ||
-      AskToSaveChanges(kCloseQuestion, [this] { return RebuildPool(); }))
-    QDialog::reject();
+  const CloseQuestion* question = editor_.PlayersChanged()   ? &kCloseQuestion
+                                  : editor_.CounterUnsaved() ? &kCounterQuestion
+                                                             : nullptr;
+  if (!question || AskToSaveChanges(*question, [this] { return RebuildPool(); })) QDialog::reject();
 }
 
 }  // namespace quarvell

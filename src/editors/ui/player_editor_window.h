@@ -51,7 +51,8 @@ class frmPlayer : public QDialog {
   void cmdAdd_Click();
   void cmdRemove_Click();
   void cmdEdit_Click();
-  // OK's rebuild: false when the pool file could not be written (the window stays open).
+  // OK's rebuild: false when the pool file or, after it, its counter in the settings file
+  // could not be written (the window stays open).
   bool RebuildPool();
 
   ProgramState& state_;

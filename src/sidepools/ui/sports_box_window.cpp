@@ -345,7 +345,7 @@ void frmOffBar::cmdAdd_Click() {
 }
 
 void frmOffBar::cmdSave_Click() {
-  ReportSave(SaveBoxPlayers(state_, box_.List().Records(), state_.BoxPlayers));
+  ReportSave(SaveBoxPlayers(state_, box_.List().Records(), state_.BoxPlayers).Result());
 }
 
 void frmOffBar::cmdClear_Click() {
@@ -361,11 +361,10 @@ void frmOffBar::cmdReset_Click() {
 }
 
 bool frmOffBar::SaveBoxes() {
-  if (!ReportSave(SaveBoxOwnersAndSettings(state_, box_.Owners(), box_.SettingsForSave(),
-                                           state_.BoxPlayers)))
-    return false;
-  box_.SetBoxesChanged(false);
-  return true;
+  const FilesSave saved =
+      SaveBoxOwnersAndSettings(state_, box_.Owners(), box_.SettingsForSave(), state_.BoxPlayers);
+  box_.Saved(saved);
+  return ReportSave(saved.Result());
 }
 
 void frmOffBar::cmdOK_Click() {

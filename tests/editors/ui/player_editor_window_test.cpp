@@ -177,16 +177,33 @@ TEST_F(PlayerEditorWindow, APoolFileUnreadAtStartIsNotSavedOver) {
   EXPECT_EQ(folder.Read("Pool97.dat"), poolBytes);
 }
 
+// The pool is saved and its counter is not: the editor stays open until it is left without
+// saving the counter.
 TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemory) {
   folder.Write("Vorn97.ini", "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
   fs::permissions(folder / "Vorn97.ini", fs::perms::owner_read);
-  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
-       driver.Click("cmdCancel"), driver.Click("cmdOK"),
-       driver.ExpectBox("Unable to Save", "Cannot write \"Vorn97.ini\": Permission denied"),
-       driver.Answer(MsgResult::OK),
-       // Reopened: the next player takes the next identifier.
-       Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Foxtrot"), driver.Click("cmdOK"),
-       driver.Click("cmdCancel"), driver.Click("cmdOK"), driver.Answer(MsgResult::OK)});
+  const auto leave = [this] {
+    return std::vector<Step>{
+        driver.Click("cmdOK"),
+        driver.ExpectBox("Unable to Save",
+                         "Cannot write \"Vorn97.ini\": Permission denied\n\n\"Pool97.dat\" was "
+                         "saved. \"Vorn97.ini\" was not saved."),
+        driver.Answer(MsgResult::OK),
+        driver.Click("cmdCancel"),
+        driver.ExpectBox("Cancel Player Editing",
+                         "The Players File has been saved, but \"Vorn97.ini\" has not.\nWould "
+                         "you like to save these changes?"),
+        driver.Answer(MsgResult::No)};
+  };
+  std::vector<Step> steps = {Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"),
+                             driver.Click("cmdOK"), driver.Click("cmdCancel")};
+  for (const Step& step : leave()) steps.push_back(step);
+  // Reopened: the next player takes the next identifier.
+  for (const Step& step : {Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Foxtrot"),
+                           driver.Click("cmdOK"), driver.Click("cmdCancel")})
+    steps.push_back(step);
+  for (const Step& step : leave()) steps.push_back(step);
+  Run(steps);
   ASSERT_EQ(state.PoolSize(), 5);
   EXPECT_EQ(state.PoolPlayers[1].TrimmedName(), "Echo");
   EXPECT_EQ(state.PoolPlayers[1].Id, 4);
