@@ -3,7 +3,8 @@
 #   the executable (src/app/) may include a Qt header or a header of theirs;
 # - the window parts (src/widgets/) stand below the output layer and include nothing of
 #   src/output/.
-# Checked at every configure; a file that breaks a rule stops the build.
+# Checked at every configure, where a file that breaks a rule stops the build, and by the tests
+# (layers.source_tree), which see the files as they are when the tests run.
 
 # Sets `out_var` to the offending lines under `source_dir`, each as "src/<file>: <line>".
 function(quarvell_layer_offenders source_dir out_var)

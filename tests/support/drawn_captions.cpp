@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QTransform>
 #include <QWidget>
+#include <algorithm>
 #include <sstream>
 
 namespace quarvell::test {
@@ -119,24 +120,21 @@ QRect CaptionRoom(const QWidget* control) {
   return control->contentsRect();
 }
 
-QRect PartInSight(const QWidget* control) {
-  QRect visible = control->rect();
-  QPoint offset;  // the control's origin in the coordinates of the parent reached
-  for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
-    offset += w->pos();
-    visible &= w->parentWidget()->rect().translated(-offset);
-  }
-  return visible;
-}
+QRegion PartInSight(const QWidget* control) { return control->visibleRegion(); }
 
 bool LineFits(const QWidget* control, const DrawnLine& line) {
-  QRectF room = QRectF(CaptionRoom(control)) & QRectF(PartInSight(control));
+  QRectF room = CaptionRoom(control);
+  QRectF box = line.Box;
   // A frame's line runs through its caption's middle: only the width is judged.
   if (qobject_cast<const QGroupBox*>(control)) {
-    room.setTop(line.Box.top());
-    room.setBottom(line.Box.bottom());
+    room.setTop(box.top());
+    room.setBottom(box.bottom());
+    box.setTop(std::max(box.top(), 0.0));
+    box.setBottom(std::min(box.bottom(), static_cast<qreal>(control->height())));
   }
-  return room.contains(line.Box);
+  // Every pixel the line touches is one the control's painting reaches on the screen.
+  const bool inSight = (QRegion(box.toAlignedRect()) - PartInSight(control)).isEmpty();
+  return room.contains(line.Box) && inSight;
 }
 
 std::vector<std::string> CaptionOverflows(QWidget* control) {
@@ -145,14 +143,14 @@ std::vector<std::string> CaptionOverflows(QWidget* control) {
   for (const DrawnLine& line : DrawnLines(control)) {
     if (LineFits(control, line)) continue;
     const QRect room = CaptionRoom(control);
-    const QRect sight = PartInSight(control);
     std::ostringstream out;
     out << control->objectName().toStdString() << " [" << control->metaObject()->className()
         << "] \"" << line.Text.toStdString() << "\" at " << line.Font.family().toStdString() << " "
         << line.Font.pointSizeF() << " pt stands at " << line.Box.x() << "," << line.Box.y() << " "
         << line.Box.width() << "x" << line.Box.height() << "; room " << room.x() << "," << room.y()
-        << " " << room.width() << "x" << room.height() << ", in sight " << sight.x() << ","
-        << sight.y() << " " << sight.width() << "x" << sight.height();
+        << " " << room.width() << "x" << room.height() << ", in sight";
+    for (const QRect& part : PartInSight(control))
+      out << " " << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
     overflows.push_back(out.str());
   }
   return overflows;

@@ -117,5 +117,35 @@ TEST(CaptionFit, DrawnSmallerOnlyWhereTheTextDoesNotFitAndTheFontStays) {
   }
 }
 
+// A caption drawn smaller is drawn at the largest quarter point that fits: the same control
+// drawn as given a quarter point larger than the fitted caption overflows its room.
+TEST(CaptionFit, DrawnAtTheLargestQuarterPointThatFits) {
+  const QString caption = QStringLiteral("Determine Pool Winners By");
+  QWidget window;
+  window.resize(400, 100);
+  window.show();
+  for (int width = 100; width <= 166; width += 6) {
+    SCOPED_TRACE(width);
+    QLabel* fitted = Placed(new QLabel(caption, &window), {10, 10, width, 20});
+    auto* given = new QLabel(caption, &window);
+    given->setGeometry(10, 40, width, 20);
+    given->show();
+    fitted->show();
+    QApplication::processEvents();
+
+    const std::vector<test::DrawnLine> lines = test::DrawnLines(fitted);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_LT(lines[0].Font.pointSizeF(), Described().pointSizeF());
+    EXPECT_TRUE(test::LineFits(fitted, lines[0])) << lines[0].Font.pointSizeF();
+    QFont larger = Described();
+    larger.setPointSizeF(lines[0].Font.pointSizeF() + 0.25);
+    given->setFont(larger);
+    EXPECT_FALSE(test::CaptionOverflows(given).empty())
+        << "fits at " << larger.pointSizeF() << " pt, drawn at " << lines[0].Font.pointSizeF();
+    delete fitted;
+    delete given;
+  }
+}
+
 }  // namespace
 }  // namespace quarvell

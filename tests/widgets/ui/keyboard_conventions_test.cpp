@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/qt/message_box.h"
 #include "support/x11_keyboard.h"
@@ -148,6 +149,54 @@ TEST(OnePressOneClick, OtherKeysRepeat) {
     w.box->end(false);
     w.Hold(w.box, HeldKey(Qt::Key_Backspace, repeat, 1000, 600));
     EXPECT_LT(w.box->text().size(), 35);
+  }
+}
+
+// Calls back with the window of every key press as it reaches it, before any filter of the
+// program sees it.
+class PressesReaching : public QObject {
+ public:
+  explicit PressesReaching(std::function<void(QWidget* window)> seen) : seen_(std::move(seen)) {
+    qApp->installEventFilter(this);  // the last filter installed sees the events first
+  }
+  ~PressesReaching() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Every press comes first as a shortcut override (x11_keyboard.h).
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType())
+      seen_(static_cast<QWidget*>(watched)->window());
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> seen_;
+};
+
+// A key held past the window its press opened, a window that closes while the key is still
+// down: the repeats that reach the window under it once it closed type nothing there and do
+// not open it again.
+TEST(OnePressOneClick, AKeyHeldPastTheWindowItsPressOpenedPressesNothingAfterIt) {
+  for (X11Repeat repeat : kRepeats) {
+    SCOPED_TRACE(Describe(repeat));
+    TwoButtons w;
+    int lookups = 0;
+    int repeatsInLookup = 0;
+    int repeatsAfterIt = 0;
+    // A lookup window closes once the key's fifth repeat reached it.
+    PressesReaching presses([&](QWidget* window) {
+      if (w.opened && window == w.opened && ++repeatsInLookup == 5) w.opened->reject();
+      if (lookups > 0 && !w.opened) ++repeatsAfterIt;
+    });
+    QObject::connect(w.box, &QLineEdit::textEdited, [&] {
+      ++lookups;
+      repeatsInLookup = 0;
+      QDialog lookup(&w.window);
+      w.opened = &lookup;
+      lookup.exec();
+    });
+    w.Hold(w.box, HeldKey(Qt::Key_W, repeat, 1000, 2000, {}, QStringLiteral("w")));
+    EXPECT_GT(repeatsAfterIt, 10);
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(w.box->text(), "w");
   }
 }
 
