@@ -26,31 +26,47 @@ int Credits(const PoolTally& tally, const CountedPick& pick) {
   return (Has(tally.Teams, teams[0]) ? 1 : 0) + (Has(tally.Teams, teams[1]) ? 1 : 0);
 }
 
-// The kinds of pick a decided game grades: a win, a loss, a tie on the home team and any
-// other tie (a drawn game or a push on the away team, or a team not in the game).
-enum PickKind { kWin, kLoss, kTieHome, kTieOther, kKinds };
+// What a pick earns on a game under the tally: each of its credits (at most two) adds a win,
+// a loss or a tie, and the pick's confidence points, counted in halves: all of them for a
+// win, half for a tie.
+struct Earned {
+  std::uint8_t Wins = 0;
+  std::uint8_t Losses = 0;
+  std::uint8_t Ties = 0;
+  std::uint8_t HalfPoints = 0;  // halves earned for each confidence point
+};
 
-// A decided game of the tallied weeks with the credits each kind of pick on it earns. A pick
-// names the winner first, then the loser, then the home team, as the grading reads it.
+Earned EarnedBy(PickGrade grade, int credits) {
+  const auto n = static_cast<std::uint8_t>(credits);
+  switch (grade) {
+    case PickGrade::Win:
+      return {n, 0, 0, static_cast<std::uint8_t>(2 * n)};
+    case PickGrade::Loss:
+      return {0, n, 0, 0};
+    case PickGrade::Tie:
+      return {0, 0, n, n};
+    case PickGrade::NoPick:
+    case PickGrade::Undecided:
+      break;
+  }
+  return {};
+}
+
+// A decided game of the tallied weeks with what a pick of each team earns on it, worked out
+// once, so that a player's pick is only looked up, never graded.
 struct TalliedGame {
   std::size_t Week = 0;
   std::size_t Slot = 0;
-  std::uint8_t Winner = 0;
-  std::uint8_t Loser = 0;
-  std::uint8_t Home = 0;
-  std::array<int, kKinds> Credits{};
+  std::array<Earned, kTeams + 1> ByPick{};  // by the team picked; 0 names no team
 };
 
-// The decided games of week indexes wkStart..wkEnd, each with the credits of its kinds of
-// pick worked out once, so that a player's pick is only compared, never graded. One team's
-// "When Betting On" credits the pick itself, whatever it won: its credits are left 0.
+// The decided games of week indexes wkStart..wkEnd, each with what a pick of each team earns.
 std::vector<TalliedGame> TalliedGames(const SeasonGames& games, int wkStart, int wkEnd,
                                       GradingMode mode, const PoolTally& tally) {
   std::vector<TalliedGame> list;
   const int first = wkStart < 0 ? 0 : wkStart;
   const int last = wkEnd > kWeeks - 1 ? kWeeks - 1 : wkEnd;
   const bool spread = mode == GradingMode::AgainstSpread;
-  const bool byPick = tally.SingleTeam && tally.Which == WhichGames::BettingOn;
   for (int w = first; w <= last; ++w) {
     for (std::size_t s = 0; s < kSlots; ++s) {
       const GameRecord& game = games[static_cast<std::size_t>(w)][s];
@@ -58,24 +74,14 @@ std::vector<TalliedGame> TalliedGames(const SeasonGames& games, int wkStart, int
       TalliedGame tallied;
       tallied.Week = static_cast<std::size_t>(w);
       tallied.Slot = s;
-      tallied.Winner = spread ? game.SpreadWinner : game.Winner;
-      tallied.Loser = spread ? game.SpreadLoser : game.Loser;
-      tallied.Home = game.HomeTeam;
-      if (!byPick) {
-        CountedPick pick;
-        pick.Game = &game;
-        pick.Winner = tallied.Winner;
-        pick.Loser = tallied.Loser;
-        const auto credits = [&](std::uint8_t picked, PickGrade grade) {
-          pick.Pick = picked;
-          pick.Grade = grade;
-          return Credits(tally, pick);
-        };
-        tallied.Credits[kWin] = credits(tallied.Winner, PickGrade::Win);
-        tallied.Credits[kLoss] = credits(tallied.Loser, PickGrade::Loss);
-        tallied.Credits[kTieHome] = credits(game.HomeTeam, PickGrade::Tie);
-        // Any other tie bets on the away team, as a pick of the away team does.
-        tallied.Credits[kTieOther] = credits(game.AwayTeam, PickGrade::Tie);
+      CountedPick pick;
+      pick.Game = &game;
+      pick.Winner = spread ? game.SpreadWinner : game.Winner;
+      pick.Loser = spread ? game.SpreadLoser : game.Loser;
+      for (int team = 1; team <= kTeams; ++team) {
+        pick.Pick = static_cast<std::uint8_t>(team);
+        pick.Grade = GradePick(game, pick.Pick, mode);
+        tallied.ByPick[static_cast<std::size_t>(team)] = EarnedBy(pick.Grade, Credits(tally, pick));
       }
       list.push_back(tallied);
     }
@@ -122,28 +128,18 @@ void AddPoolWeeks(std::vector<PoolAnalystRow>& rows, const SeasonGames& games,
                   const std::vector<PlayerRecord>& players, int wkStart, int wkEnd,
                   GradingMode mode, const PoolTally& tally, int sign) {
   const std::vector<TalliedGame> tallied = TalliedGames(games, wkStart, wkEnd, mode, tally);
-  // One team's "When Betting On" credits a pick of the team; no pick matches -1.
-  const int creditedPick =
-      tally.SingleTeam && tally.Which == WhichGames::BettingOn ? tally.Team : -1;
   for (std::size_t p = 0; p < players.size() && p < rows.size(); ++p) {
     const PlayerRecord& player = players[p];
-    // The player's sums, points in half points, all whole numbers: taken without a branch on
-    // the pick (the picks go either way at random), and added to the row once.
+    // The player's sums, points in half points, all whole numbers, added to the row once.
     int wins = 0, losses = 0, ties = 0, halfPoints = 0;
     for (const TalliedGame& game : tallied) {
       const int pick = player.Picks[game.Week][game.Slot];
-      const int confidence = player.ConfPts[game.Week][game.Slot];
-      const int counted = IsTeamNumber(pick);  // no pick, or a byte that names no team
-      const int win = pick == game.Winner, loss = pick == game.Loser, home = pick == game.Home;
-      // kWin, kLoss, kTieHome or kTieOther, the first that the pick names.
-      const int kind = (1 - win) * (1 + (1 - loss) * (1 + (1 - home)));
-      const int tie = kind >= kTieHome;
-      const int credits =
-          counted * (game.Credits[static_cast<std::size_t>(kind)] + (pick == creditedPick));
-      wins += credits * win;
-      losses += credits * (kind == kLoss);
-      ties += credits * tie;
-      halfPoints += credits * confidence * (2 * win + tie);
+      if (!IsTeamNumber(pick)) continue;  // no pick, or a byte that names no team
+      const Earned& earned = game.ByPick[static_cast<std::size_t>(pick)];
+      wins += earned.Wins;
+      losses += earned.Losses;
+      ties += earned.Ties;
+      halfPoints += earned.HalfPoints * player.ConfPts[game.Week][game.Slot];
     }
     PoolAnalystRow& row = rows[p];
     row.Wins += sign * wins;

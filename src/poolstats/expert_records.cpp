@@ -49,6 +49,32 @@ std::vector<RecordGame> RecordGames(const SeasonGames& games, int first, int las
   return list;
 }
 
+// The grade of a pick on a decided game: a pick that names the winner wins, even if the loser
+// is the same team; a byte that names no team is no pick. Written as selections, which the
+// compiler makes without a branch: picks go either way at random, and a branch on them is
+// mispredicted half the time.
+PickGrade GradeOf(const RecordGame& game, unsigned pick) {
+  const PickGrade notWon = pick == game.Loser ? PickGrade::Loss : PickGrade::Tie;
+  const PickGrade graded = pick == game.Winner ? PickGrade::Win : notWon;
+  return IsTeamNumber(static_cast<int>(pick)) ? graded : PickGrade::NoPick;
+}
+
+// What a graded pick adds to a team's record.
+std::uint64_t RecordAdd(PickGrade grade) {
+  switch (grade) {
+    case PickGrade::Win:
+      return kWin;
+    case PickGrade::Loss:
+      return kLoss;
+    case PickGrade::Tie:
+      return kTie;
+    case PickGrade::NoPick:
+    case PickGrade::Undecided:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void ExpertRecords::MoveTo(const SeasonGames& games, const std::vector<PlayerRecord>& players,
@@ -71,21 +97,16 @@ void ExpertRecords::MoveTo(const SeasonGames& games, const std::vector<PlayerRec
 void ExpertRecords::AddWeeks(const SeasonGames& games, const std::vector<PlayerRecord>& players,
                              int first, int last, bool takeAway) {
   const std::vector<RecordGame> record = RecordGames(games, first, last, mode_);
-  // What a win, a loss, a tie and a byte that names no team add. Taking a week away adds the
-  // two's complement of what adding it added.
-  std::uint64_t adds[4] = {kWin, kLoss, kTie, 0};
-  if (takeAway)
-    for (std::uint64_t& add : adds) add = 0 - add;
+  // Taking a week away adds what adding it added times -1 (in the word's arithmetic, its
+  // two's complement).
+  const std::uint64_t sign = takeAway ? 0 - std::uint64_t{1} : 1;
   for (std::size_t p = 0; p < players.size(); ++p) {
     const PlayerRecord& player = players[p];
     ExpertTeamRecord* teams = records_.data() + p * kRecordsPerPlayer;
     for (const RecordGame& g : record) {
       const unsigned pick =
           player.Picks[static_cast<std::size_t>(g.Week)][static_cast<std::size_t>(g.Slot)];
-      // The grade as an index, without a branch on the pick (they would go either way): a pick
-      // that names the winner wins, even if the loser is the same team.
-      const unsigned win = pick == g.Winner, loss = pick == g.Loser, team = pick - 1 < kTeams;
-      const std::uint64_t add = adds[((2 - loss) * (1 - win)) | (3 * (1 - team))];
+      const std::uint64_t add = sign * RecordAdd(GradeOf(g, pick));
       teams[g.Home].bits_ += add;
       teams[g.Away].bits_ += add;
     }

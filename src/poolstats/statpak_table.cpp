@@ -74,21 +74,12 @@ void StatPakTable::ScoreWeeks(int first, int last) {
               tally.Played(),
               tally.Pts(),
               tally.Played() ? GetTiebreakDiff(player.Tiebreaker[i], actual[i]) : 0};
-      AddWeek(row, week);
+      AddWeek(row, week, 1);
       const StatPakWeek entry = EntryOf(week, row);
       weekKeys_[i][r] = PrimaryKey(entry, key, false);
       seasonKeys_[i][r] = PrimaryKey(entry, key, true);
     }
   }
-}
-
-void StatPakTable::AddWeek(StatPakRow& row, const WeekTally& week) {
-  row.RunningWins += week.Wins;
-  row.RunningLosses += week.Losses;
-  row.RunningTies += week.Ties;
-  row.RunningPoints += week.Points;
-  row.RunningTiebreak += week.Tiebreak;
-  if (week.Played) ++row.WeeksPlayed;
 }
 
 StatPakWeek StatPakTable::EntryOf(const WeekTally& week, const StatPakRow& through) {
@@ -113,15 +104,8 @@ void StatPakTable::RemoveWeek(int weekIndex) {
   if (!InSeason(weekIndex)) return;
   const auto w = static_cast<std::size_t>(weekIndex);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
-    StatPakRow& row = rows_[r];
-    WeekTally& t = tallies_[w][r];
-    row.RunningWins -= t.Wins;
-    row.RunningLosses -= t.Losses;
-    row.RunningTies -= t.Ties;
-    row.RunningPoints -= t.Points;
-    row.RunningTiebreak -= t.Tiebreak;
-    if (t.Played) --row.WeeksPlayed;
-    t = {};
+    AddWeek(rows_[r], tallies_[w][r], -1);
+    tallies_[w][r] = {};
   }
   scoredThrough_ = std::min(scoredThrough_, weekIndex);
 }
@@ -141,7 +125,7 @@ StatPakWeek StatPakTable::Entry(int row, int weekIndex) const {
   if (!InSeason(weekIndex) || r >= tallies_[w].size()) return {};
   // The running totals through the week, added up in week order as the scoring adds them.
   StatPakRow through;
-  for (std::size_t k = 0; k <= w; ++k) AddWeek(through, tallies_[k][r]);
+  for (std::size_t k = 0; k <= w; ++k) AddWeek(through, tallies_[k][r], 1);
   StatPakWeek entry = EntryOf(tallies_[w][r], through);
   entry.WRank = RankAmong(weekKeys_[w], weekKeys_[w][r]);
   entry.SRank = RankAmong(seasonKeys_[w], seasonKeys_[w][r]);

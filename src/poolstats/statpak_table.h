@@ -114,8 +114,16 @@ class StatPakTable {
     int Tiebreak = 0;
   };
 
-  // Adds the week to a row's running totals.
-  static void AddWeek(StatPakRow& row, const WeekTally& week);
+  // Adds the week to a row's running totals (sign 1) or takes it away again (sign -1). Defined
+  // here, so that the scoring's loop over every player and week has it inline.
+  static void AddWeek(StatPakRow& row, const WeekTally& week, int sign) {
+    row.RunningWins += sign * week.Wins;
+    row.RunningLosses += sign * week.Losses;
+    row.RunningTies += sign * week.Ties;
+    row.RunningPoints += static_cast<float>(sign) * week.Points;
+    row.RunningTiebreak += sign * week.Tiebreak;
+    row.WeeksPlayed += sign * (week.Played ? 1 : 0);
+  }
   // The week's entry, `through` holding the running totals through it (ranks not set).
   static StatPakWeek EntryOf(const WeekTally& week, const StatPakRow& through);
 

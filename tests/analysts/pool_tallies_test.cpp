@@ -267,6 +267,34 @@ TEST(TallyPool, EveryTallyCountsWhatThePicksOneByOneCount) {
       }
 }
 
+// Every team number is picked on every game, the highest too: team t hosts t + 1 (t odd) and
+// wins in the first week, and the two draw in the second; player t - 1 picks team t throughout.
+TEST(TallyPool, PicksOfEveryTeamNumberCount) {
+  SeasonGames games{};
+  for (int k = 0; k < kTeams / 2; ++k) {
+    games[0][k] = ScoredGame(2 * k + 1, 2 * k + 2, 20, 10);
+    games[1][k] = ScoredGame(2 * k + 2, 2 * k + 1, 7, 7);
+  }
+  std::vector<PlayerRecord> players;
+  for (int team = 1; team <= kTeams; ++team) {
+    PlayerRecord player = NamedPlayer("P" + std::to_string(team));
+    for (int w = 0; w < 2; ++w)
+      for (int g = 0; g < kTeams / 2; ++g) Pick(player, w, g, team, 1 + g);
+    players.push_back(player);
+  }
+  for (const WhichGames which : {WhichGames::Involving, WhichGames::BettingOn})
+    for (const PoolTally& tally : {CategoryTally(AllTeams, which), CategoryTally(AFCWest, which),
+                                   TeamTally(1, which), TeamTally(kTeams, which)}) {
+      const std::vector<PoolAnalystRow> rows =
+          TallyPool(games, players, 1, GradingMode::StraightUp, tally);
+      for (std::size_t p = 0; p < players.size(); ++p)
+        ASSERT_EQ(Of(rows[p]),
+                  Of(CountedOneByOne(games, players[p], 1, GradingMode::StraightUp, tally)))
+            << (which == WhichGames::BettingOn ? "betting on" : "involving") << " team "
+            << tally.Team << " player " << p;
+    }
+}
+
 // Rows with the given wins, percentages and points, player p in row p.
 std::vector<PoolAnalystRow> Rows(std::initializer_list<PoolAnalystRow> rows) {
   std::vector<PoolAnalystRow> out(rows);

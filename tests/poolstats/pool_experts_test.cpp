@@ -228,6 +228,21 @@ TEST(PoolExperts, TeamNumbersOutOfRangeCountInNoRecord) {
   EXPECT_EQ(experts.View().Lines[1].Game, " at Car");
 }
 
+// A team listed on both sides of a decided game is its winner and its loser: a pick of it wins,
+// and the game counts once in its record.
+TEST(PoolExperts, APickOfATeamOnBothSidesWinsOnce) {
+  ProgramState s;
+  static_cast<TeamTables&>(s) = DefaultTeamTables();
+  s.SeasonGames[0][0] = PlayedGame(1, 1, 20, 10);
+  s.SeasonGames[kShown][0] = PlayedGame(1, 2, 24, 17);
+  PlayerRecord a = NamedPlayer("A");
+  Pick(a, 0, 0, 1);
+  s.PoolPlayers = {a};
+  s.CurrentWeek = kShown + 1;
+  const PoolExperts experts(s);
+  EXPECT_EQ(*experts.Week().Games[0].Expert, (ExpertRow{0, 1, 0, 0, 100}));
+}
+
 // 30,000 players whose week sums pass 32,767: the pool's record is exact.
 TEST(PoolExperts, ThePoolRecordOfALargePoolIsExact) {
   ProgramState s;
