@@ -42,10 +42,15 @@ int PlayerEditor::NewRowCount() const {
 bool PlayerEditor::CanAdd() const { return IdentifierBase() + NewRowCount() < kLastPlayerId; }
 
 int PlayerEditor::InsertRow(PlayerRow row) {
-  // After the rows of an equal name, as a sorted list box puts it.
-  const auto at = std::upper_bound(
-      rows_.begin(), rows_.end(), row.Text,
-      [](const std::string& text, const PlayerRow& r) { return NameOrderLess(text, r.Text); });
+  // Rows are placed by the names the pool file will hold (a typed text cut or padded to 18
+  // bytes), in the order that sorts the file's names when the editor opens, so that the file
+  // read again lists its players as they were written. After the rows of an equal name, as a
+  // sorted list box puts it.
+  const std::string name = StoredName(row.Text);
+  const auto at = std::upper_bound(rows_.begin(), rows_.end(), name,
+                                   [](const std::string& stored, const PlayerRow& r) {
+                                     return NameOrderLess(stored, StoredName(r.Text));
+                                   });
   longest_ = std::max(longest_, row.Text.size());
   const auto inserted = rows_.insert(at, std::move(row));
   return static_cast<int>(inserted - rows_.begin());

@@ -4,7 +4,8 @@
 //
 // A row of a player who was in the pool when the editor opened carries his index in the pool;
 // a row added since carries a number of its own, counted on from the pool's size, so each row
-// keeps its number whatever the list's order. The rows stay in the shared name order.
+// keeps its number whatever the list's order. The rows stay in the shared name order of
+// their names as the pool file stores them (cut or padded to 18 bytes).
 
 #include <cstdint>
 #include <optional>
