@@ -63,18 +63,20 @@ void BM_PlayerEditorRebuild(benchmark::State& bench) {
   std::vector<double> order, records, file, reread, total;
   for (auto _ : bench) {
     std::unique_ptr<PlayerEditor> editor;
-    PoolRebuild rebuilt;
     order.push_back(
         Measure([&] { editor = std::make_unique<PlayerEditor>(s.PoolPlayers, s.BoxPlayers); }));
-    records.push_back(Measure([&] {
+    // The rebuild lives where it is made, so the write is measured inside the records' time
+    // and taken out of it.
+    const double recordsAndFile = Measure([&] {
       for (int i = 0; i < 10; ++i) editor->Add("New Player " + std::to_string(i));
-      rebuilt = editor->Rebuild();
-    }));
-    file.push_back(Measure([&] {
-      benchmark::DoNotOptimize(RewritePoolFile(
-          s.ProgramFolder, rebuilt.Size(),
-          [&](std::size_t row) -> const PlayerRecord& { return rebuilt.Player(row); }));
-    }));
+      const PoolRebuild rebuilt = editor->Rebuild();
+      file.push_back(Measure([&] {
+        benchmark::DoNotOptimize(RewritePoolFile(
+            s.ProgramFolder, rebuilt.Size(),
+            [&](std::size_t row) -> const PlayerRecord& { return rebuilt.Player(row); }));
+      }));
+    });
+    records.push_back(recordsAndFile - file.back());
     reread.push_back(Measure([&] { benchmark::DoNotOptimize(LoadPoolFile(s.ProgramFolder)); }));
     total.push_back(order.back() + records.back() + file.back() + reread.back());
     bench.SetIterationTime(total.back() / 1000);

@@ -38,9 +38,12 @@ std::string PlayerRecord::TrimmedName() const {
   return end == std::string::npos ? std::string{} : Name.substr(0, end + 1);
 }
 
-void PlayerRecord::SetName(const std::string& cp1252Name) {
-  Name = cp1252Name.substr(0, kNameLength);
-  Name.resize(kNameLength, ' ');
+void PlayerRecord::SetName(const std::string& cp1252Name) { Name = StoredName(cp1252Name); }
+
+std::string StoredName(std::string_view cp1252Name) {
+  std::string name(kNameLength, ' ');
+  cp1252Name.copy(name.data(), std::min<std::size_t>(cp1252Name.size(), kNameLength));
+  return name;
 }
 
 PlayerRecord DecodePlayer(const unsigned char* p) {

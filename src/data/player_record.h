@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/load_result.h"
@@ -34,6 +35,9 @@ struct PlayerRecord {
 
   friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 };
+
+// A name as a record stores it: cut or blank-padded to 18 bytes.
+std::string StoredName(std::string_view cp1252Name);
 
 PlayerRecord DecodePlayer(const unsigned char* record);
 void EncodePlayer(const PlayerRecord& player, char* record);

@@ -55,10 +55,15 @@ int PlayerEditor::NewRowCount() const {
 bool PlayerEditor::CanAdd() const { return IdentifierBase() + NewRowCount() < kLastPlayerId; }
 
 int PlayerEditor::InsertRow(PlayerRow row) {
-  // After the rows of an equal name, as a sorted list box puts it.
-  const auto at = std::upper_bound(
-      rows_.begin(), rows_.end(), row.Text,
-      [](const std::string& text, const PlayerRow& r) { return NameOrderLess(text, r.Text); });
+  // Rows are placed by the names the pool file will hold (a typed text cut or padded to 18
+  // bytes), in the order that sorts the file's names when the editor opens, so that the file
+  // read again lists its players as they were written. After the rows of an equal name, as a
+  // sorted list box puts it.
+  const std::string name = StoredName(row.Text);
+  const auto at = std::upper_bound(rows_.begin(), rows_.end(), name,
+                                   [](const std::string& stored, const PlayerRow& r) {
+                                     return NameOrderLess(stored, StoredName(r.Text));
+                                   });
   longest_ = std::max(longest_, row.Text.size());
   const auto inserted = rows_.insert(at, std::move(row));
   return static_cast<int>(inserted - rows_.begin());
@@ -95,21 +100,18 @@ void PlayerEditor::EraseRow(int row) {
   for (const PlayerRow& r : rows_) longest_ = std::max(longest_, r.Text.size());
 }
 
-PoolRebuild PlayerEditor::Rebuild() const {
-  PoolRebuild rebuilt;
-  rebuilt.pool_ = &pool_;
-  rebuilt.rows_.reserve(rows_.size());
-  rebuilt.BoxPlayers = boxPlayers_;
+PoolRebuild PlayerEditor::Rebuild() const& {
+  std::vector<PoolRebuild::Source> sources;
+  sources.reserve(rows_.size());
   const int base = IdentifierBase();
   int issued = 0;
   for (const PlayerRow& row : rows_) {
     const bool inPool = row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_;
     const auto newId = inPool ? 0 : std::min(base + ++issued, kLastPlayerId);
-    rebuilt.rows_.push_back(
-        {&row.Text, inPool ? row.ItemNumber : -1, static_cast<std::int16_t>(newId)});
+    sources.push_back({inPool ? row.ItemNumber : -1, static_cast<std::int16_t>(newId)});
   }
-  if (issued > 0) rebuilt.BoxPlayers = std::min(base + issued, kLastPlayerId);
-  return rebuilt;
+  return PoolRebuild(pool_, rows_, std::move(sources),
+                     issued > 0 ? std::min(base + issued, kLastPlayerId) : boxPlayers_);
 }
 
 void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
@@ -122,15 +124,19 @@ void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
   counterUnsaved_ = !counterWritten;
 }
 
+PoolRebuild::PoolRebuild(const std::vector<PlayerRecord>& pool, const std::vector<PlayerRow>& rows,
+                         std::vector<Source> sources, int boxPlayers)
+    : BoxPlayers(boxPlayers), pool_(pool), rows_(rows), sources_(std::move(sources)) {}
+
 const PlayerRecord& PoolRebuild::Player(std::size_t row) const {
-  const Source& source = rows_[row];
+  const Source& source = sources_[row];
   if (source.PoolIndex >= 0) {
-    record_ = (*pool_)[static_cast<std::size_t>(source.PoolIndex)];
+    record_ = pool_[static_cast<std::size_t>(source.PoolIndex)];
   } else {
     record_ = PlayerRecord{};
     record_.Id = source.NewId;
   }
-  record_.SetName(*source.Name);
+  record_.SetName(rows_[row].Text);
   return record_;
 }
 
@@ -139,13 +145,13 @@ void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
   // slots beyond the rebuilt pool take the records not kept and the blank records added, in
   // any order, so that the move is one permutation, done cycle by cycle.
   const std::size_t kept = pool.size();
-  const std::size_t slots = std::max(kept, rows_.size());
+  const std::size_t slots = std::max(kept, sources_.size());
   std::vector<int> from(slots, -1);
   std::vector<bool> taken(slots, false);
-  for (std::size_t t = 0; t < rows_.size(); ++t) {
-    if (rows_[t].PoolIndex < 0) continue;
-    from[t] = rows_[t].PoolIndex;
-    taken[static_cast<std::size_t>(rows_[t].PoolIndex)] = true;
+  for (std::size_t t = 0; t < sources_.size(); ++t) {
+    if (sources_[t].PoolIndex < 0) continue;
+    from[t] = sources_[t].PoolIndex;
+    taken[static_cast<std::size_t>(sources_[t].PoolIndex)] = true;
   }
   std::size_t spare = 0;
   for (int& source : from) {
@@ -167,13 +173,13 @@ void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
     pool[at] = std::move(first);
     placed[at] = true;
   }
-  pool.resize(rows_.size());
-  for (std::size_t t = 0; t < rows_.size(); ++t) {
-    if (rows_[t].PoolIndex < 0) {
+  pool.resize(sources_.size());
+  for (std::size_t t = 0; t < sources_.size(); ++t) {
+    if (sources_[t].PoolIndex < 0) {
       pool[t] = PlayerRecord{};
-      pool[t].Id = rows_[t].NewId;
+      pool[t].Id = sources_[t].NewId;
     }
-    pool[t].SetName(*rows_[t].Name);
+    pool[t].SetName(rows_[t].Text);
   }
 }
 

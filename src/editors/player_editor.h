@@ -4,7 +4,8 @@
 //
 // A row of a player who was in the pool when the editor opened carries his index in the pool;
 // a row added since carries a number of its own, counted on from the pool's size, so each row
-// keeps its number whatever the list's order. The rows stay in the shared name order.
+// keeps its number whatever the list's order. The rows stay in the shared name order of
+// their names as the pool file stores them (cut or padded to 18 bytes).
 
 #include <cstdint>
 #include <optional>
@@ -35,10 +36,18 @@ struct PlayerRow {
 // whole record under the row's name, a new player with the next identifier and no picks. It
 // is written straight from the pool (Player), and the pool then becomes it by moving its
 // records in place (ApplyTo): a pool of tens of thousands of players is never copied whole.
-// It reads the editor's rows and pool, and holds while neither changes.
+//
+// It reads the editor's pool and rows where they are, through references bound when it is
+// made: a temporary editor cannot make one, nor can an editor be made on a temporary pool
+// (those overloads are deleted), and a rebuild can be neither copied nor moved, so it stays
+// in the scope where its editor made it. It reads the rows and the pool when it is used, so
+// it is used before the editor or the pool changes.
 class PoolRebuild {
  public:
-  std::size_t Size() const { return rows_.size(); }
+  PoolRebuild(const PoolRebuild&) = delete;
+  PoolRebuild& operator=(const PoolRebuild&) = delete;
+
+  std::size_t Size() const { return sources_.size(); }
   // Record `row` of the rebuilt pool; the reference holds until the next call.
   const PlayerRecord& Player(std::size_t row) const;
   // Makes `pool`, the pool the editor was opened on, the rebuilt pool.
@@ -48,20 +57,26 @@ class PoolRebuild {
 
  private:
   friend class PlayerEditor;
+  // Where record t comes from; its name is the text of row t.
   struct Source {
-    const std::string* Name;  // the row's text
-    int PoolIndex;            // the pool player's index; -1 for a new player
-    std::int16_t NewId;       // a new player's identifier
+    int PoolIndex;       // the pool player's index; -1 for a new player
+    std::int16_t NewId;  // a new player's identifier
   };
-  const std::vector<PlayerRecord>* pool_ = nullptr;
-  std::vector<Source> rows_;
+  PoolRebuild(const std::vector<PlayerRecord>& pool, const std::vector<PlayerRow>& rows,
+              std::vector<Source> sources, int boxPlayers);
+
+  const std::vector<PlayerRecord>& pool_;
+  const std::vector<PlayerRow>& rows_;
+  std::vector<Source> sources_;
   mutable PlayerRecord record_;
 };
 
 class PlayerEditor {
  public:
-  // The rows of every player of `pool` (in the name order), none changed.
+  // The rows of every player of `pool` (in the name order), none changed. The editor reads
+  // the pool in place, so it is never made on a temporary one.
   PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers);
+  PlayerEditor(const std::vector<PlayerRecord>&& pool, int boxPlayers) = delete;
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
   const PlayerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -97,8 +112,9 @@ class PlayerEditor {
              bool edited = false);
   void Remove(int row);
 
-  // The pool as OK writes it.
-  PoolRebuild Rebuild() const;
+  // The pool as OK writes it; it reads this editor's rows and pool.
+  PoolRebuild Rebuild() const&;
+  PoolRebuild Rebuild() const&& = delete;
 
  private:
   // The identifier before the first new one (IssuedIdentifierBase).

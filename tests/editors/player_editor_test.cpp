@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "support/season_builder.h"
 
 namespace quarvell {
@@ -9,6 +12,20 @@ namespace {
 
 using test::NamedPlayer;
 using test::Pick;
+
+// The rebuild reads its editor's rows and pool where they are: no editor is made on a
+// temporary pool, a temporary editor makes no rebuild, and a rebuild is never copied or moved
+// away from the editor that made it.
+static_assert(!std::is_constructible_v<PlayerEditor, std::vector<PlayerRecord>, int>);
+static_assert(std::is_constructible_v<PlayerEditor, const std::vector<PlayerRecord>&, int>);
+template <class Editor>
+concept MakesRebuild = requires {
+  std::declval<Editor>().Rebuild();
+};
+static_assert(!MakesRebuild<PlayerEditor> && !MakesRebuild<const PlayerEditor>);
+static_assert(MakesRebuild<const PlayerEditor&>);
+static_assert(!std::is_copy_constructible_v<PoolRebuild>);
+static_assert(!std::is_move_constructible_v<PoolRebuild>);
 
 std::vector<PlayerRecord> Pool(std::initializer_list<std::pair<const char*, int>> players) {
   std::vector<PlayerRecord> pool;
@@ -127,7 +144,8 @@ TEST(PlayerEditor, RenameKeepsTheItemAndCountsOnlyAChange) {
 }
 
 TEST(PlayerEditor, NamesAreTakenAsTypedAndCutToEighteenBytes) {
-  PlayerEditor editor({}, 0);
+  const std::vector<PlayerRecord> none;
+  PlayerEditor editor(none, 0);
   editor.Add("Twenty Characters Xy");  // 20 characters
   editor.Add("   ");                   // blanks only
   editor.Add("Twin");

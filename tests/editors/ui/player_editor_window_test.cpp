@@ -47,6 +47,15 @@ frmPlayer* ListWindow() {
   return nullptr;
 }
 
+// A step that keeps the lines the list window shows.
+Step ShownLines(std::vector<std::string>& lines) {
+  return WindowDriver::Do([&lines] {
+    const std::optional<QStringList> shown = WindowDriver::LinesOf(ListWindow()->lstPlayer);
+    lines.clear();
+    for (const QString& line : *shown) lines.push_back(line.toStdString());
+  });
+}
+
 TEST_F(PlayerEditorWindow, AddsRenamesAndDeletesThenRebuildsThePool) {
   Run({Open(), driver.ExpectText("lblNum", "3"), driver.ExpectEnabled("cmdRemove", false),
        driver.ExpectEnabled("cmdEdit", false), driver.Click("cmdAdd"),
@@ -260,6 +269,90 @@ TEST_F(PlayerEditorWindow, TheNameBoxesTakeNoMoreThanAStoredName) {
   for (const PlayerRecord& p : state.PoolPlayers) names.push_back(p.TrimmedName());
   EXPECT_EQ(names, (std::vector<std::string>{"Bartholomew Fitzge", "Bartholomew Fitzwi",
                                              "Delta Dawn of the", "Sierra", "Tango"}));
+}
+
+// A name that equals another but for letter case goes where the pool file's order puts it, so
+// that OK writes the players in the order the editor lists them when it opens on the file
+// again, and OK then, without an edit, writes the same file.
+TEST_F(PlayerEditorWindow, NamesThatDifferOnlyInCaseKeepTheOrderTheFileHolds) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Stored;  // the pool's names, in name order
+    std::vector<QString> Added;       // typed into the add box, one after another
+    QString RenamedFrom;              // a stored name given the name `RenamedTo`, or none
+    QString RenamedTo;
+    std::vector<std::string> Written;  // the names OK writes, in order
+  };
+  const Case cases[] = {
+      {"added after its twin",
+       {"Abbott", "Baker"},
+       {"abbott"},
+       {},
+       {},
+       {"Abbott", "abbott", "Baker"}},
+      {"added before its twin",
+       {"abbott", "Baker"},
+       {"Abbott"},
+       {},
+       {},
+       {"Abbott", "abbott", "Baker"}},
+      {"renamed to a twin", {"Abbott", "Zed"}, {}, "Zed", "abbott", {"Abbott", "abbott"}},
+      {"typed with trailing blanks", {"Abbott"}, {"abbott   "}, {}, {}, {"Abbott", "abbott"}},
+      {"two typed twins, the first with a trailing blank",
+       {"Baker"},
+       {"Abbott ", "abbott"},
+       {},
+       {},
+       {"Abbott", "abbott", "Baker"}},
+      {"18 characters, added after",
+       {"Abbott Fitzwilliam"},
+       {"abbott fitzwilliam"},
+       {},
+       {},
+       {"Abbott Fitzwilliam", "abbott fitzwilliam"}},
+      {"18 characters beside a shorter twin",
+       {"Abbott"},
+       {"abbott            "},
+       {},
+       {},
+       {"Abbott", "abbott"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    state.PoolPlayers.clear();
+    for (const std::string& name : c.Stored) {
+      state.PoolPlayers.push_back(test::NamedPlayer(name));
+      state.PoolPlayers.back().Id = static_cast<std::int16_t>(state.PoolPlayers.size());
+    }
+    state.BoxPlayers = state.PoolSize();
+    ASSERT_TRUE(RewritePoolFile(folder.path(), state.PoolPlayers));
+    std::vector<Step> edits{Open()};
+    if (!c.Added.empty()) {
+      edits.push_back(driver.Click("cmdAdd"));
+      for (const QString& name : c.Added)
+        edits.insert(edits.end(), {driver.SetText("TxtAddPl", name), driver.Click("cmdOK")});
+      edits.push_back(driver.Click("cmdCancel"));
+    }
+    if (!c.RenamedFrom.isEmpty())
+      edits.insert(edits.end(), {driver.Select("lstPlayer", ItemRef{std::nullopt, c.RenamedFrom}),
+                                 driver.Click("cmdEdit"), driver.SetText("TxtEditPl", c.RenamedTo),
+                                 driver.Click("cmdOK")});
+    std::vector<std::string> shown;
+    edits.insert(edits.end(), {ShownLines(shown), driver.Click("cmdOK")});
+    Run(edits);
+    const std::string written = folder.Read("Pool97.dat");
+    std::vector<std::string> names, lines;
+    for (const PlayerRecord& p : DecodePool(written)) {
+      names.push_back(p.TrimmedName());
+      lines.push_back(p.Name);
+    }
+    EXPECT_EQ(names, c.Written);
+    EXPECT_EQ(shown, lines);
+    // Opened again on the file: the list shows the file's order, and OK writes it again.
+    Run({Open(), ShownLines(shown), driver.Click("cmdOK")});
+    EXPECT_EQ(shown, lines);
+    EXPECT_TRUE(folder.Read("Pool97.dat") == written) << "OK without an edit wrote another file";
+  }
 }
 
 TEST_F(PlayerEditorWindow, AtTheLastIdentifierAddIsRefused) {
