@@ -4,10 +4,12 @@
 // focused by the keyboard from the start.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOption>
 #include <QWidget>
 #include <functional>
@@ -61,7 +63,12 @@ std::string Compare(const Sight& opened, const Sight& back) {
 
 class FocusShown : public test::WindowKeyWalk {
  protected:
-  FocusShown() : WindowKeyWalk("full_season") {}
+  // A text box's caret is shown without blinking: two pictures differ only where the window
+  // changed.
+  FocusShown() : WindowKeyWalk("full_season") {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+  }
+  ~FocusShown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
 
   // Opens a window (`before` leads from what `open` opened to the window looked at), looks at
   // it, presses Tab then Shift+Tab, looks again and closes it (`after` closes what opened it).
@@ -92,6 +99,9 @@ class FocusShown : public test::WindowKeyWalk {
             driver.Keys({{Qt::Key_Tab, {}, {}}, {Qt::Key_Backtab, Qt::ShiftModifier, {}}}),
             closing);
   }
+
+ private:
+  const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
 };
 
 TEST_F(FocusShown, EveryWindowAsItOpens) {
