@@ -88,6 +88,9 @@ frmOffBar::frmOffBar(const WindowContext& context, QWidget* parent)
   CreateControls();
   CenterForm(this, 250);
   LoadBox();
+  // The keyboard starts on the player list, where a stray key changes nothing: an arrow on a
+  // spinner steps the game or the week, on the fill options it deals the boxes.
+  lstPlayer->setFocus();
   SetHourglass(false);
 }
 

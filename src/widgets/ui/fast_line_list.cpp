@@ -1,5 +1,9 @@
 #include "widgets/ui/fast_line_list.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 #include "widgets/ui/line_model.h"
 
 namespace quarvell {
@@ -41,5 +45,29 @@ void FastLineList::setCurrentRow(int row) {
 }
 
 QString FastLineList::LineText(int row) const { return lines_->Text(row); }
+
+void FastLineList::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (!(hasFocus() || viewport()->hasFocus()) || currentIndex().isValid()) return;
+  // The mark as the current line's is drawn (the style's item focus frame).
+  QStyleOptionFocusRect mark;
+  mark.initFrom(this);
+  mark.rect = FirstLineRect();
+  mark.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  mark.backgroundColor = palette().color(QPalette::Base);
+  QPainter painter(viewport());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+QRect FastLineList::FirstLineRect() const {
+  if (count() > 0) return visualRect(lines_->index(0));
+  // No line to measure: one as high as a line of one letter, across the list.
+  QStyleOptionViewItem line;
+  initViewItemOption(&line);
+  line.features |= QStyleOptionViewItem::HasDisplay;
+  line.text = QStringLiteral("X");
+  const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), this);
+  return QRect(0, 0, viewport()->width(), size.height());
+}
 
 }  // namespace quarvell

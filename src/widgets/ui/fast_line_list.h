@@ -15,6 +15,10 @@
 // item view (expect-list reads every line through the model). It also answers the calls
 // the windows made on the old list box: count(), currentRow() and setCurrentRow() (-1 for
 // no line), ListIndex(), and item(row)->text().
+//
+// A list that has the keyboard shows the focus mark on its current line; with no current line
+// (none chosen, or no lines at all) the mark stands where the keyboard starts from: the first
+// line, or where it would be drawn.
 
 #include <QListView>
 #include <functional>
@@ -66,7 +70,13 @@ class FastLineList : public QListView {
   // A double-click on a line (not on the empty part of the list).
   void lineDoubleClicked(int row);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  // Where the first line is drawn in the viewport, whether or not there is one.
+  QRect FirstLineRect() const;
+
   LineModel* lines_;
 };
 

@@ -137,6 +137,11 @@ void GiveBackTheKeyboard(const QWidget* closed) {
   });
 }
 
+// The style draws the focus mark only in a window that has seen the keyboard move the focus
+// (a Tab, an access key): a window is shown as if it had, so that the control that has the
+// keyboard shows its mark from the moment the window opens, and a click leaves it shown.
+void ShowFocusFromTheStart(QWidget* window) { window->setAttribute(Qt::WA_KeyboardFocusChange); }
+
 class KeyboardConventions : public QObject {
  public:
   using QObject::QObject;
@@ -151,7 +156,10 @@ class KeyboardConventions : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
       case QEvent::Show:
-        if (widget->isWindow()) SetOptionGroupTabStops(widget);
+        if (widget->isWindow()) {
+          ShowFocusFromTheStart(widget);
+          SetOptionGroupTabStops(widget);
+        }
         return false;
       case QEvent::Hide:
         if (widget->isWindow()) GiveBackTheKeyboard(widget);

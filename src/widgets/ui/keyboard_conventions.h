@@ -17,6 +17,9 @@
 //   repeat (arrows step, Backspace deletes).
 // - A window that closes gives the keyboard back to the window it was opened over, which is
 //   activated (the window manager may leave no window active otherwise).
+// - The control that has the keyboard shows its focus mark from the moment its window is
+//   shown, as after a Tab: the style draws the mark only in a window that has seen the keyboard
+//   move the focus, and every window is shown as one that has.
 
 #include <vector>
 

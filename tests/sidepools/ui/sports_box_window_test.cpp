@@ -191,6 +191,22 @@ TEST_F(SportsBoxWindow, TypedDigitsWeekStepsAndTheClosingQuestion) {
   EXPECT_EQ(state.CurrentWeek, 5);
 }
 
+// A key pressed as the window opens changes nothing that OK saves: it moves the box to no other
+// game or week, nor deals the listed players into the boxes.
+TEST_F(SportsBoxWindow, AStrayKeyAsItOpensChangesNothing) {
+  folder.Write(kBoxPlayersFile, EncodeBoxPlayers({{BoxName("Zoe"), 1}, {BoxName("Mike"), 3}}));
+  auto r = Run({driver.Click("cmdOK")});
+  ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+  const std::string owners = folder.Read(kBoxOwnersFile);
+  const std::string settings = folder.Read("Vorn97.ini");
+  r = Run({driver.Keys({{Qt::Key_Down, {}, {}}}), driver.ExpectText("lblGameNo", "15"),
+           driver.ExpectText("lblWeek", "5"), driver.ExpectText("lblBox(0)", ""),
+           driver.Click("cmdOK")});
+  ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+  EXPECT_EQ(folder.Read(kBoxOwnersFile), owners);
+  EXPECT_EQ(folder.Read("Vorn97.ini"), settings);
+}
+
 TEST_F(SportsBoxWindow, ANoDropPointerOverTheFamilyOnly) {
   frmOffBar window(context);
   window.show();

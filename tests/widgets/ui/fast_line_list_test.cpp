@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "support/window_driver.h"
@@ -96,6 +98,34 @@ TEST(FastLineList, DrivenAsAList) {
   EXPECT_EQ(l.list->currentRow(), 450);
   EXPECT_EQ(doubleClicked, (QList<int>{450, 450}));
   l.dialog.close();
+}
+
+// A list that has the keyboard and no current line, empty or not, shows the focus mark where
+// the keyboard starts: around the first line's place across the list, and nowhere else.
+TEST(FastLineList, ShowsItsFocusMarkWithNoCurrentLine) {
+  for (const int count : {0, 3}) {
+    SCOPED_TRACE(count);
+    Listing l(count);
+    l.dialog.show();
+    l.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&l.dialog));
+    l.list->setCurrentRow(-1);  // as a window shows its list with no line chosen
+    l.list->clearFocus();
+    const QImage unfocused = l.list->viewport()->grab().toImage();
+    l.list->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(l.list->currentRow(), -1);
+    const QImage focused = l.list->viewport()->grab().toImage();
+    // The first line's band: as high as a line of the list with lines.
+    Listing measured(1);
+    const int lineHeight = measured.list->sizeHintForRow(0);
+    QRect marked;
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x)
+        if (focused.pixel(x, y) != unfocused.pixel(x, y)) marked |= QRect(x, y, 1, 1);
+    EXPECT_EQ(marked, QRect(0, 0, focused.width(), lineHeight))
+        << "marked " << marked.width() << "x" << marked.height() << " at " << marked.x() << ","
+        << marked.y();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The control that has the keyboard shows its focus mark from the moment its window opens: every
+// window, and every box a window opens, looks the same as it opens as after Tab and Shift+Tab
+// have brought the keyboard back to the control it opened on, and that control is drawn as
+// focused by the keyboard from the start.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOption>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window_key_walk.h"
+#include "output/ui/output_destination_window.h"
+#include "support/window_driver.h"
+#include "widgets/marquee/ui/lamp_panel_widget.h"
+#include "widgets/window_names.h"
+
+namespace quarvell {
+namespace {
+
+using test::ItemRef;
+using test::Step;
+using test::WindowDriver;
+
+// What the active window showed at one moment.
+struct Sight {
+  QPointer<QWidget> Window;
+  QPointer<QWidget> Focus;
+  QImage Picture;  // its lamp panels blanked: they move by themselves
+};
+
+Sight LookAt(QWidget* window) {
+  Sight sight{window, window ? window->focusWidget() : nullptr, {}};
+  if (!window) return sight;
+  sight.Picture = window->grab().toImage();
+  QPainter blank(&sight.Picture);
+  for (const LampPanelWidget* panel : window->findChildren<LampPanelWidget*>())
+    blank.fillRect(QRect(panel->mapTo(window, QPoint()), panel->size()), Qt::black);
+  return sight;
+}
+
+// How the window looked after Tab, Shift+Tab against how it opened: "same", else what differed.
+std::string Compare(const Sight& opened, const Sight& back) {
+  if (!opened.Window || opened.Window != back.Window) return "another window is active";
+  if (opened.Focus != back.Focus)
+    return "the keyboard came back to " +
+           (back.Focus ? back.Focus->objectName().toStdString() : "nothing");
+  if (opened.Picture.size() != back.Picture.size()) return "its size changed";
+  int differ = 0;
+  for (int y = 0; y < opened.Picture.height(); ++y)
+    for (int x = 0; x < opened.Picture.width(); ++x)
+      differ += opened.Picture.pixel(x, y) != back.Picture.pixel(x, y);
+  return differ == 0 ? "same" : std::to_string(differ) + " pixels differ";
+}
+
+class FocusShown : public test::WindowKeyWalk {
+ protected:
+  // A text box's caret is shown without blinking: two pictures differ only where the window
+  // changed.
+  FocusShown() : WindowKeyWalk("full_season") {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+  }
+  ~FocusShown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
+
+  // Opens a window (`before` leads from what `open` opened to the window looked at), looks at
+  // it, presses Tab then Shift+Tab, looks again and closes it (`after` closes what opened it).
+  void ExpectSameAfterTabAndShiftTab(const std::string& what, std::function<void()> open,
+                                     std::vector<Step> before = {},
+                                     const std::vector<Step>& after = {}) {
+    SCOPED_TRACE(what);
+    LoadFolder();  // each window starts from the whole fixture
+    auto opened = std::make_shared<Sight>();
+    before.push_back(WindowDriver::Do([this, opened, what] {
+      *opened = LookAt(driver.ActiveWindow());
+      ASSERT_TRUE(opened->Focus) << what << ": no control has the keyboard";
+      QStyleOption option;
+      option.initFrom(opened->Focus);
+      const QStyle::State marked = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+      EXPECT_EQ(option.state & marked, marked)
+          << what << ": " << opened->Focus->objectName().toStdString()
+          << " is not drawn as focused by the keyboard";
+    }));
+    std::vector<Step> closing = {
+        WindowDriver::Do([this, opened, what] {
+          EXPECT_EQ(Compare(*opened, LookAt(driver.ActiveWindow())), "same")
+              << what << " after Tab, Shift+Tab";
+        }),
+        driver.Close(), NoIfAsked()};
+    closing.insert(closing.end(), after.begin(), after.end());
+    RunWalk(std::move(open), before,
+            driver.Keys({{Qt::Key_Tab, {}, {}}, {Qt::Key_Backtab, Qt::ShiftModifier, {}}}),
+            closing);
+  }
+
+ private:
+  const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
+TEST_F(FocusShown, EveryWindowAsItOpens) {
+  for (const std::string& name : openers.Names()) {
+    // Printer Setup is the system's dialog; the tour opens the windows walked here.
+    if (name == windows::PrinterSetup || name == windows::QuickTour) continue;
+    ExpectSameAfterTabAndShiftTab(name, Opening(name));
+  }
+}
+
+TEST_F(FocusShown, EveryBoxAWindowOpens) {
+  const auto close = [this] { return std::vector<Step>{driver.Close(), NoIfAsked()}; };
+  ExpectSameAfterTabAndShiftTab("output dialog", [this] {
+    frmPNFLResults window(state);
+    window.exec();
+  });
+  ExpectSameAfterTabAndShiftTab("analyst's output dialog", Opening(windows::frmPAnalyze),
+                                {driver.Click("cmdPrint")}, close());
+  ExpectSameAfterTabAndShiftTab("copies", Opening(windows::frmOffBar),
+                                {driver.Click("cmdImport"), driver.Click("cmdPrint")}, close());
+  ExpectSameAfterTabAndShiftTab("matchup", Opening(windows::frmThisWeek),
+                                {driver.Click("OpGame(0)"), driver.Click("cmdView")}, close());
+  ExpectSameAfterTabAndShiftTab("add player", Opening(windows::frmPlayer), {driver.Click("cmdAdd")},
+                                close());
+  ExpectSameAfterTabAndShiftTab(
+      "edit player", Opening(windows::frmPlayer),
+      {driver.Select("lstPlayer", ItemRef{0, {}}), driver.Click("cmdEdit")}, close());
+  ExpectSameAfterTabAndShiftTab("edit team", Opening(windows::frmNFLCity),
+                                {driver.Select("lstTeam", ItemRef{0, {}}), driver.Click("CmdEdit")},
+                                close());
+}
+
+}  // namespace
+}  // namespace quarvell
