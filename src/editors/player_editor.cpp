@@ -9,16 +9,6 @@
 #include "data/text.h"
 
 namespace quarvell {
-namespace {
-
-// The 18 bytes a name is stored as in the pool file.
-std::string StoredName(const std::string& text) {
-  PlayerRecord record;
-  record.SetName(text);
-  return record.Name;
-}
-
-}  // namespace
 
 int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
   int base = std::max(boxPlayers, 0);
