@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, prepares the program folder build/program and starts
-# the program on it. The shipped season files are copied in only where no file of that
-# name exists: a season the user has edited is never overwritten.
+# Installs what is missing, builds the program, prepares the program folder build/program and
+# starts the program on it. The shipped season files are copied in only where no file of
+# that name exists: a season the user has edited is never overwritten.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVELL_BUILD_DIR:-$top/build}"
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
+# The program and its help pages only: the tests, benchmarks and fuzz replays are built by
+# scripts/test.sh.
+"$top/scripts/build.sh" quarvell
 
 folder="${QUARVELL_PROGRAM_FOLDER:-$build/program}"
 mkdir -p "$folder"
