@@ -49,10 +49,10 @@ std::vector<RecordGame> RecordGames(const SeasonGames& games, int first, int las
   return list;
 }
 
-// The grade of a pick on a decided game: a pick that names the winner wins, even if the loser
-// is the same team; a byte that names no team is no pick. Written as selections, which the
-// compiler makes without a branch: picks go either way at random, and a branch on them is
-// mispredicted half the time.
+// The grade of a pick on a decided game, the one GradePick gives (tests hold the two equal over
+// every pick byte): a pick that names the winner wins, even if the loser is the same team; a
+// byte that names no team is no pick. Written as selections, which the compiler makes without
+// a branch: picks go either way at random, and a branch on them is mispredicted half the time.
 PickGrade GradeOf(const RecordGame& game, unsigned pick) {
   const PickGrade notWon = pick == game.Loser ? PickGrade::Loss : PickGrade::Tie;
   const PickGrade graded = pick == game.Winner ? PickGrade::Win : notWon;
