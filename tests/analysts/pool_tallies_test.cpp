@@ -295,6 +295,42 @@ TEST(TallyPool, PicksOfEveryTeamNumberCount) {
     }
 }
 
+// Every pick byte, 0 to 255, on games of every week and slot: a byte that names no team
+// (0, 31, 32, 255, ...) counts nothing and is never looked up in a game's table of what a
+// pick of each team earns; player b picks byte b throughout.
+TEST(TallyPool, PicksOfEveryByteCountAsTheirGradesSay) {
+  SeasonGames games{};
+  for (int w = 0; w < 3; ++w)
+    for (int k = 0; k < kTeams / 2; ++k)
+      games[w][k] = w == 1 ? ScoredGame(2 * k + 1, 2 * k + 2, 7, 7)
+                           : ScoredGame(kTeams - 2 * k, kTeams - 1 - 2 * k, 20 + w, 10);
+  std::vector<PlayerRecord> players;
+  for (int byte = 0; byte <= 255; ++byte) {
+    PlayerRecord player = NamedPlayer("P" + std::to_string(byte));
+    for (int w = 0; w < 3; ++w)
+      for (int g = 0; g < kTeams / 2; ++g) Pick(player, w, g, byte, 1 + g);
+    players.push_back(player);
+  }
+  for (const WhichGames which : {WhichGames::Involving, WhichGames::BettingOn})
+    for (const PoolTally& tally :
+         {CategoryTally(AllTeams, which), CategoryTally(NFCEast, which), TeamTally(1, which),
+          TeamTally(kTeams, which), TeamTally(kTeams + 1, which)}) {
+      const std::vector<PoolAnalystRow> rows =
+          TallyPool(games, players, 2, GradingMode::StraightUp, tally);
+      for (std::size_t byte = 0; byte < players.size(); ++byte) {
+        const std::string where =
+            std::string(which == WhichGames::BettingOn ? "betting on" : "involving") + " team " +
+            std::to_string(tally.Team) + " byte " + std::to_string(byte);
+        ASSERT_EQ(Of(rows[byte]),
+                  Of(CountedOneByOne(games, players[byte], 2, GradingMode::StraightUp, tally)))
+            << where;
+        if (!IsTeamNumber(static_cast<int>(byte))) {
+          ASSERT_EQ(Of(rows[byte]), Counts{}) << where;
+        }
+      }
+    }
+}
+
 // Rows with the given wins, percentages and points, player p in row p.
 std::vector<PoolAnalystRow> Rows(std::initializer_list<PoolAnalystRow> rows) {
   std::vector<PoolAnalystRow> out(rows);
