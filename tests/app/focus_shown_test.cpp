@@ -7,15 +7,18 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOption>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "output/ui/output_destination_window.h"
 #include "support/window_driver.h"
 #include "widgets/marquee/ui/lamp_panel_widget.h"
+#include "widgets/ui/fast_line_list.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -62,6 +66,16 @@ std::string Compare(const Sight& opened, const Sight& back) {
     for (int x = 0; x < opened.Picture.width(); ++x)
       differ += opened.Picture.pixel(x, y) != back.Picture.pixel(x, y);
   return differ == 0 ? "same" : std::to_string(differ) + " pixels differ";
+}
+
+// The lists of a window that Tab reaches: shown, enabled, with lines.
+std::vector<QListView*> ListsOf(QWidget* window) {
+  std::vector<QListView*> lists;
+  for (QListView* list : window->findChildren<QListView*>())
+    if (list->window() == window && list->isVisibleTo(window) && list->isEnabled() &&
+        (list->focusPolicy() & Qt::TabFocus) && list->model()->rowCount() > 0)
+      lists.push_back(list);
+  return lists;
 }
 
 // Gives the list the keyboard as Tab does, unless it has it.
@@ -168,6 +182,39 @@ TEST_F(FocusShown, EveryBoxAWindowOpens) {
   ExpectSameAfterTabAndShiftTab("edit team", Opening(windows::frmNFLCity),
                                 {driver.Select("lstTeam", ItemRef{0, {}}), driver.Click("CmdEdit")},
                                 close());
+}
+
+// The first Down on a list selects the line its focus mark is on, whatever kind of list: the
+// list that has the keyboard as its window opens, and every other list as Tab brings the
+// keyboard to it.
+TEST_F(FocusShown, AListsFirstDownSelectsItsMarkedLine) {
+  std::map<std::string, int> kinds;  // the lists looked at, by kind
+  const auto firstDown = [&kinds](QWidget* window) {
+    for (QListView* list : ListsOf(window)) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      GiveTheKeyboard(list);
+      if (list->selectionModel()->hasSelection()) continue;  // the arrow moves from the selection
+      const QModelIndex current = list->currentIndex();
+      const int marked = current.isValid() ? current.row() : 0;
+      QTest::keyClick(list, Qt::Key_Down);
+      std::vector<int> selected;
+      for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        selected.push_back(index.row());
+      EXPECT_EQ(selected, std::vector<int>{marked});
+      ++kinds[qobject_cast<FastLineList*>(list)  ? "fast"
+              : qobject_cast<QListWidget*>(list) ? "plain"
+                                                 : list->metaObject()->className()];
+    }
+  };
+  for (const std::string& name : openers.Names()) {
+    if (name == windows::PrinterSetup || name == windows::QuickTour) continue;
+    LookAtWindow(name, Opening(name), {}, firstDown);
+  }
+  LookAtWindow("matchup", Opening(windows::frmThisWeek),
+               {driver.Click("OpGame(0)"), driver.Click("cmdView")}, firstDown,
+               {driver.Close(), NoIfAsked()});
+  EXPECT_GT(kinds["fast"], 0);
+  EXPECT_GT(kinds["plain"], 1);  // the team editor's and the team results'
 }
 
 // A list drawn on navy shows its focus mark in a colour that stands out from the navy, by the
