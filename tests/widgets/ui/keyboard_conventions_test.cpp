@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "support/x11_keyboard.h"
 #include "widgets/ui/fast_line_list.h"
@@ -317,6 +323,68 @@ TEST(FirstArrowOnAList, SelectsTheMarkedLine) {
       EXPECT_EQ(selectedRows(list), std::vector<int>{kind.Marked + 1});
     }
   }
+}
+
+// A message box and the input box show the focus mark of the control that has the keyboard
+// from the moment they are shown: each looks as it opened after Tab and Shift+Tab have brought
+// the keyboard back, and the control is drawn as focused by the keyboard from the start.
+TEST(FocusShownFromTheStart, MessageAndInputBoxes) {
+  const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);  // the caret shown, not blinking
+  struct Box {
+    const char* What;
+    std::function<void()> Show;
+  };
+  const Box boxes[] = {
+      {"message box",
+       [] {
+         ShowMessage(QStringLiteral("Save changes?"), QStringLiteral("Editor"), MsgIcon::Question,
+                     MsgButtons::YesNoCancel);
+       }},
+      {"input box",
+       [] {
+         InputBox(QStringLiteral("Enter the name of the player"), QStringLiteral("Add Player"),
+                  QStringLiteral("Zoe"), 18);
+       }},
+  };
+  const auto nameOf = [](const QWidget* control) {
+    return std::string(control->metaObject()->className()) + " " +
+           control->objectName().toStdString();
+  };
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.What);
+    bool shown = false;
+    std::string focus;  // the control that had the keyboard as the box opened
+    QStyle::State state;
+    QImage asOpened;
+    QImage afterTabs;
+    std::string focusAfterTabs;
+    QTimer::singleShot(0, [&] {
+      QWidget* opened = QApplication::activeModalWidget();
+      if (!opened) return;
+      shown = true;
+      if (QTest::qWaitForWindowActive(opened) && opened->focusWidget()) {
+        focus = nameOf(opened->focusWidget());
+        QStyleOption option;
+        option.initFrom(opened->focusWidget());
+        state = option.state;
+        asOpened = opened->grab().toImage();
+        QTest::keyClick(opened->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(opened->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        focusAfterTabs = nameOf(opened->focusWidget());
+        afterTabs = opened->grab().toImage();
+      }
+      static_cast<QDialog*>(opened)->reject();
+    });
+    box.Show();
+    ASSERT_TRUE(shown) << "no box was shown";
+    ASSERT_FALSE(focus.empty()) << "no control has the keyboard";
+    const QStyle::State marked = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    EXPECT_EQ(state & marked, marked) << focus << " is not drawn as focused by the keyboard";
+    EXPECT_EQ(focusAfterTabs, focus);
+    EXPECT_TRUE(afterTabs == asOpened) << "it looks otherwise after Tab, Shift+Tab";
+  }
+  QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
 }
 
 }  // namespace
