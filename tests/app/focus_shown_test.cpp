@@ -6,13 +6,19 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOption>
+#include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "output/ui/output_destination_window.h"
 #include "support/window_driver.h"
 #include "widgets/marquee/ui/lamp_panel_widget.h"
+#include "widgets/ui/fast_line_list.h"
 #include "widgets/window_names.h"
 
 namespace quarvell {
@@ -59,6 +66,37 @@ std::string Compare(const Sight& opened, const Sight& back) {
     for (int x = 0; x < opened.Picture.width(); ++x)
       differ += opened.Picture.pixel(x, y) != back.Picture.pixel(x, y);
   return differ == 0 ? "same" : std::to_string(differ) + " pixels differ";
+}
+
+// The lists of a window that Tab reaches: shown, enabled, with lines.
+std::vector<QListView*> ListsOf(QWidget* window) {
+  std::vector<QListView*> lists;
+  for (QListView* list : window->findChildren<QListView*>())
+    if (list->window() == window && list->isVisibleTo(window) && list->isEnabled() &&
+        (list->focusPolicy() & Qt::TabFocus) && list->model()->rowCount() > 0)
+      lists.push_back(list);
+  return lists;
+}
+
+// Gives the list the keyboard as Tab does, unless it has it.
+void GiveTheKeyboard(QListView* list) {
+  if (!list->hasFocus()) list->setFocus(Qt::TabFocusReason);
+}
+
+// The relative luminance of a colour, as the contrast of two colours is measured.
+double Luminance(QRgb rgb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// The contrast ratio of two colours: 1 for the same, 21 for black on white.
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class FocusShown : public test::WindowKeyWalk {
@@ -100,6 +138,18 @@ class FocusShown : public test::WindowKeyWalk {
             closing);
   }
 
+  // Opens a window as ExpectSameAfterTabAndShiftTab does and runs `look` on it.
+  void LookAtWindow(const std::string& what, std::function<void()> open, std::vector<Step> before,
+                    const std::function<void(QWidget*)>& look,
+                    const std::vector<Step>& after = {}) {
+    SCOPED_TRACE(what);
+    LoadFolder();
+    std::vector<Step> closing = {driver.Close(), NoIfAsked()};
+    closing.insert(closing.end(), after.begin(), after.end());
+    RunWalk(std::move(open), before,
+            WindowDriver::Do([this, look] { look(driver.ActiveWindow()); }), closing);
+  }
+
  private:
   const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
 };
@@ -132,6 +182,72 @@ TEST_F(FocusShown, EveryBoxAWindowOpens) {
   ExpectSameAfterTabAndShiftTab("edit team", Opening(windows::frmNFLCity),
                                 {driver.Select("lstTeam", ItemRef{0, {}}), driver.Click("CmdEdit")},
                                 close());
+}
+
+// The first Down on a list selects the line its focus mark is on, whatever kind of list: the
+// list that has the keyboard as its window opens, and every other list as Tab brings the
+// keyboard to it.
+TEST_F(FocusShown, AListsFirstDownSelectsItsMarkedLine) {
+  std::map<std::string, int> kinds;  // the lists looked at, by kind
+  const auto firstDown = [&kinds](QWidget* window) {
+    for (QListView* list : ListsOf(window)) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      GiveTheKeyboard(list);
+      if (list->selectionModel()->hasSelection()) continue;  // the arrow moves from the selection
+      const QModelIndex current = list->currentIndex();
+      const int marked = current.isValid() ? current.row() : 0;
+      QTest::keyClick(list, Qt::Key_Down);
+      std::vector<int> selected;
+      for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        selected.push_back(index.row());
+      EXPECT_EQ(selected, std::vector<int>{marked});
+      ++kinds[qobject_cast<FastLineList*>(list)  ? "fast"
+              : qobject_cast<QListWidget*>(list) ? "plain"
+                                                 : list->metaObject()->className()];
+    }
+  };
+  for (const std::string& name : openers.Names()) {
+    if (name == windows::PrinterSetup || name == windows::QuickTour) continue;
+    LookAtWindow(name, Opening(name), {}, firstDown);
+  }
+  LookAtWindow("matchup", Opening(windows::frmThisWeek),
+               {driver.Click("OpGame(0)"), driver.Click("cmdView")}, firstDown,
+               {driver.Close(), NoIfAsked()});
+  EXPECT_GT(kinds["fast"], 0);
+  EXPECT_GT(kinds["plain"], 1);  // the team editor's and the team results'
+}
+
+// A list drawn on navy shows its focus mark in a colour that stands out from the navy, by the
+// contrast asked of a control's outline against what is next to it (3 to 1): the matchup list
+// as it opens, the team results' list as Tab brings the keyboard to it.
+TEST_F(FocusShown, AMarkOnANavyListCanBeSeen) {
+  const auto contrast = [](const char* name) {
+    return [name](QWidget* window) {
+      auto* list = window->findChild<QListView*>(QString::fromLatin1(name));
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 128));
+      GiveTheKeyboard(list);
+      const QImage marked = list->viewport()->grab().toImage();
+      list->clearFocus();
+      const QImage unmarked = list->viewport()->grab().toImage();
+      GiveTheKeyboard(list);
+      // How far the mark stands out from what it is drawn over, at its clearest pixel.
+      double strongest = 0;
+      int pixels = 0;
+      for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+          if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+            ++pixels;
+            strongest = std::max(strongest, Contrast(marked.pixel(x, y), unmarked.pixel(x, y)));
+          }
+      EXPECT_GT(pixels, 0) << "no mark is drawn";
+      EXPECT_GE(strongest, 3.0) << pixels << " pixels of the mark";
+    };
+  };
+  LookAtWindow("matchup", Opening(windows::frmThisWeek),
+               {driver.Click("OpGame(0)"), driver.Click("cmdView")}, contrast("List1"),
+               {driver.Close(), NoIfAsked()});
+  LookAtWindow("team results", Opening(windows::frmTResults), {}, contrast("lstTResults"));
 }
 
 }  // namespace

@@ -258,8 +258,9 @@ TEST_F(WindowWalk, ColumnHeadsStandOverTheirColumns) {
                           frame->title(), frame->font());
     const QRect firstLine = list->visualRect(list->model()->index(0, 0))
                                 .translated(list->pos() + list->viewport()->pos());
+    // Inside the line's outline, where the list draws its focus mark.
     const int lineOrigin =
-        InkedColumnOrigin(picture, firstLine.adjusted(1, 0, 0, 0),
+        InkedColumnOrigin(picture, firstLine.adjusted(1, 1, 0, -1),
                           picture.pixelColor(firstLine.left() + 1, firstLine.center().y()),
                           lines->LineText(0), list->font());
     EXPECT_NEAR(captionOrigin, lineOrigin, 1)

@@ -438,7 +438,8 @@ bool frmOffBar::ListMouse(QEvent* event) {
             QApplication::startDragDistance())
           return true;
         dragging_ = true;
-        dragItem_ = lstPlayer->currentRow();
+        // The line pressed on; none for the list's empty part, whatever line is current.
+        dragItem_ = lstPlayer->indexAt(pressPos_).row();
         const int height = fontMetrics().height();
         Label4->resize(TwipsToPixelsX(300, this), height);
         Label4->show();

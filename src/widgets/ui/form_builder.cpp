@@ -18,6 +18,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "widgets/ui/caption_fit.h"
+#include "widgets/ui/dark_list_mark.h"
 #include "widgets/ui/fast_line_list.h"
 #include "widgets/ui/printer_icon.h"
 #include "widgets/ui/spin_button.h"
@@ -63,6 +64,10 @@ void ApplyLook(QWidget* control, const Look& look) {
       control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
+    // The style's focus mark cannot be seen on a dark list.
+    if (auto* list = qobject_cast<QAbstractItemView*>(control);
+        list && look.Background.isValid() && IsDarkBackground(look.Background))
+      MarkFocusOnDarkList(list);
   }
   if (look.Transparent) {
     control->setAttribute(Qt::WA_TranslucentBackground);

@@ -61,7 +61,8 @@ struct Look {
 
 // Places the control by its twips within its parent (converted on its screen).
 void Place(QWidget* control, const TwipsRect& where);
-// Sets the font, colours, alignment and border that `look` names.
+// Sets the font, colours, alignment and border that `look` names. A list given a dark
+// background draws its focus mark in its text colour (dark_list_mark.h).
 void ApplyLook(QWidget* control, const Look& look);
 // The object name of element `index` of a control array: "OpOutput(2)".
 QString IndexedName(const QString& name, int index);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,24 @@ bool MoveInGroup(QAbstractButton* option, bool forward) {
     return true;
   }
   return true;  // the only usable option of its group: the focus stays
+}
+
+// An arrow key on a list whose current line, the line its focus mark is on, is not selected
+// (a list makes its first line current as it gets the keyboard): the line is selected, as the
+// first arrow on a list with no current line selects the first line, where that list draws
+// its mark. Returns whether the key was taken.
+bool SelectMarkedLine(QWidget* widget) {
+  auto* list = qobject_cast<QListView*>(widget);
+  if (!list || list->window()->windowType() == Qt::Popup ||
+      list->selectionMode() == QAbstractItemView::NoSelection)
+    return false;
+  const QModelIndex marked = list->currentIndex();
+  if (!marked.isValid() || !(marked.flags() & Qt::ItemIsSelectable) ||
+      list->selectionModel()->isSelected(marked))
+    return false;
+  list->setCurrentIndex(marked);  // selected as the list selects a line the keyboard moves to
+  list->scrollTo(marked);
+  return true;
 }
 
 bool IsEnter(const QKeyEvent* key) {
@@ -234,10 +253,10 @@ class KeyboardConventions : public QObject {
       case Qt::Key_Up:
       case Qt::Key_Right:
       case Qt::Key_Down:
-        if (auto* option = qobject_cast<QRadioButton*>(widget);
-            option && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (auto* option = qobject_cast<QRadioButton*>(widget))
           return MoveInGroup(option, key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
-        return false;
+        return SelectMarkedLine(widget);
       default:
         break;
     }

@@ -8,6 +8,10 @@
 //   next option of the group (Down and Right) or the previous one (Up and Left), wrapping
 //   around and passing over hidden and disabled options, and clicks it as the mouse would, so
 //   it is checked and its click runs; Space checks the focused option (Qt's own key).
+// - Lists: the first arrow key on a list selects the line its focus mark is on. A list that
+//   makes its first line current as it gets the keyboard, without selecting it, has that line
+//   selected by the arrow rather than the line after it, as a list with no current line has
+//   its first line selected; once a line is selected the arrows move as the list moves them.
 // - Enter on a focused push button presses that button; elsewhere Enter goes where Qt sends
 //   it (a dialog's default button).
 // - One press, one click: a key that presses a button (Enter, Escape, Space on a button, an

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "data/program_state.h"
@@ -244,6 +245,57 @@ TEST_F(SportsBoxWindow, ANoDropPointerOverTheFamilyOnly) {
   EXPECT_TRUE(window.Label4->isHidden());
   EXPECT_EQ(window.lblBox[5]->text(), "");  // "** Clear Box **" dropped
   EXPECT_TRUE(window.Model().BoxesChanged());
+}
+
+// A drag started on the list's empty part, below its last line, drops nothing on a box: neither
+// the line the list made current as it opened ("** Clear Box **" onto an owned box) nor a
+// line clicked before (a player onto an empty box).
+TEST_F(SportsBoxWindow, ADragFromTheListsEmptyPartDropsNothing) {
+  folder.Write(kBoxPlayersFile, EncodeBoxPlayers({{BoxName("Zoe"), 1}, {BoxName("Mike"), 3}}));
+  BoxOwners owners{};
+  owners[4][5] = BoxPlayerRecord{BoxName("Zoe"), 1};
+  folder.Write(kBoxOwnersFile, EncodeBoxOwners(owners));
+  struct Drag {
+    int Clicked;  // the line clicked before, -1 for none
+    int Box;
+  };
+  for (const Drag drag : {Drag{-1, 5}, Drag{1, 6}}) {
+    SCOPED_TRACE(drag.Clicked);
+    frmOffBar window(context);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* port = window.lstPlayer->viewport();
+    auto send = [port](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+      QMouseEvent e(type, QPointF(port->mapFromGlobal(global)), QPointF(global),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                    Qt::NoModifier);
+      QApplication::sendEvent(port, &e);
+    };
+    if (drag.Clicked >= 0) {
+      const QModelIndex line = window.lstPlayer->model()->index(drag.Clicked, 0);
+      const QPoint on = port->mapToGlobal(window.lstPlayer->visualRect(line).center());
+      send(QEvent::MouseButtonPress, on, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, on, Qt::NoButton);
+    }
+    ASSERT_GE(window.lstPlayer->currentRow(), 0);
+    const auto boxTexts = [&window] {
+      std::vector<std::string> texts;
+      for (const QLabel* box : window.lblBox) texts.push_back(box->text().toStdString());
+      return texts;
+    };
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes[5], "1");
+
+    const QPoint empty(4, port->height() - 4);
+    ASSERT_FALSE(window.lstPlayer->indexAt(empty).isValid());
+    const QPoint onto =
+        window.lblBox[drag.Box]->mapToGlobal(window.lblBox[drag.Box]->rect().center());
+    send(QEvent::MouseButtonPress, port->mapToGlobal(empty), Qt::LeftButton);
+    send(QEvent::MouseMove, onto, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onto, Qt::NoButton);
+    EXPECT_EQ(boxTexts(), boxes);
+  }
 }
 
 // A square shows its owner's whole identifier, drawn small enough to fit, so that owners with

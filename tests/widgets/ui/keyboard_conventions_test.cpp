@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "support/x11_keyboard.h"
+#include "widgets/ui/fast_line_list.h"
 
 namespace quarvell {
 namespace {
@@ -245,6 +253,138 @@ TEST(FocusAfterAWindowCloses, TheWindowItWasOpenedOverTakesTheKeyboard) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window, 1000));
   EXPECT_EQ(QApplication::activeWindow(), &w.window);
   EXPECT_TRUE(w.box->hasFocus());
+}
+
+// The first arrow key on a list selects the line its focus mark is on, whatever kind of list
+// and however the line came to carry the mark; the arrow after it moves on from that line.
+TEST(FirstArrowOnAList, SelectsTheMarkedLine) {
+  struct Kind {
+    const char* What;
+    std::function<QAbstractItemView*(QWidget* parent)> Make;  // a list of five lines
+    int Marked;  // the line marked once it has the keyboard
+  };
+  const auto fastList = [](QWidget* parent) {
+    auto* list = new FastLineList(parent);
+    list->SetLines(5, [](int row) { return QStringLiteral("Line %1").arg(row); });
+    return list;
+  };
+  const Kind kinds[] = {
+      {"fast list with no line current",
+       [&](QWidget* parent) {
+         FastLineList* list = fastList(parent);
+         list->setCurrentRow(-1);  // as a window shows it with no line chosen
+         return list;
+       },
+       0},
+      {"fast list that makes its first line current", fastList, 0},
+      {"fast list with a later line current",
+       [&](QWidget* parent) {
+         FastLineList* list = fastList(parent);
+         list->selectionModel()->setCurrentIndex(list->model()->index(3, 0),
+                                                 QItemSelectionModel::NoUpdate);
+         return list;
+       },
+       3},
+      {"plain list",
+       [](QWidget* parent) {
+         auto* list = new QListWidget(parent);
+         for (int row = 0; row < 5; ++row) list->addItem(QStringLiteral("Line %1").arg(row));
+         return list;
+       },
+       0},
+  };
+  const auto selectedRows = [](const QAbstractItemView* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+      rows.push_back(index.row());
+    return rows;
+  };
+  for (const Kind& kind : kinds) {
+    for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+      SCOPED_TRACE(std::string(kind.What) + ", arrow " + std::to_string(arrow));
+      QDialog window;
+      auto* layout = new QVBoxLayout(&window);
+      QAbstractItemView* list = kind.Make(&window);
+      layout->addWidget(list);
+      layout->addWidget(new QPushButton(QStringLiteral("OK"), &window));
+      list->setFocus();
+      window.show();
+      QApplication::setActiveWindow(&window);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      ASSERT_TRUE(list->hasFocus());
+      ASSERT_EQ(selectedRows(list), std::vector<int>{});
+      const QModelIndex current = list->currentIndex();
+      ASSERT_EQ(current.isValid() ? current.row() : 0, kind.Marked) << "the mark is elsewhere";
+
+      QTest::keyClick(list, arrow);
+      EXPECT_EQ(list->currentIndex().row(), kind.Marked);
+      EXPECT_EQ(selectedRows(list), std::vector<int>{kind.Marked});
+      QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(selectedRows(list), std::vector<int>{kind.Marked + 1});
+    }
+  }
+}
+
+// A message box and the input box show the focus mark of the control that has the keyboard
+// from the moment they are shown: each looks as it opened after Tab and Shift+Tab have brought
+// the keyboard back, and the control is drawn as focused by the keyboard from the start.
+TEST(FocusShownFromTheStart, MessageAndInputBoxes) {
+  const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);  // the caret shown, not blinking
+  struct Box {
+    const char* What;
+    std::function<void()> Show;
+  };
+  const Box boxes[] = {
+      {"message box",
+       [] {
+         ShowMessage(QStringLiteral("Save changes?"), QStringLiteral("Editor"), MsgIcon::Question,
+                     MsgButtons::YesNoCancel);
+       }},
+      {"input box",
+       [] {
+         InputBox(QStringLiteral("Enter the name of the player"), QStringLiteral("Add Player"),
+                  QStringLiteral("Zoe"), 18);
+       }},
+  };
+  const auto nameOf = [](const QWidget* control) {
+    return std::string(control->metaObject()->className()) + " " +
+           control->objectName().toStdString();
+  };
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.What);
+    bool shown = false;
+    std::string focus;  // the control that had the keyboard as the box opened
+    QStyle::State state;
+    QImage asOpened;
+    QImage afterTabs;
+    std::string focusAfterTabs;
+    QTimer::singleShot(0, [&] {
+      QWidget* opened = QApplication::activeModalWidget();
+      if (!opened) return;
+      shown = true;
+      if (QTest::qWaitForWindowActive(opened) && opened->focusWidget()) {
+        focus = nameOf(opened->focusWidget());
+        QStyleOption option;
+        option.initFrom(opened->focusWidget());
+        state = option.state;
+        asOpened = opened->grab().toImage();
+        QTest::keyClick(opened->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(opened->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        focusAfterTabs = nameOf(opened->focusWidget());
+        afterTabs = opened->grab().toImage();
+      }
+      static_cast<QDialog*>(opened)->reject();
+    });
+    box.Show();
+    ASSERT_TRUE(shown) << "no box was shown";
+    ASSERT_FALSE(focus.empty()) << "no control has the keyboard";
+    const QStyle::State marked = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    EXPECT_EQ(state & marked, marked) << focus << " is not drawn as focused by the keyboard";
+    EXPECT_EQ(focusAfterTabs, focus);
+    EXPECT_TRUE(afterTabs == asOpened) << "it looks otherwise after Tab, Shift+Tab";
+  }
+  QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
 }
 
 }  // namespace
