@@ -252,7 +252,7 @@ TEST_F(SportsBoxWindow, ANoDropPointerOverTheFamilyOnly) {
 // line clicked before (a player onto an empty box).
 TEST_F(SportsBoxWindow, ADragFromTheListsEmptyPartDropsNothing) {
   folder.Write(kBoxPlayersFile, EncodeBoxPlayers({{BoxName("Zoe"), 1}, {BoxName("Mike"), 3}}));
-  BoxOwners owners{};
+  BoxOwners owners = DecodeBoxOwners("");  // every box empty
   owners[4][5] = BoxPlayerRecord{BoxName("Zoe"), 1};
   folder.Write(kBoxOwnersFile, EncodeBoxOwners(owners));
   struct Drag {
