@@ -8,6 +8,7 @@
 #include "data/team_tables.h"
 #include "editors/confidence_points.h"
 #include "widgets/byte_box.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 namespace {
@@ -30,12 +31,6 @@ std::string Digits(int value) { return value == 0 ? std::string{} : std::to_stri
 // The text the Monday box shows for a stored guess (a guess above 99 cut to its first two
 // digits, as the box takes it).
 std::string ShownGuess(int guess) { return ShownBoxText(ScoreBoxRule(), std::to_string(guess)); }
-
-// The guess a Monday box holds: the stored one, byte for byte, while the user has not edited
-// the box and it still shows that guess.
-int GuessOfText(const std::string& text, bool edited, int stored) {
-  return !edited && text == ShownGuess(stored) ? stored : BoxNumber(text);
-}
 
 }  // namespace
 
@@ -113,13 +108,12 @@ void PicksEntry::BuildPlayerWeek(int week, int player) {
       row.Choice = PickChoice::Unset;
   }
   screen_.MondayText = ShownGuess(work.Tiebreaker[static_cast<std::size_t>(w)]);
-  screen_.MondayEdited = false;
   snapshotTiebreaker_ = work.Tiebreaker[static_cast<std::size_t>(w)];
   shownPlayer_ = player;
   LimitAvailable(screen_, limit_);
 }
 
-void PicksEntry::CommitPlayerWeek(int week) {
+void PicksEntry::CommitPlayerWeek(int week, bool mondayEdited) {
   if (work_.empty()) return;
   const int w = week - 1;
   PicksWorkRecord& work = work_[static_cast<std::size_t>(shownPlayer_)];
@@ -154,7 +148,8 @@ void PicksEntry::CommitPlayerWeek(int week) {
       if (conf != snapshotConf_[static_cast<std::size_t>(i)]) changed = true;
     }
   }
-  const int guess = GuessOfText(screen_.MondayText, screen_.MondayEdited, snapshotTiebreaker_);
+  const int guess = HeldValue(screen_.MondayText, ShownGuess(snapshotTiebreaker_), mondayEdited,
+                              snapshotTiebreaker_, BoxNumber);
   work.Tiebreaker[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(guess);
   if (guess != snapshotTiebreaker_) changed = true;
   if (changed) picksChanged_ = true;

@@ -34,7 +34,6 @@ struct PicksScreen {
   std::array<PickRowScreen, kSlots> Rows;
   std::array<bool, kSlots> Available{};  // lblNotUsed(v - 1) visible, v = 1..15
   std::string MondayText;                // txtMP, as the box shows it
-  bool MondayEdited = false;             // the user edited txtMP since the week was shown
   int GameCount = 0;
   int MinConfValue = 1;
   int MaxConfValue = 0;
@@ -76,17 +75,16 @@ class PicksEntry {
   void BuildPlayerWeek(int week, int player);
   // Takes the screen into the working copy of the shown player's week (1..21) and raises
   // PicksChanged when a pick, a confidence value (confidence pools) or the Monday guess
-  // differs from what was shown. A Monday box the user has not edited that still shows its
-  // stored guess (also one above 99, shown cut to two digits) keeps that guess; an edited
-  // box's text is the guess entered, also one equal to what the box showed.
-  void CommitPlayerWeek(int week);
+  // differs from what was shown. A Monday box the user has not edited (`mondayEdited`) that
+  // still shows its stored guess (also one above 99, shown cut to two digits) keeps that
+  // guess; an edited box's text is the guess entered, also one equal to what the box showed
+  // (widgets/stored_value_box.h).
+  void CommitPlayerWeek(int week, bool mondayEdited = false);
 
   // The user's changes to the screen.
   void SetChoice(int row, PickChoice choice);
   void SetConfText(int row, const std::string& text);
   void SetMondayText(const std::string& text);
-  // The user edited the Monday box (a key, a paste, a cut, an undo, a drop).
-  void MondayBoxEdited() { screen_.MondayEdited = true; }
 
   // OK's save: writes the pool with the working copy's picks (SavePool) and, once the file
   // is written, takes them into the pool of `state`, the state this entry was made on. A save

@@ -7,6 +7,7 @@
 #include "data/program_state.h"
 #include "data/settings.h"
 #include "data/text.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 
@@ -69,7 +70,8 @@ int PlayerEditor::Rename(int row, const std::string& text, const std::string& st
                          bool edited) {
   // The name as the box showed it is no change, the row keeping its stored bytes, unless the
   // user typed it over a name the box could not show as stored (leading blanks).
-  if (text == startingName && (!edited || StoredName(text) == StoredName(Row(row).Text)))
+  if (!HoldsEntry(text, startingName, edited) ||
+      (text == startingName && StoredName(text) == StoredName(Row(row).Text)))
     return row;
   playersChanged_ = true;
   const int item = Row(row).ItemNumber;

@@ -2,6 +2,7 @@
 
 #include "data/game_rules.h"
 #include "widgets/byte_box.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 namespace {
@@ -18,20 +19,14 @@ void CopyScoreFields(const GameRecord& from, GameRecord& to) {
 // The text a box shows for a stored score (a score above 99 as far as the box takes it).
 std::string ShownScore(int score) { return ShownBoxText(ScoreBoxRule(), std::to_string(score)); }
 
-// Whether a box still holds its stored score: the user has not edited it and it shows the
-// score as it was shown.
-bool Unedited(const std::string& text, bool edited, int stored) {
-  return !edited && text == ShownScore(stored);
-}
-
 // Whether a box changes its stored score.
 bool BoxChanges(const std::string& text, bool edited, int stored) {
-  return !Unedited(text, edited, stored) && ScoreOfText(text) != stored;
+  return ChangesStoredValue(text, ShownScore(stored), edited, stored, ScoreOfText);
 }
 
-// A box's score: the stored one while the box still holds it.
+// A box's score: the stored one, byte for byte, while the box keeps it.
 int BoxValue(const std::string& text, bool edited, int stored) {
-  return Unedited(text, edited, stored) ? stored : ScoreOfText(text);
+  return HeldValue(text, ShownScore(stored), edited, stored, ScoreOfText);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ struct EditorRow {
 using EditorWeek = std::array<EditorRow, kSlots>;
 
 // The texts of a week's boxes as the user left them, and whether the user edited each box
-// since the week was shown (typed, pasted, cut, undone or dropped into it): an edited box's
-// text is the user's entry, also one equal to what the box showed.
+// since the week was shown: an edited box's text is the user's entry, also one equal to what
+// the box showed (widgets/stored_value_box.h).
 struct BoxTexts {
   std::string Away;
   std::string Home;

@@ -1,6 +1,7 @@
 #include "editors/spreads_editor.h"
 
 #include "widgets/spread_mask.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 namespace {
@@ -16,20 +17,14 @@ bool BesideUnderdog(SpreadEntry entry) { return entry == SpreadEntry::Underdog; 
 // shown as far as the box takes it).
 std::string ShownSpread(float value) { return ShownBoxText(SpreadBoxRule(), SpreadText(value)); }
 
-// Whether a box still holds its stored spread: the user has not edited it and it shows the
-// spread as it was shown.
-bool Unedited(const std::string& text, bool edited, float stored) {
-  return !edited && text == ShownSpread(stored);
-}
-
 // Whether a box changes its stored spread.
 bool BoxChanges(const std::string& text, bool edited, float stored) {
-  return !Unedited(text, edited, stored) && SpreadOfText(text) != stored;
+  return ChangesStoredValue(text, ShownSpread(stored), edited, stored, SpreadOfText);
 }
 
-// A box's spread: the stored one, byte for byte, while the box still holds it.
+// A box's spread: the stored one, byte for byte, while the box keeps it.
 float BoxValue(const std::string& text, bool edited, float stored) {
-  return Unedited(text, edited, stored) ? stored : SpreadOfText(text);
+  return HeldValue(text, ShownSpread(stored), edited, stored, SpreadOfText);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/name_order.h"
 #include "data/program_state.h"
 #include "data/text.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 namespace {
@@ -76,7 +77,7 @@ int TeamEditor::StoreEdit(int team, const TeamEntries& boxes, const TeamEntries&
                           const TeamBoxesEdited& edited) {
   if (!IsTeamNumber(team)) return -1;
   for (std::size_t b = 0; b < kBoxes.size(); ++b) {
-    if (!edited[b] && boxes[b] == shown[b]) continue;  // showing an entry is no change
+    if (!HoldsEntry(boxes[b], shown[b], edited[b])) continue;  // showing an entry is no change
     std::string entry = TrimBlanks(boxes[b]);
     const bool blanksAround = entry.size() != boxes[b].size();
     if (entry.size() > kBoxes[b].Longest) entry.resize(kBoxes[b].Longest);

@@ -4,6 +4,7 @@
 
 #include "data/name_order.h"
 #include "data/text.h"
+#include "widgets/stored_value_box.h"
 
 namespace quarvell {
 namespace {
@@ -82,8 +83,8 @@ int DigitalEditor::Replace(int serial, const std::string& typedName, const std::
       old.Text.substr(0, old.Text.size() - TeamEntry(locations_, old.Team).size());
   // A name typed again over columns the box could not show as they are (leading blanks) is
   // the name entered.
-  const bool sameName =
-      typedName == shownName && (!nameEdited || NameColumns(typedName) == nameColumns);
+  const bool sameName = !HoldsEntry(typedName, shownName, nameEdited) ||
+                        (typedName == shownName && NameColumns(typedName) == nameColumns);
   if (sameName && newTeam == old.Team) return row;
   Remove(row);
   if (!sameName) return Add(typedName, newTeam);

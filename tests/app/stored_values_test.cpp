@@ -198,54 +198,141 @@ TEST(StoredValues, ShowingIsNoChangeAndAnEditTakesTheNewValue) {
   }
 }
 
-// The text a box showed of a stored value it cannot show, typed again over it: the user's
-// entry, stored as typed and written.
-struct RetypedBox {
+// A box that shows a stored value it cannot show as it is, and the shown text brought back
+// into it in every way a user can: typed or pasted again, pasted beyond what the box keeps
+// (and rewritten to it), typed over and undone, or shown for another item after an edit.
+struct ShownBox {
   std::string Name;
   std::string_view Window;
-  Steps Retype;  // brings the box on screen, types its text again and goes back to the editor
+  QString Box;
+  QString Shown;       // what the box shows of the stored value
+  QString Overfilled;  // a paste that the box rewrites to `Shown`
+  Steps Show;          // brings the box on screen
+  Steps Leave;         // goes back to the editor's own window (the OK of an edit box)
+  // Checks that `Shown` was taken as the user's entry, in memory and in the file.
   std::function<void(const test::EditedFolder&)> Taken;
+  // An edit of the box for another item, and the box then showing the stored value again,
+  // back in the editor's own window: may change the folder first, then gives the steps.
+  std::function<std::vector<Step>(test::EditedFolder&)> FillAgain;
+  // Checks that the value shown after FillAgain was kept byte for byte.
+  std::function<void(const test::EditedFolder&)> Kept;
+  QString Cancel = "cmdCancel";
   QString Ok = "cmdOK";
   std::function<void(test::EditedFolder&)> Prepare = {};
 };
 
-std::vector<RetypedBox> RetypedBoxes() {
+// Selects the whole text of a box, as a user does before pasting over it.
+Step SelectAllOf(WindowDriver& d, QString name) {
+  return d.Act([&d, name] {
+    QString why;
+    auto* box = qobject_cast<QLineEdit*>(d.FindControl(name, &why));
+    ASSERT_NE(box, nullptr) << why.toStdString();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  });
+}
+
+std::vector<ShownBox> ShownBoxes() {
   return {
-      {"picks entry: 15 over a Monday guess of 150", windows::frmPicks,
-       [](WindowDriver& d) {
-         auto steps = ShowDelta(d);
-         steps.insert(steps.end(), {d.ExpectText("txtMP", "15"), d.SetText("txtMP", "15")});
-         return steps;
-       },
+      {"picks entry: a Monday guess of 150", windows::frmPicks, "txtMP", "15", "150", ShowDelta,
+       None(),
        [](const test::EditedFolder& f) {
          EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 15);
          EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
-       }},
-      {"scores: 12 over a score of 120", windows::frmScores,
-       [](WindowDriver& d) {
-         return std::vector<Step>{d.ExpectText("txtHome(0)", "12"), d.SetText("txtHome(0)", "12")};
        },
+       [](test::EditedFolder& f) {
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{
+             d.Select("Combo1", ItemRef{{}, "Sierra            "}), d.SetText("txtMP", "0"),
+             d.Select("Combo1", ItemRef{{}, "Delta             "}), d.ExpectText("txtMP", "15")};
+       },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 150);
+         EXPECT_EQ(DecodePool(f.folder.Read("Pool97.dat")), f.state.PoolPlayers);
+       }},
+      {"scores: a score of 120", windows::frmScores, "txtHome(0)", "12", "120", None(), None(),
        [](const test::EditedFolder& f) {
          const GameRecord& game = f.state.SeasonGames[kEditedWeekIndex][0];
          EXPECT_EQ(game.HomeScore, 12);
          EXPECT_EQ(game.WinScore, 12);
          EXPECT_EQ(game.LoseScore, 7);
          EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
-       }},
-      {"spreads: 3. over a spread of 3.25", windows::frmSpreads,
-       [](WindowDriver& d) {
-         return std::vector<Step>{d.ExpectText("txtAway(1)", "3."), d.SetText("txtAway(1)", "3.")};
        },
+       [](test::EditedFolder& f) {
+         // Both boxes of week 6's first game hold a score above 99; week 7 has a game to edit.
+         SeasonGames& games = f.state.SeasonGames;
+         EnterScore(games[kEditedWeekIndex][0], 120, 130);
+         games[kEditedWeekIndex + 1][0] = test::ScheduledGame(1, 15);
+         f.folder.Write("1997.NFL", EncodeSeason(games));
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{
+             d.Spin("SpinButton1", true),      d.SetText("txtAway(0)", "0"),
+             d.SetText("txtHome(0)", "0"),     d.Spin("SpinButton1", false),
+             d.ExpectText("txtAway(0)", "13"), d.ExpectText("txtHome(0)", "12")};
+       },
+       [](const test::EditedFolder& f) {
+         const GameRecord& game = f.state.SeasonGames[kEditedWeekIndex][0];
+         EXPECT_EQ(game.HomeScore, 120);
+         EXPECT_EQ(game.AwayScore, 130);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       }},
+      {"spreads: a spread of 3.25", windows::frmSpreads, "txtAway(1)", "3.", "3.25", None(), None(),
        [](const test::EditedFolder& f) {
          EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][1].AwaySpread, 3.f);
          EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
+       },
+       [](test::EditedFolder& f) {
+         // The home box of week 6's second game holds a spread it cannot show too; week 7 has a
+         // game to edit.
+         SeasonGames& games = f.state.SeasonGames;
+         games[kEditedWeekIndex][1].HomeSpread = 7.75f;
+         games[kEditedWeekIndex + 1][1] = test::ScheduledGame(2, 16);
+         f.folder.Write("1997.NFL", EncodeSeason(games));
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{
+             d.Spin("SpinButton1", true),      d.SetText("txtAway(1)", "2.5"),
+             d.SetText("txtHome(1)", "1"),     d.Spin("SpinButton1", false),
+             d.ExpectText("txtAway(1)", "3."), d.ExpectText("txtHome(1)", "7.")};
+       },
+       [](const test::EditedFolder& f) {
+         const GameRecord& game = f.state.SeasonGames[kEditedWeekIndex][1];
+         EXPECT_EQ(game.AwaySpread, 3.25f);
+         EXPECT_EQ(game.HomeSpread, 7.75f);
+         EXPECT_EQ(DecodeSeason(f.folder.Read("1997.NFL")), f.state.SeasonGames);
        }},
-      {"player editor: Lead over a name with leading blanks", windows::frmPlayer,
+      {"team editor: a location of 16 characters", windows::frmNFLCity, "txtInput(0)",
+       "Arizona Cardinal", "\tArizona Cardinal",
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Select("lstTeam", ItemRef{0, {}}), d.Click("CmdEdit")};
+       },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdOK")}; },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.TeamLocation[1], "Arizona Cardi");
+         EXPECT_NE(f.folder.Read("Vorn97.ini").find("1=Arizona Cardi\r\n"), std::string::npos);
+       },
+       [](test::EditedFolder& f) {
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{d.Select("lstTeam", ItemRef{1, {}}),
+                                  d.Click("CmdEdit"),
+                                  d.SetText("txtInput(1)", "Zz"),
+                                  d.Click("cmdOK"),
+                                  d.Select("lstTeam", ItemRef{0, {}}),
+                                  d.Click("CmdEdit"),
+                                  d.ExpectText("txtInput(0)", "Arizona Cardinal"),
+                                  d.Click("cmdOK")};
+       },
+       [](const test::EditedFolder& f) {
+         EXPECT_EQ(f.state.TeamLocation[1], "Arizona Cardinal");
+         EXPECT_NE(f.folder.Read("Vorn97.ini").find("1=Arizona Cardinal\r\n"), std::string::npos);
+       },
+       "cmdCancel", "CmdOK"},
+      {"player editor: a name with leading blanks", windows::frmPlayer, "TxtEditPl", "Lead",
+       "\tLead",
        [](WindowDriver& d) {
          return std::vector<Step>{d.Select("lstPlayer", ItemRef{{}, "  Lead            "}),
-                                  d.Click("cmdEdit"), d.ExpectText("TxtEditPl", "Lead"),
-                                  d.SetText("TxtEditPl", "Lead"), d.Click("cmdOK")};
+                                  d.Click("cmdEdit")};
        },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdOK")}; },
        [](const test::EditedFolder& f) {
          const auto pool = DecodePool(f.folder.Read("Pool97.dat"));
          EXPECT_EQ(pool, f.state.PoolPlayers);
@@ -253,24 +340,33 @@ std::vector<RetypedBox> RetypedBoxes() {
                                         [](const PlayerRecord& p) { return p.Id == 1; });
          ASSERT_NE(lead, pool.end());
          EXPECT_EQ(lead->Name, "Lead              ");
-       }},
-      {"team editor: a location of 16 characters typed again", windows::frmNFLCity,
-       [](WindowDriver& d) {
-         return std::vector<Step>{d.Select("lstTeam", ItemRef{0, {}}), d.Click("CmdEdit"),
-                                  d.ExpectText("txtInput(0)", "Arizona Cardinal"),
-                                  d.SetText("txtInput(0)", "Arizona Cardinal"), d.Click("cmdOK")};
+       },
+       [](test::EditedFolder& f) {
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{{}, "Delta             "}),
+                                  d.Click("cmdEdit"),
+                                  d.SetText("TxtEditPl", "Dee"),
+                                  d.Click("cmdOK"),
+                                  d.Select("lstPlayer", ItemRef{{}, "  Lead            "}),
+                                  d.Click("cmdEdit"),
+                                  d.ExpectText("TxtEditPl", "Lead"),
+                                  d.Click("cmdOK")};
        },
        [](const test::EditedFolder& f) {
-         EXPECT_EQ(f.state.TeamLocation[1], "Arizona Cardi");
-         EXPECT_NE(f.folder.Read("Vorn97.ini").find("1=Arizona Cardi\r\n"), std::string::npos);
-       },
-       "CmdOK"},
-      {"digital pool players: Zed over a name with leading blanks", windows::frmDPlayer,
+         const auto pool = DecodePool(f.folder.Read("Pool97.dat"));
+         EXPECT_EQ(pool, f.state.PoolPlayers);
+         const auto lead = std::find_if(pool.begin(), pool.end(),
+                                        [](const PlayerRecord& p) { return p.Id == 1; });
+         ASSERT_NE(lead, pool.end());
+         EXPECT_EQ(lead->Name, "  Lead            ");
+         EXPECT_GE(f.PlayerIndex("Dee"), 0);
+       }},
+      {"digital pool players: a name with leading blanks", windows::frmDPlayer, "TxtAddPl", "Zed",
+       "\tZed",
        [](WindowDriver& d) {
-         return std::vector<Step>{d.Select("lstPlayer", ItemRef{0, {}}), d.Click("cmdEdit"),
-                                  d.ExpectText("TxtAddPl", "Zed"), d.SetText("TxtAddPl", "Zed"),
-                                  d.Click("cmdUpdate")};
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{0, {}}), d.Click("cmdEdit")};
        },
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdUpdate")}; },
        [](const test::EditedFolder& f) {
          // The entry takes its place by the name typed.
          const auto players = DecodeDigitalPlayers(f.folder.Read("Digital.dat"));
@@ -279,7 +375,23 @@ std::vector<RetypedBox> RetypedBoxes() {
          EXPECT_EQ(players[1].Name, "Zed               ");
          EXPECT_EQ(players[1].Team, 6);
        },
-       "cmdOK",
+       [](test::EditedFolder& f) {
+         // Ann's entry edited and updated, then the next entry shown in the name box.
+         WindowDriver& d = f.driver;
+         return std::vector<Step>{d.Select("lstPlayer", ItemRef{1, {}}), d.Click("cmdEdit"),
+                                  d.SetText("TxtAddPl", "Anna"),         d.Click("cmdUpdate"),
+                                  d.Select("lstPlayer", ItemRef{0, {}}), d.Click("cmdEdit"),
+                                  d.ExpectText("TxtAddPl", "Zed"),       d.Click("cmdUpdate")};
+       },
+       [](const test::EditedFolder& f) {
+         // The entry keeps its place by its name columns with the leading blanks.
+         const auto players = DecodeDigitalPlayers(f.folder.Read("Digital.dat"));
+         ASSERT_EQ(players.size(), 2u);
+         EXPECT_EQ(players[0].Name, "Zed               ");
+         EXPECT_EQ(players[0].Team, 6);
+         EXPECT_EQ(players[1].TrimmedName(), "Anna");
+       },
+       "cmdCancel", "cmdOK",
        [](test::EditedFolder& f) {
          f.folder.Write("Digital.dat",
                         test::DigitalRecordBytes("  Zed", 6) + test::DigitalRecordBytes("Ann", 1));
@@ -287,34 +399,95 @@ std::vector<RetypedBox> RetypedBoxes() {
   };
 }
 
-TEST(StoredValues, TheShownTextTypedAgainIsTheUsersEntry) {
-  for (const RetypedBox& box : RetypedBoxes()) {
+// The ways the shown text comes back into the box as the user's edit.
+enum class Retyped { Typed, Pasted, PastedBeyond };
+
+const char* NameOf(Retyped way) {
+  switch (way) {
+    case Retyped::Typed:
+      return "typed again";
+    case Retyped::Pasted:
+      return "pasted again";
+    case Retyped::PastedBeyond:
+      return "pasted beyond what the box keeps";
+  }
+  return "";
+}
+
+std::vector<Step> Retype(WindowDriver& d, const ShownBox& box, Retyped way) {
+  switch (way) {
+    case Retyped::Typed:
+      return {d.SetText(box.Box, box.Shown)};
+    case Retyped::Pasted:
+      return {SelectAllOf(d, box.Box), d.Paste(box.Box, box.Shown)};
+    case Retyped::PastedBeyond:
+      return {SelectAllOf(d, box.Box), d.Paste(box.Box, box.Overfilled)};
+  }
+  return {};
+}
+
+// Typed, pasted or rewritten from a paste, the shown text is the user's entry, stored as the
+// box shows it; an edit undone back to the shown text is none, and neither is the box filled
+// again with another item's stored value after an edit of another item.
+TEST(StoredValues, TheShownTextIsTheEntryOnlyWhileTheUsersEditHoldsIt) {
+  for (const ShownBox& box : ShownBoxes()) {
     SCOPED_TRACE(box.Name);
+    for (const Retyped way : {Retyped::Typed, Retyped::Pasted, Retyped::PastedBeyond}) {
+      SCOPED_TRACE(NameOf(way));
+      test::EditedFolder f;
+      if (box.Prepare) box.Prepare(f);
+      WindowDriver& d = f.driver;
+      f.Run(Joined({{f.Open(box.Window)},
+                    box.Show(d),
+                    {d.ExpectText(box.Box, box.Shown)},
+                    Retype(d, box, way),
+                    {d.ExpectText(box.Box, box.Shown)},
+                    box.Leave(d),
+                    {d.Click(box.Ok)}}));
+      box.Taken(f);
+    }
+    // Typed over and undone (Ctrl+Z), then Cancel or OK: no question, and the files and the
+    // program's data end as they end when the box is only shown.
+    for (const QString& close : {box.Cancel, box.Ok}) {
+      SCOPED_TRACE("typed and undone, then " + close.toStdString());
+      test::EditedFolder shown;
+      test::EditedFolder undone;
+      for (test::EditedFolder* f : {&shown, &undone}) {
+        if (box.Prepare) box.Prepare(*f);
+        WindowDriver& d = f->driver;
+        const std::vector<Step> undo = {d.SetText(box.Box, "4"), d.ExpectText(box.Box, "4"),
+                                        d.Keys({{Qt::Key_Z, Qt::ControlModifier, {}}}),
+                                        d.ExpectText(box.Box, box.Shown)};
+        f->Run(Joined({{f->Open(box.Window)},
+                       box.Show(d),
+                       f == &undone ? undo : std::vector<Step>{},
+                       box.Leave(d),
+                       {d.Click(close)}}));
+        EXPECT_EQ(d.BoxesShown(), 0);
+      }
+      EXPECT_EQ(undone.Files(), shown.Files());
+      EXPECT_EQ(undone.Memory(), shown.Memory());
+    }
+    SCOPED_TRACE("filled again after an edit");
     test::EditedFolder f;
     if (box.Prepare) box.Prepare(f);
     WindowDriver& d = f.driver;
-    f.Run(Joined({{f.Open(box.Window)}, box.Retype(d), {d.Click(box.Ok)}}));
-    box.Taken(f);
+    const std::vector<Step> fillAgain = box.FillAgain(f);
+    f.Run(Joined({{f.Open(box.Window)}, fillAgain, {d.Click(box.Ok)}}));
+    box.Kept(f);
   }
 }
 
-// A box edited for another player or in another week, and then showing a stored value it
-// cannot show: that value is kept.
-TEST(StoredValues, AnEditElsewhereLeavesAStoredValue) {
-  {
-    test::EditedFolder f;
-    WindowDriver& d = f.driver;
-    f.Run({f.Open(windows::frmPicks), d.Select("Combo1", ItemRef{{}, "Sierra            "}),
-           d.SetText("txtMP", "0"), d.Select("Combo1", ItemRef{{}, "Delta             "}),
-           d.ExpectText("txtMP", "15"), d.Click("cmdOK")});
-    EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 150);
-  }
+// The quick picks show the screen again: the Monday box keeps the user's edit.
+TEST(StoredValues, AQuickPickLeavesTheMondayBoxEdited) {
   test::EditedFolder f;
-  f.state.SeasonGames[kEditedWeekIndex + 1][0] = test::ScheduledGame(1, 15);
   WindowDriver& d = f.driver;
-  f.Run({f.Open(windows::frmScores), d.Spin("SpinButton1", true), d.SetText("txtHome(0)", "0"),
-         d.Spin("SpinButton1", false), d.ExpectText("txtHome(0)", "12"), d.Click("cmdOK")});
-  EXPECT_EQ(f.state.SeasonGames[kEditedWeekIndex][0].HomeScore, 120);
+  f.Run(Joined({{f.Open(windows::frmPicks)},
+                ShowDelta(d),
+                {d.SetText("txtMP", "15"), d.Click("cmdHome"), d.ExpectText("txtMP", "15"),
+                 d.Click("cmdOK")}}));
+  EXPECT_EQ(Delta(f).Tiebreaker[kEditedWeekIndex], 15);
+  EXPECT_EQ(Delta(f).Picks[kEditedWeekIndex][1], 2);
 }
 
 }  // namespace

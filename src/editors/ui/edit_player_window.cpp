@@ -23,8 +23,6 @@ frmEditPlayer::frmEditPlayer(frmPlayer& list, QWidget* parent)
       TxtEditPl(nameBox_),
       startingName_(list.SelectedName()) {
   SelectAllTextOnFocus(TxtEditPl);
-  // The user's edits (keys, pastes, cuts, undo, drops), told from the name shown.
-  connect(TxtEditPl, &QLineEdit::textEdited, this, [this] { edited_ = true; });
   FinishLoad();
   TxtEditPl->setText(ToQString(startingName_));
   // The starting name is what the box shows of the name.
@@ -32,7 +30,7 @@ frmEditPlayer::frmEditPlayer(frmPlayer& list, QWidget* parent)
 }
 
 void frmEditPlayer::Accept() {
-  list_.RenameSelected(FromQString(TxtEditPl->text()), startingName_, edited_);
+  list_.RenameSelected(FromQString(TxtEditPl->text()), startingName_, TxtEditPl->isModified());
   close();
 }
 

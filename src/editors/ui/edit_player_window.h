@@ -21,7 +21,6 @@ class frmEditPlayer : public PlayerNameBox {
   void Accept() override;
 
   std::string startingName_;  // the selected name, trimmed, as the box opened
-  bool edited_ = false;       // the user edited the name since
 };
 
 }  // namespace quarvell

@@ -223,8 +223,6 @@ void frmPicks::CreateControls() {
   ConnectAction(Combo1, &QComboBox::activated, [this](int row) { Combo1_Click(row); });
   ConnectAction(SpinButton1, &SpinButton::stepped, [this](int delta) { SpinButton1_Spin(delta); });
   connect(txtMP, &QLineEdit::textChanged, this, &frmPicks::txtMP_Change);
-  // The user's edits of the Monday box, told from the texts the program shows in it.
-  connect(txtMP, &QLineEdit::textEdited, this, [this] { entry_.MondayBoxEdited(); });
   const std::pair<QPushButton*, QuickPick> quickButtons[] = {
       {cmdGms, QuickPick::Random}, {cmdClear, QuickPick::Clear},   {cmdHome, QuickPick::Home},
       {cmdAway, QuickPick::Away},  {cmdFav, QuickPick::Favorites}, {cmdUnd, QuickPick::Underdogs}};
@@ -267,10 +265,6 @@ void frmPicks::ShowScreen() {
     }
     lblNotUsed[i]->setVisible(confidence && screen.Available[static_cast<std::size_t>(i)]);
   }
-  const QSignalBlocker block(txtMP);
-  txtMP->setText(ToQString(screen.MondayText));
-  // The commit compares what the box shows with the text of the stored guess.
-  entry_.SetMondayText(FromQString(txtMP->text()));
 }
 
 void frmPicks::ShowPlayerWeek(int player) {
@@ -278,16 +272,22 @@ void frmPicks::ShowPlayerWeek(int player) {
   // The new screen's values were not typed: none of them is checked when its box is left.
   gate_.ScreenChanged();
   ShowScreen();
+  // The Monday box is filled only here, with a week: a fill clears its edit mark, which the
+  // quick picks and the confidence checks leave as the user left it.
+  const QSignalBlocker block(txtMP);
+  txtMP->setText(ToQString(entry_.Screen().MondayText));
+  // The commit compares what the box shows with the text of the stored guess.
+  entry_.SetMondayText(FromQString(txtMP->text()));
 }
 
 void frmPicks::Combo1_Click(int row) {
   if (row < 0) return;
-  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  entry_.CommitPlayerWeek(state_.CurrentWeek, txtMP->isModified());
   ShowPlayerWeek(entry_.ListOrder()[static_cast<std::size_t>(row)]);
 }
 
 void frmPicks::SpinButton1_Spin(int delta) {
-  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  entry_.CommitPlayerWeek(state_.CurrentWeek, txtMP->isModified());
   if (StepCurrentWeek(state_, lblWeek, delta)) ShowPlayerWeek(entry_.ShownPlayer());
 }
 
@@ -322,14 +322,14 @@ void frmPicks::txtMP_Change() { entry_.SetMondayText(FromQString(txtMP->text()))
 bool frmPicks::SavePicks() { return ReportSave(entry_.Save(state_)); }
 
 void frmPicks::cmdOK_Click() {
-  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  entry_.CommitPlayerWeek(state_.CurrentWeek, txtMP->isModified());
   if (!SavePicks()) return;
   saved_ = true;
   close();
 }
 
 void frmPicks::cmdCancel_Click() {
-  entry_.CommitPlayerWeek(state_.CurrentWeek);
+  entry_.CommitPlayerWeek(state_.CurrentWeek, txtMP->isModified());
   close();
 }
 

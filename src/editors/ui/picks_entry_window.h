@@ -81,8 +81,9 @@ class frmPicks : public QDialog {
  private:
   void CreateControls();
   void UseNarrowLayout();
-  // Shows the model's screen in the controls (no handler runs).
+  // Shows the model's screen in the controls (no handler runs), all but the Monday box.
   void ShowScreen();
+  // Shows a player's week, the Monday box with it.
   void ShowPlayerWeek(int player);
   void Combo1_Click(int row);
   void SpinButton1_Spin(int delta);

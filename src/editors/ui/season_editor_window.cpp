@@ -105,11 +105,6 @@ void GameRowsWindow::CreateRows(const FormBuilder& form, int topTwips, const Byt
       UseByteBoxFilter(b, rule);
       SelectAllTextOnFocus(b);
     }
-    // The box's own edit signal tells the user's edits (keys, pastes, cuts, undo, drops) from
-    // the texts the program shows.
-    const auto i = static_cast<std::size_t>(s);
-    connect(txtAway[s], &QLineEdit::textEdited, this, [this, i] { awayEdited_[i] = true; });
-    connect(txtHome[s], &QLineEdit::textEdited, this, [this, i] { homeEdited_[i] = true; });
   }
   Line1 =
       form.Add(new QFrame(this), "Line1", {kRuleLeft, topTwips - 60, 30, kRowStep * kSlots + 60},
@@ -128,18 +123,15 @@ void GameRowsWindow::ShowRows(const EditorWeek& rows) {
                              static_cast<QWidget*>(txtHome[s]), static_cast<QWidget*>(lblHome[s])})
       control->setVisible(row.Shown);
   }
-  awayEdited_.fill(false);
-  homeEdited_.fill(false);
   if (rows[0].Shown) txtAway[0]->setFocus();
 }
 
 WeekBoxes GameRowsWindow::Boxes() const {
   WeekBoxes boxes{};
-  for (int s = 0; s < kSlots; ++s) {
-    const auto i = static_cast<std::size_t>(s);
-    boxes[i] = {FromQString(txtAway[s]->text()), FromQString(txtHome[s]->text()), awayEdited_[i],
-                homeEdited_[i]};
-  }
+  for (int s = 0; s < kSlots; ++s)
+    boxes[static_cast<std::size_t>(s)] = {FromQString(txtAway[s]->text()),
+                                          FromQString(txtHome[s]->text()), txtAway[s]->isModified(),
+                                          txtHome[s]->isModified()};
   return boxes;
 }
 

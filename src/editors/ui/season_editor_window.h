@@ -87,12 +87,9 @@ class GameRowsWindow : public SeasonEditorWindow {
   void CreateRows(const FormBuilder& form, int topTwips, const ByteBoxRule& rule);
   // Shows the rows of a week; the first away box gets the focus when its row is shown.
   void ShowRows(const EditorWeek& rows);
-  // The texts of the boxes as they stand, and which the user edited since the week was shown.
+  // The texts of the boxes as they stand, and which the user edited since the week was shown
+  // (each box's isModified(), cleared as the week fills it).
   WeekBoxes Boxes() const;
-
- private:
-  std::array<bool, kSlots> awayEdited_{};
-  std::array<bool, kSlots> homeEdited_{};
 };
 
 }  // namespace quarvell

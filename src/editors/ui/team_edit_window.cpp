@@ -56,12 +56,9 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
   cmdOK = form.Button("cmdOK", "&OK", {2925, 1980, 1215, 420});
 
   // The OK button follows the box changed last.
-  for (std::size_t i = 0; i < txtInput.size(); ++i) {
-    QLineEdit* box = txtInput[i];
+  for (QLineEdit* box : txtInput) {
     connect(box, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdOK->setEnabled(!text.isEmpty()); });
-    // The user's edits (keys, pastes, cuts, undo, drops), told from the entry shown.
-    connect(box, &QLineEdit::textEdited, this, [this, i] { edited_[i] = true; });
     connect(box, &QLineEdit::returnPressed, this, [this, box] {
       if (!box->text().isEmpty()) cmdOK_Click();
     });
@@ -80,8 +77,12 @@ frmEditCity::frmEditCity(TeamEditor& editor, int team, QWidget* parent)
 
 void frmEditCity::cmdOK_Click() {
   TeamEntries boxes;
-  for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = FromQString(txtInput[i]->text());
-  storedRow_ = editor_.StoreEdit(team_, boxes, shown_, edited_);
+  TeamBoxesEdited edited;
+  for (int i = 0; i < 4; ++i) {
+    boxes[static_cast<std::size_t>(i)] = FromQString(txtInput[i]->text());
+    edited[static_cast<std::size_t>(i)] = txtInput[i]->isModified();
+  }
+  storedRow_ = editor_.StoreEdit(team_, boxes, shown_, edited);
   accept();
 }
 

@@ -33,8 +33,7 @@ class frmEditCity : public QDialog {
 
   TeamEditor& editor_;
   int team_;
-  TeamEntries shown_;         // what the boxes showed when the box opened
-  TeamBoxesEdited edited_{};  // the boxes the user edited since
+  TeamEntries shown_;  // what the boxes showed when the box opened
   int storedRow_ = -1;
 };
 

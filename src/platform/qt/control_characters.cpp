@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "platform/qt/edit_mark.h"
+
 namespace quarvell {
 namespace {
 
@@ -55,6 +57,7 @@ QString WithoutControlCharacters(QString text, bool keepLineBreaks) {
 
 void KeepOutControlCharacters(QLineEdit* box) {
   box->setValidator(new ControlCharacterFilter(box, box->validator()));
+  KeepRewrittenEditsMarked(box);
 }
 
 }  // namespace quarvell

@@ -15,7 +15,8 @@ QString WithoutControlCharacters(QString text, bool keepLineBreaks = false);
 // Keeps control characters out of what the user puts into the box: typed ones are refused and
 // pasted or dropped ones left out, the rest of the paste taken. Text the program sets is shown
 // as it is. A validator the box already has judges the text that remains; call this after the
-// box's own validator is set.
+// box's own validator is set. A paste that loses characters stays marked as the user's edit
+// (platform/qt/edit_mark.h).
 void KeepOutControlCharacters(QLineEdit* box);
 
 }  // namespace quarvell

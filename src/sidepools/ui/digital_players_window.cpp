@@ -104,8 +104,6 @@ void frmDPlayer::CreateControls() {
   connect(lstPlayer, &FastLineList::lineDoubleClicked, this, [this] { cmdEdit_Click(); });
   connect(TxtAddPl, &QLineEdit::textChanged, this,
           [this](const QString& text) { cmdUpdate->setEnabled(!text.isEmpty()); });
-  // The user's edits (keys, pastes, cuts, undo, drops), told from the name shown.
-  connect(TxtAddPl, &QLineEdit::textEdited, this, [this] { nameEdited_ = true; });
   connect(cmdAdd, &QPushButton::clicked, this, &frmDPlayer::cmdAdd_Click);
   connect(cmdRemove, &QPushButton::clicked, this, &frmDPlayer::cmdRemove_Click);
   connect(cmdEdit, &QPushButton::clicked, this, &frmDPlayer::cmdEdit_Click);
@@ -166,7 +164,6 @@ void frmDPlayer::RefillFromSelected() {
   Combo1->setCurrentIndex(Combo1->findData(entry.Team));
   TxtAddPl->setText(ToQString(editor_.NameAt(row)));
   loadedName_ = FromQString(TxtAddPl->text());
-  nameEdited_ = false;
   TxtAddPl->setEnabled(true);
   SelectAllText(TxtAddPl);
 }
@@ -195,7 +192,7 @@ void frmDPlayer::cmdUpdate_Click() {
   if (mode_ == DigitalEditMode::Edit) {
     const std::optional<int> team =
         Combo1->currentIndex() < 0 ? std::nullopt : std::optional<int>(ChosenTeam());
-    if (editor_.Replace(loadedSerial_, name, loadedName_, team, nameEdited_) < 0) return;
+    if (editor_.Replace(loadedSerial_, name, loadedName_, team, TxtAddPl->isModified()) < 0) return;
     TxtAddPl->clear();
     TxtAddPl->setEnabled(false);
     ShowRows(-1);

@@ -67,9 +67,8 @@ class frmDPlayer : public QDialog {
   ProgramState& state_;
   DigitalEditor editor_;
   DigitalEditMode mode_ = DigitalEditMode::Null;
-  int loadedSerial_ = 0;     // the entry last loaded into the name box in Edit mode
-  std::string loadedName_;   // what the name box showed of that entry's name
-  bool nameEdited_ = false;  // the user edited the name box since
+  int loadedSerial_ = 0;    // the entry last loaded into the name box in Edit mode
+  std::string loadedName_;  // what the name box showed of that entry's name
   bool gradient_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "platform/qt/edit_mark.h"
 #include "platform/qt/qt_text.h"
 #include "widgets/box_limit.h"
 
@@ -62,6 +63,7 @@ class ByteBoxValidator : public QValidator {
 
 void UseByteBoxFilter(QLineEdit* box, const ByteBoxRule& rule) {
   box->setValidator(new ByteBoxValidator(rule, box));
+  KeepRewrittenEditsMarked(box);
 }
 
 }  // namespace quarvell

@@ -5,7 +5,8 @@
 // except that one overfilling the box keeps the first characters it put in that fit. A
 // rule with a rewrite rewrites every change of the text in one go, also one the program makes,
 // the caret where the rewrite puts it; text set by the program that the rule does not take is
-// shown as it is.
+// shown as it is. A user's edit that the filter rewrites stays marked as the user's
+// (platform/qt/edit_mark.h).
 
 #include "widgets/byte_box.h"
 
