@@ -183,8 +183,9 @@ FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
                                    return rebuilt.Player(row);
                                  });
             })
-      .Then(kSettingsFile,
-            [&] { return SaveSetting(state, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers); });
+      .Then(kSettingsFile, [&] {
+        return SaveSetting(state, kBoxPlayersSection, kBoxPlayersKey, rebuilt.BoxPlayers);
+      });
   if (!save.Wrote(kPoolFile)) return save;
   // The pool as the file now holds it: the file holds exactly these records, and a record
   // reads back as it was written, so the file is not read again. The program's counter covers

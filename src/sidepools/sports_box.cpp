@@ -26,7 +26,7 @@ void SportsBox::Load(const BoxSettings& settings, const std::vector<BoxPlayerRec
   owners_ = owners;
   winningBox_ = -1;
   gameScored_ = false;
-  SetBoxesChanged(false);
+  ownersChanged_ = settingsChanged_ = false;
   weekIndex_ = (currentWeek >= 1 && currentWeek <= kBoxWeeks ? currentWeek : 1) - 1;
   EmptyBoxLabels();
   RecomputeWeek();
@@ -129,7 +129,7 @@ bool SportsBox::StepWeek(int delta) {
 bool SportsBox::StepGame(int delta) {
   const int game = gameIndex_ + 1 + delta;
   if (game < 1 || game > kSlots) return false;
-  settingsChanged_ = true;
+  NoteSettingsChanged();
   gameIndex_ = game - 1;
   settings_.GameNumbers[Wi()] = std::to_string(game);
   RecomputeGame();
@@ -140,7 +140,7 @@ bool SportsBox::StepGame(int delta) {
 bool SportsBox::TypeDigit(bool top, int index, const std::string& answer) {
   if (answer.size() != 1 || answer[0] < '0' || answer[0] > '9') return false;
   SetDigitLabel(top, index, answer);
-  settingsChanged_ = true;
+  NoteSettingsChanged();
   RecomputeWinner();
   return true;
 }
@@ -153,12 +153,12 @@ void SportsBox::DropOnBox(int box, int item) {
   } else {
     AssignBox(box, item);
   }
-  ownersChanged_ = true;
+  NoteOwnersChanged();
   if (box == winningBox_) winner_ = OwnerName(box);
 }
 
 void SportsBox::Clear() {
-  ownersChanged_ = true;
+  NoteOwnersChanged();
   ClearWeekBoxes();
   winner_.clear();
 }
@@ -168,7 +168,8 @@ void SportsBox::Reset() {
     top_[static_cast<std::size_t>(i)] = std::to_string(i);
     left_[static_cast<std::size_t>(i)] = std::to_string(i);
   }
-  SetBoxesChanged(true);
+  NoteOwnersChanged();
+  NoteSettingsChanged();
   ClearWeekBoxes();
   RecomputeWinner();
 }

@@ -67,11 +67,11 @@ class SportsBox {
   bool GameScored() const { return gameScored_; }
   int WinningBox() const { return winningBox_; }
   // What OK saves has changed since the load or the last save that wrote it: the owners
-  // ("SportBox.Dat"), or the digits and game numbers (the settings file).
+  // ("SportBox.Dat"), or the week settings, digits and game numbers (the settings file). Every
+  // change is noted by one of the two notes.
   bool BoxesChanged() const { return ownersChanged_ || settingsChanged_; }
-  void SetBoxesChanged(bool changed) { ownersChanged_ = settingsChanged_ = changed; }
   void NoteOwnersChanged() { ownersChanged_ = true; }
-  void NoteDigitsChanged() { settingsChanged_ = true; }
+  void NoteSettingsChanged() { settingsChanged_ = true; }
   // What a save wrote is no longer a change; what it did not write still is.
   void Saved(const FilesSave& save);
   const BoxOwners& Owners() const { return owners_; }

@@ -25,8 +25,6 @@ struct ProgramState;
 
 inline constexpr const char* kDigitsSection = "Digits";
 inline constexpr const char* kGameNumberSection = "GameNumber";
-inline constexpr const char* kBoxPlayersSection = "VuzaziVuz";
-inline constexpr const char* kBoxPlayersKey = "BoxPlayers";
 inline constexpr const char* kDefaultDigits = "0123456789";
 inline constexpr const char* kDefaultGameNumber = "15";
 // The longest values read: 13 characters of digits, 8 of a game number.

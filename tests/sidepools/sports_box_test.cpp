@@ -2,11 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "data/settings.h"
 #include "data/team_tables.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
 namespace {
+
+// A save that wrote these files, of the owners' file and the settings file in turn.
+FilesSave Wrote(const std::vector<std::string>& files) {
+  FilesSave save;
+  for (const char* file : {kBoxOwnersFile, kSettingsFile})
+    save.Then(file, [&] {
+      return std::find(files.begin(), files.end(), file) != files.end()
+                 ? FileResult::Success()
+                 : FileResult::Failure("Cannot write", EIO);
+    });
+  return save;
+}
 
 class SportsBoxTest : public ::testing::Test {
  protected:
@@ -122,7 +138,7 @@ TEST_F(SportsBoxTest, WeekStepsKeepEditsInMemory) {
   LoadWeek5({{BoxName("Ann"), 3}});
   box.DropOnBox(10, 1);
   ASSERT_TRUE(box.TypeDigit(true, 0, "7"));
-  box.SetBoxesChanged(false);
+  box.Saved(Wrote({kBoxOwnersFile, kSettingsFile}));
   ASSERT_TRUE(box.StepWeek(+1));
   EXPECT_EQ(box.BoxLabels()[10], "");
   EXPECT_EQ(box.TopLabels()[0], "0");

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/program_state.h"
+#include "data/settings.h"
 #include "editors/ui/add_player_window.h"
 #include "editors/ui/edit_player_window.h"
 #include "platform/qt/message_box.h"
@@ -21,7 +22,8 @@ const CloseQuestion kCloseQuestion =
     MakeCloseQuestion("Cancel Player Editing", "The Players File has been changed.");
 // The question when the players were saved but their counter of identifiers was not.
 const CloseQuestion kCounterQuestion = MakeCloseQuestion(
-    "Cancel Player Editing", "The Players File has been saved, but \"Vorn97.ini\" has not.");
+    "Cancel Player Editing",
+    std::string("The Players File has been saved, but \"") + kSettingsFile + "\" has not.");
 
 }  // namespace
 
