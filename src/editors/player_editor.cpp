@@ -10,17 +10,12 @@
 
 namespace quarvell {
 
-int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
-  int base = std::max(boxPlayers, 0);
-  for (const PlayerRecord& p : pool) base = std::max<int>(base, p.Id);
-  return base;
-}
-
-PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers)
+PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers,
+                           const IssuedIds& elsewhere)
     : pool_(pool),
       savedPoolSize_(static_cast<int>(pool.size())),
       boxPlayers_(boxPlayers),
-      identifierBase_(IssuedIdentifierBase(boxPlayers, pool)),
+      issued_(IssuedIds(elsewhere).Hold(boxPlayers).Hold(pool)),
       nextItem_(static_cast<int>(pool.size())) {
   std::vector<std::string> names;
   names.reserve(pool.size());
@@ -42,7 +37,7 @@ int PlayerEditor::NewRowCount() const {
   }));
 }
 
-bool PlayerEditor::CanAdd() const { return IdentifierBase() + NewRowCount() < kLastPlayerId; }
+bool PlayerEditor::CanAdd() const { return issued_.CanIssue(NewRowCount() + 1); }
 
 int PlayerEditor::InsertRow(PlayerRow row) {
   // Rows are placed by the names the pool file will hold (a typed text cut or padded to 18
@@ -93,7 +88,7 @@ void PlayerEditor::EraseRow(int row) {
 PoolRebuild PlayerEditor::Rebuild() const& {
   std::vector<PoolRebuild::Source> sources;
   sources.reserve(rows_.size());
-  const int base = IdentifierBase();
+  const int base = issued_.Last();
   int issued = 0;
   for (const PlayerRow& row : rows_) {
     const bool inPool = row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_;
@@ -109,7 +104,7 @@ void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
   longest_ = kNameLength;
   savedPoolSize_ = nextItem_ = static_cast<int>(rows_.size());
   boxPlayers_ = rebuilt.BoxPlayers;
-  identifierBase_ = IssuedIdentifierBase(boxPlayers_, pool_);
+  issued_.Hold(boxPlayers_).Hold(pool_);
   playersChanged_ = false;
   counterUnsaved_ = !counterWritten;
 }

@@ -1,10 +1,7 @@
 #include "sidepools/sports_box.h"
 
-#include <algorithm>
-
 #include "data/settings.h"
 #include "data/text.h"
-#include "editors/player_editor.h"
 
 namespace quarvell {
 
@@ -179,14 +176,14 @@ void SportsBox::Saved(const FilesSave& save) {
   if (save.Wrote(kSettingsFile)) settingsChanged_ = false;
 }
 
-AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers,
-                          const std::vector<PlayerRecord>& pool) {
+AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued) {
   const std::string name = BoxName(typedName);
   if (TrimBlanks(name).empty()) return AddOutcome::Blank;
-  int base = IssuedIdentifierBase(boxPlayers, pool);
-  for (int i = 0; i < list_.Count(); ++i) base = std::max<int>(base, list_.Item(i).Id);
-  if (base >= kLastIdentifier) return AddOutcome::Refused;
-  boxPlayers = base + 1;
+  IssuedIds ids = issued;
+  ids.Hold(boxPlayers);
+  for (int i = 0; i < list_.Count(); ++i) ids.Hold(list_.Item(i).Id);
+  if (!ids.CanIssue()) return AddOutcome::Refused;
+  boxPlayers = ids.Last() + 1;
   list_.Add(name, static_cast<std::int16_t>(boxPlayers));
   return AddOutcome::Added;
 }

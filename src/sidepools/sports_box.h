@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/box_player_record.h"
 #include "data/game_record.h"
-#include "data/player_record.h"
+#include "data/issued_ids.h"
 #include "data/team_tables.h"
 #include "sidepools/box_player_list.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "widgets/close_question.h"
 
@@ -42,8 +42,6 @@ inline constexpr const char* kAddRefusalText =
 // The closing question.
 inline const CloseQuestion kSportsBoxCloseQuestion =
     MakeCloseQuestion("Cancel VuzaziVuz Entries", "The Sports Boxes have been changed.");
-
-constexpr int kLastIdentifier = 32767;
 
 enum class AddOutcome { Added, Blank, Refused };
 
@@ -106,10 +104,10 @@ class SportsBox {
   // Reset: the boxes emptied and the digits 0 to 9 in order.
   void Reset();
   // Add: the typed name (Windows-1252) as a new player with the next identifier, above the
-  // counter `boxPlayers` and every identifier of the list and of the pool (as the player
-  // editor issues them); the counter takes the new identifier.
-  AddOutcome Add(const std::string& typedName, int& boxPlayers,
-                 const std::vector<PlayerRecord>& pool);
+  // counter `boxPlayers`, every identifier of the list and those `issued` (the pool and the
+  // players file), as the player editor issues them; the counter takes the new identifier.
+  // Refused past 32767 and while `issued` has a file's identifiers unknown.
+  AddOutcome Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued);
   // OK and Yes: the digits shown stored; the settings to write.
   const BoxSettings& SettingsForSave() {
     StoreWeekDigits();

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "data/box_player_record.h"
 #include "data/files_save.h"
 #include "data/load_result.h"
 #include "platform/safe_file.h"
-#include "sidepools/box_player_record.h"
 
 namespace quarvell {
 

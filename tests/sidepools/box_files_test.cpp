@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "data/box_player_record.h"
 #include "data/program_state.h"
 #include "data/settings.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "support/temp_folder.h"
 

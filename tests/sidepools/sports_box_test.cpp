@@ -7,6 +7,7 @@
 
 #include "data/settings.h"
 #include "data/team_tables.h"
+#include "editors/player_editor.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
@@ -199,7 +200,7 @@ TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
     LoadWeek5({{BoxName("Ann"), c.Listed}});
     pooled.Id = c.Pooled;
     int boxPlayers = 0;
-    const AddOutcome added = box.Add("Bo", boxPlayers, {pooled});
+    const AddOutcome added = box.Add("Bo", boxPlayers, IssuedIds().Hold({pooled}));
     if (c.Expected < 0) {
       EXPECT_EQ(added, AddOutcome::Refused);
       EXPECT_EQ(boxPlayers, 0);
@@ -208,6 +209,52 @@ TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
     EXPECT_EQ(added, AddOutcome::Added);
     EXPECT_EQ(boxPlayers, c.Expected);
     EXPECT_EQ(box.List().Item(box.List().Count() - 1).Id, c.Expected);
+  }
+}
+
+// The next identifier, in the player editor and in the sports box's Add alike: above the
+// counter, every identifier of the pool and of the sports box's players file, whichever is
+// highest; none past 32767, and none while the players file cannot be read.
+TEST_F(SportsBoxTest, ThePlayerEditorAndTheSportsBoxIssueTheSameNextIdentifier) {
+  struct Case {
+    const char* Name;
+    int Counter;
+    std::int16_t PoolHighest;
+    std::int16_t FileHighest;  // in "SBPlayer.dat"
+    bool FileUnreadable;
+    int Next;  // 0: refused
+  };
+  const Case cases[] = {
+      {"the counter highest", 50, 10, 20, false, 51},
+      {"the pool highest", 5, 60, 20, false, 61},
+      {"the players file highest", 5, 10, 70, false, 71},
+      {"the last identifier left", 5, 10, 32766, false, 32767},
+      {"at 32767", 5, 10, 32767, false, 0},
+      {"the players file unreadable", 5, 10, 20, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<PlayerRecord> pool = {test::NamedPlayer("Mike")};
+    pool[0].Id = c.PoolHighest;
+    IssuedIds file;
+    file.Hold(std::vector<BoxPlayerRecord>{{BoxName("Ann"), c.FileHighest}});
+    if (c.FileUnreadable)
+      file = IssuedIds().Unknown({kBoxPlayersFile, LoadStatus::Unreadable, "Input/output error"});
+
+    PlayerEditor editor(pool, c.Counter, file);
+    ASSERT_EQ(editor.Add("Zed").has_value(), c.Next != 0);
+    const PoolRebuild rebuilt = editor.Rebuild();
+    if (c.Next != 0) {
+      EXPECT_EQ(rebuilt.Player(1).Id, c.Next);
+      EXPECT_EQ(rebuilt.BoxPlayers, c.Next);
+    }
+
+    // The box's list no longer holds the file's players (removed, not saved yet).
+    LoadWeek5();
+    int counter = c.Counter;
+    EXPECT_EQ(box.Add("Zed", counter, IssuedIds(file).Hold(pool)),
+              c.Next != 0 ? AddOutcome::Added : AddOutcome::Refused);
+    EXPECT_EQ(counter, c.Next != 0 ? c.Next : c.Counter);
   }
 }
 

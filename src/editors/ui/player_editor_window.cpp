@@ -28,7 +28,9 @@ const CloseQuestion kCounterQuestion = MakeCloseQuestion(
 }  // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, QWidget* parent)
-    : QDialog(parent), state_(state), editor_(state.PoolPlayers, state.BoxPlayers) {
+    : QDialog(parent),
+      state_(state),
+      editor_(state.PoolPlayers, state.BoxPlayers, BoxPlayerFileIds(state)) {
   SetUpFixedDialog(this, windows::frmPlayer, QStringLiteral("Pool Members"), 4440, 4530);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   SetWindowBackground(this, QColor(0, 0, 128), {255, 255, 0}, {0, 0, 0}, GradientStyle::Three);
@@ -92,7 +94,10 @@ std::string frmPlayer::SelectedName() const {
 
 bool frmPlayer::AddPlayer(const std::string& name) {
   if (!editor_.CanAdd()) {
-    ShowMessage(QStringLiteral("The pool cannot take more players: player number 32767 is in use."),
+    const auto& unknown = editor_.Issued().UnknownFile();
+    ShowMessage(unknown ? ToQString(UnknownIdsText(*unknown))
+                        : QStringLiteral(
+                              "The pool cannot take more players: player number 32767 is in use."),
                 QStringLiteral("Add Player"), MsgIcon::Exclamation, MsgButtons::OK);
     return false;
   }

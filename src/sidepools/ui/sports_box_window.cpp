@@ -334,13 +334,15 @@ void frmOffBar::cmdImport_Click() {
 void frmOffBar::cmdAdd_Click() {
   const QString answer = InputBox(QString::fromLatin1(kAddInputPrompt),
                                   QString::fromLatin1(kAddInputTitle), {}, kBoxNameLength);
-  switch (box_.Add(FromQString(answer), state_.BoxPlayers, state_.PoolPlayers)) {
+  const IssuedIds issued = ProgramIssuedIds(state_);
+  switch (box_.Add(FromQString(answer), state_.BoxPlayers, issued)) {
     case AddOutcome::Added:
       ShowList();
       break;
     case AddOutcome::Refused:
-      ShowMessage(QString::fromLatin1(kAddRefusalText), QString::fromLatin1(kAddInputTitle),
-                  MsgIcon::Exclamation);
+      ShowMessage(issued.UnknownFile() ? ToQString(UnknownIdsText(*issued.UnknownFile()))
+                                       : QString::fromLatin1(kAddRefusalText),
+                  QString::fromLatin1(kAddInputTitle), MsgIcon::Exclamation);
       break;
     case AddOutcome::Blank:
       break;

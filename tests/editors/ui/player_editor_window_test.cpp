@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
 
 #include "data/program_state.h"
 #include "data/settings.h"
 #include "editors/ui/add_player_window.h"
+#include "support/read_fault.h"
 #include "support/season_builder.h"
 #include "support/window_test.h"
 #include "widgets/window_names.h"
@@ -221,6 +223,21 @@ TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemor
   EXPECT_EQ(state.BoxPlayers, 5);
   EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
+}
+
+// The sports box's players file cannot be read: any new identifier might be one it holds, so
+// the editor adds no player, and the box names the file and the reason.
+TEST_F(PlayerEditorWindow, AnUnreadablePlayersFileOfTheSportsBoxStopsAdds) {
+  folder.Write("SBPlayer.dat", std::string(20, 'x'));
+  test::ScopedReadFault failing("SBPlayer.dat", 0, EIO);
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.ExpectBox("Add Player",
+                        "No player can be added while \"SBPlayer.dat\" cannot be read "
+                        "(Input/output error): a new player's number might be one that file "
+                        "holds.\nMake the file readable and start the program again."),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.PoolSize(), 3);
+  EXPECT_TRUE(state.Protected.Contains(folder / "SBPlayer.dat"));
 }
 
 // A trailing partial record of the pool file stays after the rebuilt records, as every pool
