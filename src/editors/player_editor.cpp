@@ -99,14 +99,14 @@ PoolRebuild PlayerEditor::Rebuild() const& {
                      issued > 0 ? std::min(base + issued, kLastPlayerId) : boxPlayers_);
 }
 
-void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
+void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterSettled) {
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = {pool_[i].Name, static_cast<int>(i)};
   longest_ = kNameLength;
   savedPoolSize_ = nextItem_ = static_cast<int>(rows_.size());
   boxPlayers_ = rebuilt.BoxPlayers;
   issued_.Hold(boxPlayers_).Hold(pool_);
   playersChanged_ = false;
-  counterUnsaved_ = !counterWritten;
+  counterUnsaved_ = !counterSettled;
 }
 
 PoolRebuild::PoolRebuild(const std::vector<PlayerRecord>& pool, const std::vector<PlayerRow>& rows,
@@ -170,17 +170,24 @@ void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
 
 FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
   const PoolRebuild rebuilt = editor.Rebuild();
-  FilesSave save;
-  save.Then(kPoolFile,
-            [&] {
-              return RewritePool(state, rebuilt.Size(),
-                                 [&rebuilt](std::size_t row) -> const PlayerRecord& {
-                                   return rebuilt.Player(row);
-                                 });
-            })
-      .Then(kSettingsFile, [&] {
-        return SaveSetting(state, kBoxPlayersSection, kBoxPlayersKey, rebuilt.BoxPlayers);
-      });
+  const FilesSave save = SaveFiles(
+      state, {{.Name = kPoolFile,
+               .Path = state.PathOf(kPoolFile),
+               .Write =
+                   [&] {
+                     return RewritePool(state, rebuilt.Size(),
+                                        [&rebuilt](std::size_t row) -> const PlayerRecord& {
+                                          return rebuilt.Player(row);
+                                        });
+                   }},
+              {.Name = kSettingsFile,
+               .Path = state.IniFile,
+               .Write =
+                   [&] {
+                     return SaveSetting(state, kBoxPlayersSection, kBoxPlayersKey,
+                                        rebuilt.BoxPlayers);
+                   },
+               .LeftOutWhenRefused = true}});
   if (!save.Wrote(kPoolFile)) return save;
   // The pool as the file now holds it: the file holds exactly these records, and a record
   // reads back as it was written, so the file is not read again. The program's counter covers
@@ -188,7 +195,7 @@ FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
   // again.
   rebuilt.ApplyTo(state.PoolPlayers);
   state.BoxPlayers = rebuilt.BoxPlayers;
-  editor.Saved(rebuilt, save.Wrote(kSettingsFile));
+  editor.Saved(rebuilt, save.Settled(kSettingsFile));
   return save;
 }
 

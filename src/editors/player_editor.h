@@ -88,11 +88,12 @@ class PlayerEditor {
   // the name; cleared after the pool has been written.
   bool PlayersChanged() const { return playersChanged_; }
   // The rebuilt pool has been written and made the pool the editor was opened on: the rows
-  // now stand for its players, none changed. `counterWritten`: its counter of identifiers
-  // issued was written into the settings file too.
-  void Saved(const PoolRebuild& rebuilt, bool counterWritten = true);
-  // The pool was written but its counter of identifiers issued was not: the counter stays a
-  // change until a save writes it.
+  // now stand for its players, none changed. `counterSettled`: its counter of identifiers
+  // issued holds no unsaved change, written into the settings file too or left out as a file
+  // this run will not write (FilesSave::Settled).
+  void Saved(const PoolRebuild& rebuilt, bool counterSettled = true);
+  // The pool was written but its counter of identifiers issued was not, and a save again could
+  // write it: the counter stays a change until a save writes it.
   bool CounterUnsaved() const { return counterUnsaved_; }
 
   // Whether another player can be added: each new player takes the next identifier, none may
@@ -135,7 +136,8 @@ class PlayerEditor {
 // OK's save: the rebuilt pool into "Pool97.dat", then its counter of identifiers issued
 // (`BoxPlayers`) into the settings file. Once the pool is written the program holds it and
 // the counter, and the editor's rows stand for it (Saved); a counter not written stays the
-// editor's change.
+// editor's change, unless this run will not write the settings file: then the counter is left
+// out, for the next start finds every identifier issued again in the players files.
 FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor);
 
 // The text of the "Delete Player" question: the trimmed name, " .", a carriage return alone

@@ -172,8 +172,8 @@ void SportsBox::Reset() {
 }
 
 void SportsBox::Saved(const FilesSave& save) {
-  if (save.Wrote(kBoxOwnersFile)) ownersChanged_ = false;
-  if (save.Wrote(kSettingsFile)) settingsChanged_ = false;
+  if (save.Settled(kBoxOwnersFile)) ownersChanged_ = false;
+  if (save.Settled(kSettingsFile)) settingsChanged_ = false;
 }
 
 AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued) {

@@ -5,9 +5,9 @@
 //
 // Loads never fail: a missing file is created empty (or, where it cannot be, read as
 // empty), and a file that exists but cannot be read gives empty data with a result that
-// says so. Saves are whole-file rewrites that leave the old file whole on failure, and are
-// refused for a file that could not be read in this run. Each save writes two files, the
-// settings file second: its outcome says which of them were saved.
+// says so. Saves are whole-file rewrites that leave the old file whole on failure. Each save
+// writes two files, the settings file second: its outcome says which of them were saved; when
+// either could not be read in this run, neither is written (SaveFiles).
 
 #include <array>
 #include <filesystem>

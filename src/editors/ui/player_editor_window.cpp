@@ -150,9 +150,11 @@ void frmPlayer::cmdRemove_Click() {
 
 bool frmPlayer::RebuildPool() {
   const FilesSave saved = SavePlayerEdits(state_, editor_);
-  // A pool saved without its counter: the window stays open on the players as saved.
+  // A pool saved without its counter: the window shows the players as saved, and stays open
+  // unless the counter was left out.
   if (!saved && saved.Wrote(kPoolFile)) ShowRows(lstPlayer->currentRow());
-  return ReportSave(saved.Result());
+  ReportSave(saved.Result());
+  return saved.Finished();
 }
 
 void frmPlayer::reject() {
