@@ -1,6 +1,5 @@
 #include "sidepools/sports_box.h"
 
-#include "data/settings.h"
 #include "data/text.h"
 
 namespace quarvell {
@@ -23,7 +22,7 @@ void SportsBox::Load(const BoxSettings& settings, const std::vector<BoxPlayerRec
   owners_ = owners;
   winningBox_ = -1;
   gameScored_ = false;
-  ownersChanged_ = settingsChanged_ = false;
+  ownersChanged_ = settingsChanged_ = ownersSaved_ = false;
   weekIndex_ = (currentWeek >= 1 && currentWeek <= kBoxWeeks ? currentWeek : 1) - 1;
   EmptyBoxLabels();
   RecomputeWeek();
@@ -172,8 +171,14 @@ void SportsBox::Reset() {
 }
 
 void SportsBox::Saved(const FilesSave& save) {
+  if (save.Wrote(kBoxOwnersFile)) ownersSaved_ = true;
   if (save.Settled(kBoxOwnersFile)) ownersChanged_ = false;
   if (save.Settled(kSettingsFile)) settingsChanged_ = false;
+}
+
+const CloseQuestion* SportsBox::UnsavedQuestion() const {
+  if (ownersChanged_ || (settingsChanged_ && !ownersSaved_)) return &kSportsBoxCloseQuestion;
+  return settingsChanged_ ? &kSportsBoxSettingsQuestion : nullptr;
 }
 
 AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued) {

@@ -11,6 +11,7 @@
 #include "data/box_player_record.h"
 #include "data/game_record.h"
 #include "data/issued_ids.h"
+#include "data/settings.h"
 #include "data/team_tables.h"
 #include "sidepools/box_player_list.h"
 #include "sidepools/sports_box_files.h"
@@ -39,9 +40,13 @@ inline constexpr const char* kAddInputPrompt =
     "Enter the name of Player you wish to include in the Office Sports Box";
 inline constexpr const char* kAddRefusalText =
     "No more players can be added: the last player identifier, 32767, has been issued.";
-// The closing question.
+// The closing question, and the one when the boxes were saved but their digits and game
+// numbers were not.
 inline const CloseQuestion kSportsBoxCloseQuestion =
     MakeCloseQuestion("Cancel VuzaziVuz Entries", "The Sports Boxes have been changed.");
+inline const CloseQuestion kSportsBoxSettingsQuestion = MakeCloseQuestion(
+    "Cancel VuzaziVuz Entries",
+    std::string("The Sports Boxes have been saved, but \"") + kSettingsFile + "\" has not.");
 
 enum class AddOutcome { Added, Blank, Refused };
 
@@ -72,6 +77,9 @@ class SportsBox {
   void NoteSettingsChanged() { settingsChanged_ = true; }
   // What a save wrote is no longer a change; what it did not write still is.
   void Saved(const FilesSave& save);
+  // The closing question about what is unsaved, or null when nothing is: once a save has
+  // written the boxes, week settings alone left unsaved are asked about as such.
+  const CloseQuestion* UnsavedQuestion() const;
   const BoxOwners& Owners() const { return owners_; }
   const BoxWeek& WeekOwners() const { return owners_[Wi()]; }
   const BoxSettings& Settings() const { return settings_; }
@@ -137,6 +145,7 @@ class SportsBox {
   int winningBox_ = -1;
   bool ownersChanged_ = false;
   bool settingsChanged_ = false;
+  bool ownersSaved_ = false;  // a save since the load wrote "SportBox.Dat"
 };
 
 // The value a digit label counts as: its digit, or 0 when it holds none.

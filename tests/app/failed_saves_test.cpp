@@ -12,6 +12,7 @@
 
 #include "app/edited_folder.h"
 #include "data/box_player_record.h"
+#include "platform/random_source.h"
 #include "support/write_fault.h"
 #include "widgets/window_names.h"
 
@@ -211,13 +212,14 @@ struct LaterFileFailure {
 };
 
 std::vector<LaterFileFailure> LaterFileFailures() {
+  // The boxes were saved: the question is about the digits and game numbers left unsaved.
   const auto sportsBoxAsks = [](test::EditedFolder& f) {
     WindowDriver& d = f.driver;
-    return std::vector<Step>{
-        d.Click("cmdCancel"),
-        d.ExpectBox("Cancel VuzaziVuz Entries",
-                    "The Sports Boxes have been changed.\nWould you like to save these changes?"),
-        d.Answer(MsgResult::Yes)};
+    return std::vector<Step>{d.Click("cmdCancel"),
+                             d.ExpectBox("Cancel VuzaziVuz Entries",
+                                         "The Sports Boxes have been saved, but \"Vorn97.ini\" "
+                                         "has not.\nWould you like to save these changes?"),
+                             d.Answer(MsgResult::Yes)};
   };
   const auto none = [](WindowDriver&) { return std::vector<Step>{}; };
   return {
@@ -241,6 +243,18 @@ std::vector<LaterFileFailure> LaterFileFailures() {
       {"sports box", windows::frmOffBar,
        [](WindowDriver& d) {
          return std::vector<Step>{d.Click("cmdClear"), d.Spin("SpinButton2", false)};
+       },
+       "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
+      // A typed digit and a deal of the digits are changes of the settings file.
+      {"sports box typed digit", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.DoubleClick("lblTop(3)", {}),
+                                  d.AnswerInput(QStringLiteral("7"))};
+       },
+       "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
+      {"sports box digit shuffle", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{WindowDriver::Do([] { SeedRandom(7); }), d.Click("opDigits")};
        },
        "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
       // Only owners changed: once they are saved, Cancel asks nothing.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "data/settings.h"
 #include "data/team_tables.h"
 #include "editors/player_editor.h"
+#include "sidepools/sports_box_fills.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
@@ -210,6 +212,47 @@ TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
     EXPECT_EQ(boxPlayers, c.Expected);
     EXPECT_EQ(box.List().Item(box.List().Count() - 1).Id, c.Expected);
   }
+}
+
+// Each change is noted for the file that holds it: the owners for "SportBox.Dat", the digits
+// and game numbers for the settings file. Before a save, closing asks whether the boxes
+// changed; after a save that wrote "SportBox.Dat" and not the settings file, it asks about
+// the settings file when digits or game numbers are what is unsaved, and not at all when only
+// owners changed.
+TEST_F(SportsBoxTest, EachChangeIsNotedForTheFileThatHoldsIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(SportsBox&)> Change;
+    bool Settings;  // a change of the digits or game numbers
+  };
+  const auto half = [] { return 0.5; };
+  const Case cases[] = {
+      {"a typed digit", [](SportsBox& b) { b.TypeDigit(true, 2, "7"); }, true},
+      {"a shuffle of the digits", [&](SportsBox& b) { ShuffleDigits(b, half); }, true},
+      {"a game step", [](SportsBox& b) { b.StepGame(-1); }, true},
+      {"Reset", [](SportsBox& b) { b.Reset(); }, true},
+      {"a drop", [](SportsBox& b) { b.DropOnBox(3, 1); }, false},
+      {"Clear", [](SportsBox& b) { b.Clear(); }, false},
+      {"a fill", [&](SportsBox& b) { RunBoxFill(b, BoxFill::Grid, half); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    LoadWeek5({{BoxName("Ann"), 3}});
+    c.Change(box);
+    EXPECT_EQ(box.UnsavedQuestion(), &kSportsBoxCloseQuestion);
+    box.Saved(Wrote({kBoxOwnersFile}));
+    EXPECT_EQ(box.UnsavedQuestion(), c.Settings ? &kSportsBoxSettingsQuestion : nullptr);
+    EXPECT_EQ(box.BoxesChanged(), c.Settings);
+    // Owners changed again are a change of the boxes.
+    box.DropOnBox(4, 1);
+    EXPECT_EQ(box.UnsavedQuestion(), &kSportsBoxCloseQuestion);
+    box.Saved(Wrote({kBoxOwnersFile, kSettingsFile}));
+    EXPECT_EQ(box.UnsavedQuestion(), nullptr);
+  }
+  EXPECT_EQ(kSportsBoxSettingsQuestion.Title, kSportsBoxCloseQuestion.Title);
+  EXPECT_EQ(kSportsBoxSettingsQuestion.Text,
+            "The Sports Boxes have been saved, but \"Vorn97.ini\" has not.\r\n"
+            "Would you like to save these changes?");
 }
 
 // The next identifier, in the player editor and in the sports box's Add alike: above the

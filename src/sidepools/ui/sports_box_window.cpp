@@ -377,9 +377,8 @@ void frmOffBar::cmdOK_Click() {
 }
 
 void frmOffBar::reject() {
-  if (!box_.BoxesChanged() ||
-      AskToSaveChanges(kSportsBoxCloseQuestion, [this] { return SaveBoxes(); }))
-    QDialog::reject();
+  const CloseQuestion* question = box_.UnsavedQuestion();
+  if (!question || AskToSaveChanges(*question, [this] { return SaveBoxes(); })) QDialog::reject();
 }
 
 void frmOffBar::cmdPrint_Click() {
