@@ -54,4 +54,19 @@ FileResult DeleteSettingSections(const ProgramState& state,
   return DeleteSettingsSections(state.IniFile, sections);
 }
 
+FilesSave SaveFiles(const ProgramState& state, const std::vector<FileWrite>& files) {
+  FilesSave save;
+  for (const FileWrite& file : files)
+    if (!file.LeftOutWhenRefused)
+      if (auto refused = state.Protected.Refusal(file.Path))
+        return save.Then(file.Name, [&] { return *refused; });
+  for (const FileWrite& file : files) {
+    if (auto refused = state.Protected.Refusal(file.Path))
+      save.LeftOut(file.Name, *refused);
+    else
+      save.Then(file.Name, file.Write);
+  }
+  return save;
+}
+
 }  // namespace quarvell

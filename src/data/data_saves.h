@@ -3,9 +3,12 @@
 // reason, a file that existed but could not be read in this run (ProgramState::Protected):
 // the program holds empty data in its place, and a save would replace what the file holds.
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/files_save.h"
 #include "data/game_record.h"
 #include "data/player_record.h"
 #include "data/settings.h"
@@ -35,5 +38,21 @@ FileResult SaveSetting(const ProgramState& state, const std::string& section,
 FileResult SaveSettings(const ProgramState& state, const std::vector<SettingEntry>& entries);
 FileResult DeleteSettingSections(const ProgramState& state,
                                  const std::vector<std::string>& sections);
+
+// One file of a save of several files: its name as a box names it, its path, and its write.
+struct FileWrite {
+  std::string Name;
+  std::filesystem::path Path;
+  std::function<FileResult()> Write;
+  // When this run will not write the file: false, no file of the save is written; true, the
+  // files before it are written and it is left out (FilesSave::LeftOut), for a value that the
+  // program finds again without it (the counter of identifiers issued).
+  bool LeftOutWhenRefused = false;
+};
+
+// Writes the files one after another (FilesSave). A file this run will not write is never
+// written: unless it may be left out, the save writes no file at all and fails with its
+// refusal.
+FilesSave SaveFiles(const ProgramState& state, const std::vector<FileWrite>& files);
 
 }  // namespace quarvell

@@ -31,6 +31,13 @@ FilesSave& FilesSave::Then(const std::string& file, const std::function<FileResu
   return *this;
 }
 
+FilesSave& FilesSave::LeftOut(const std::string& file, const FileResult& refusal) {
+  if (!result_) return *this;
+  Then(file, [&refusal] { return refusal; });
+  leftOut_ = file;
+  return *this;
+}
+
 bool FilesSave::Wrote(const std::string& file) const {
   return std::find(written_.begin(), written_.end(), file) != written_.end();
 }

@@ -19,6 +19,8 @@ class ProtectedFiles {
   bool Note(const LoadResult& load);
 
   bool Contains(const std::filesystem::path& file) const;
+  // The unreadable load of `file`, or null when it may be saved.
+  const LoadResult* Find(const std::filesystem::path& file) const;
 
   // The failure a save over `file` reports, with the reason, or nothing when it may be saved.
   std::optional<FileResult> Refusal(const std::filesystem::path& file) const;
@@ -27,8 +29,6 @@ class ProtectedFiles {
   const std::vector<LoadResult>& Loads() const { return loads_; }
 
  private:
-  const LoadResult* Find(const std::filesystem::path& file) const;
-
   std::vector<LoadResult> loads_;
 };
 

@@ -60,7 +60,7 @@ SettingsValues ReadStartupSettings(const std::filesystem::path& ini, long colorC
   s.CurrentWeek = NumberOf16Bits(ReadSetting(ini, "Quarvell", "CurrentWeek", "1", 5));
   if (s.CurrentWeek < 1 || s.CurrentWeek > 21) s.CurrentWeek = 1;
 
-  s.BoxPlayers = NumberOf16Bits(ReadSetting(ini, "VuzaziVuz", "BoxPlayers", "0", 10));
+  s.BoxPlayers = NumberOf16Bits(ReadSetting(ini, kBoxPlayersSection, kBoxPlayersKey, "0", 10));
 
   s.ColorScheme = NumberOf16Bits(ReadSetting(ini, "Colors", "Color", "1", 5));
   if (s.ColorScheme < 1 || s.ColorScheme > 12) s.ColorScheme = 1;

@@ -13,6 +13,10 @@
 namespace quarvell {
 
 inline constexpr const char* kSettingsFile = "Vorn97.ini";
+// The counter of player identifiers issued (`BoxPlayers`), shared by the player editor and the
+// sports box.
+inline constexpr const char* kBoxPlayersSection = "VuzaziVuz";
+inline constexpr const char* kBoxPlayersKey = "BoxPlayers";
 
 // The settings file's full path in the program folder.
 std::filesystem::path MakeIniFile(const std::filesystem::path& programFolder);

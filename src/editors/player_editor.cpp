@@ -11,17 +11,12 @@
 
 namespace quarvell {
 
-int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool) {
-  int base = std::max(boxPlayers, 0);
-  for (const PlayerRecord& p : pool) base = std::max<int>(base, p.Id);
-  return base;
-}
-
-PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers)
+PlayerEditor::PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers,
+                           const IssuedIds& elsewhere)
     : pool_(pool),
       savedPoolSize_(static_cast<int>(pool.size())),
       boxPlayers_(boxPlayers),
-      identifierBase_(IssuedIdentifierBase(boxPlayers, pool)),
+      issued_(IssuedIds(elsewhere).Hold(boxPlayers).Hold(pool)),
       nextItem_(static_cast<int>(pool.size())) {
   std::vector<std::string> names;
   names.reserve(pool.size());
@@ -43,7 +38,7 @@ int PlayerEditor::NewRowCount() const {
   }));
 }
 
-bool PlayerEditor::CanAdd() const { return IdentifierBase() + NewRowCount() < kLastPlayerId; }
+bool PlayerEditor::CanAdd() const { return issued_.CanIssue(NewRowCount() + 1); }
 
 int PlayerEditor::InsertRow(PlayerRow row) {
   // Rows are placed by the names the pool file will hold (a typed text cut or padded to 18
@@ -95,7 +90,7 @@ void PlayerEditor::EraseRow(int row) {
 PoolRebuild PlayerEditor::Rebuild() const& {
   std::vector<PoolRebuild::Source> sources;
   sources.reserve(rows_.size());
-  const int base = IdentifierBase();
+  const int base = issued_.Last();
   int issued = 0;
   for (const PlayerRow& row : rows_) {
     const bool inPool = row.ItemNumber >= 0 && row.ItemNumber < savedPoolSize_;
@@ -106,14 +101,14 @@ PoolRebuild PlayerEditor::Rebuild() const& {
                      issued > 0 ? std::min(base + issued, kLastPlayerId) : boxPlayers_);
 }
 
-void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterWritten) {
+void PlayerEditor::Saved(const PoolRebuild& rebuilt, bool counterSettled) {
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i] = {pool_[i].Name, static_cast<int>(i)};
   longest_ = kNameLength;
   savedPoolSize_ = nextItem_ = static_cast<int>(rows_.size());
   boxPlayers_ = rebuilt.BoxPlayers;
-  identifierBase_ = IssuedIdentifierBase(boxPlayers_, pool_);
+  issued_.Hold(boxPlayers_).Hold(pool_);
   playersChanged_ = false;
-  counterUnsaved_ = !counterWritten;
+  counterUnsaved_ = !counterSettled;
 }
 
 PoolRebuild::PoolRebuild(const std::vector<PlayerRecord>& pool, const std::vector<PlayerRow>& rows,
@@ -177,16 +172,24 @@ void PoolRebuild::ApplyTo(std::vector<PlayerRecord>& pool) const {
 
 FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
   const PoolRebuild rebuilt = editor.Rebuild();
-  FilesSave save;
-  save.Then(kPoolFile,
-            [&] {
-              return RewritePool(state, rebuilt.Size(),
-                                 [&rebuilt](std::size_t row) -> const PlayerRecord& {
-                                   return rebuilt.Player(row);
-                                 });
-            })
-      .Then(kSettingsFile,
-            [&] { return SaveSetting(state, "VuzaziVuz", "BoxPlayers", rebuilt.BoxPlayers); });
+  const FilesSave save = SaveFiles(
+      state, {{.Name = kPoolFile,
+               .Path = state.PathOf(kPoolFile),
+               .Write =
+                   [&] {
+                     return RewritePool(state, rebuilt.Size(),
+                                        [&rebuilt](std::size_t row) -> const PlayerRecord& {
+                                          return rebuilt.Player(row);
+                                        });
+                   }},
+              {.Name = kSettingsFile,
+               .Path = state.IniFile,
+               .Write =
+                   [&] {
+                     return SaveSetting(state, kBoxPlayersSection, kBoxPlayersKey,
+                                        rebuilt.BoxPlayers);
+                   },
+               .LeftOutWhenRefused = true}});
   if (!save.Wrote(kPoolFile)) return save;
   // The pool as the file now holds it: the file holds exactly these records, and a record
   // reads back as it was written, so the file is not read again. The program's counter covers
@@ -194,7 +197,7 @@ FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor) {
   // again.
   rebuilt.ApplyTo(state.PoolPlayers);
   state.BoxPlayers = rebuilt.BoxPlayers;
-  editor.Saved(rebuilt, save.Wrote(kSettingsFile));
+  editor.Saved(rebuilt, save.Settled(kSettingsFile));
   return save;
 }
 

@@ -13,19 +13,12 @@
 #include <vector>
 
 #include "data/files_save.h"
+#include "data/issued_ids.h"
 #include "data/player_record.h"
 
 namespace quarvell {
 
 struct ProgramState;
-
-// The highest player identifier (a signed 16-bit number).
-inline constexpr int kLastPlayerId = 32767;
-
-// The identifier before the first new one: the larger of the counter of identifiers issued
-// (`BoxPlayers`) and every identifier in the pool, so that a lost or reset counter never hands
-// out an identifier a player holds.
-int IssuedIdentifierBase(int boxPlayers, const std::vector<PlayerRecord>& pool);
 
 struct PlayerRow {
   std::string Text;  // the name as stored (18 bytes with their blanks) or as typed
@@ -73,10 +66,15 @@ class PoolRebuild {
 
 class PlayerEditor {
  public:
-  // The rows of every player of `pool` (in the name order), none changed. The editor reads
-  // the pool in place, so it is never made on a temporary one.
-  PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers);
-  PlayerEditor(const std::vector<PlayerRecord>&& pool, int boxPlayers) = delete;
+  // The rows of every player of `pool` (in the name order), none changed. New players take
+  // identifiers above `boxPlayers`, the counter of identifiers issued, above every identifier
+  // of the pool and above those `elsewhere` holds (the sports box's players file), so that a
+  // counter left behind never hands out an identifier a player holds. The editor reads the
+  // pool in place, so it is never made on a temporary one.
+  PlayerEditor(const std::vector<PlayerRecord>& pool, int boxPlayers,
+               const IssuedIds& elsewhere = {});
+  PlayerEditor(const std::vector<PlayerRecord>&& pool, int boxPlayers,
+               const IssuedIds& elsewhere = {}) = delete;
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
   const PlayerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -90,16 +88,19 @@ class PlayerEditor {
   // the name; cleared after the pool has been written.
   bool PlayersChanged() const { return playersChanged_; }
   // The rebuilt pool has been written and made the pool the editor was opened on: the rows
-  // now stand for its players, none changed. `counterWritten`: its counter of identifiers
-  // issued was written into the settings file too.
-  void Saved(const PoolRebuild& rebuilt, bool counterWritten = true);
-  // The pool was written but its counter of identifiers issued was not: the counter stays a
-  // change until a save writes it.
+  // now stand for its players, none changed. `counterSettled`: its counter of identifiers
+  // issued holds no unsaved change, written into the settings file too or left out as a file
+  // this run will not write (FilesSave::Settled).
+  void Saved(const PoolRebuild& rebuilt, bool counterSettled = true);
+  // The pool was written but its counter of identifiers issued was not, and a save again could
+  // write it: the counter stays a change until a save writes it.
   bool CounterUnsaved() const { return counterUnsaved_; }
 
-  // Whether another player can be added: each new player takes the next identifier, and
-  // none may pass 32767.
+  // Whether another player can be added: each new player takes the next identifier, none may
+  // pass 32767, and none is issued while the identifiers of a file are unknown.
   bool CanAdd() const;
+  // The identifiers issued before the editor's new players.
+  const IssuedIds& Issued() const { return issued_; }
   // Adds a row with the text as typed. Returns its position in the list, or nothing when
   // the identifiers are used up (CanAdd).
   std::optional<int> Add(const std::string& text);
@@ -117,8 +118,6 @@ class PlayerEditor {
   PoolRebuild Rebuild() const&& = delete;
 
  private:
-  // The identifier before the first new one (IssuedIdentifierBase).
-  int IdentifierBase() const { return identifierBase_; }
   int NewRowCount() const;
   int InsertRow(PlayerRow row);
   void EraseRow(int row);
@@ -126,7 +125,7 @@ class PlayerEditor {
   const std::vector<PlayerRecord>& pool_;
   int savedPoolSize_;
   int boxPlayers_;
-  int identifierBase_;
+  IssuedIds issued_;
   int nextItem_;
   std::vector<PlayerRow> rows_;
   std::size_t longest_ = kNameLength;
@@ -137,7 +136,8 @@ class PlayerEditor {
 // OK's save: the rebuilt pool into "Pool97.dat", then its counter of identifiers issued
 // (`BoxPlayers`) into the settings file. Once the pool is written the program holds it and
 // the counter, and the editor's rows stand for it (Saved); a counter not written stays the
-// editor's change.
+// editor's change, unless this run will not write the settings file: then the counter is left
+// out, for the next start finds every identifier issued again in the players files.
 FilesSave SavePlayerEdits(ProgramState& state, PlayerEditor& editor);
 
 // The text of the "Delete Player" question: the trimmed name, " .", a carriage return alone

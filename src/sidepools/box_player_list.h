@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/box_player_record.h"
 #include "data/player_record.h"
-#include "sidepools/box_player_record.h"
 
 namespace quarvell {
 

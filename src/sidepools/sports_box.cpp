@@ -1,10 +1,6 @@
 #include "sidepools/sports_box.h"
 
-#include <algorithm>
-
-#include "data/settings.h"
 #include "data/text.h"
-#include "editors/player_editor.h"
 
 namespace quarvell {
 
@@ -26,7 +22,7 @@ void SportsBox::Load(const BoxSettings& settings, const std::vector<BoxPlayerRec
   owners_ = owners;
   winningBox_ = -1;
   gameScored_ = false;
-  SetBoxesChanged(false);
+  ownersChanged_ = settingsChanged_ = ownersSaved_ = false;
   weekIndex_ = (currentWeek >= 1 && currentWeek <= kBoxWeeks ? currentWeek : 1) - 1;
   EmptyBoxLabels();
   RecomputeWeek();
@@ -129,7 +125,7 @@ bool SportsBox::StepWeek(int delta) {
 bool SportsBox::StepGame(int delta) {
   const int game = gameIndex_ + 1 + delta;
   if (game < 1 || game > kSlots) return false;
-  settingsChanged_ = true;
+  NoteSettingsChanged();
   gameIndex_ = game - 1;
   settings_.GameNumbers[Wi()] = std::to_string(game);
   RecomputeGame();
@@ -140,7 +136,7 @@ bool SportsBox::StepGame(int delta) {
 bool SportsBox::TypeDigit(bool top, int index, const std::string& answer) {
   if (answer.size() != 1 || answer[0] < '0' || answer[0] > '9') return false;
   SetDigitLabel(top, index, answer);
-  settingsChanged_ = true;
+  NoteSettingsChanged();
   RecomputeWinner();
   return true;
 }
@@ -153,12 +149,12 @@ void SportsBox::DropOnBox(int box, int item) {
   } else {
     AssignBox(box, item);
   }
-  ownersChanged_ = true;
+  NoteOwnersChanged();
   if (box == winningBox_) winner_ = OwnerName(box);
 }
 
 void SportsBox::Clear() {
-  ownersChanged_ = true;
+  NoteOwnersChanged();
   ClearWeekBoxes();
   winner_.clear();
 }
@@ -168,24 +164,31 @@ void SportsBox::Reset() {
     top_[static_cast<std::size_t>(i)] = std::to_string(i);
     left_[static_cast<std::size_t>(i)] = std::to_string(i);
   }
-  SetBoxesChanged(true);
+  NoteOwnersChanged();
+  NoteSettingsChanged();
   ClearWeekBoxes();
   RecomputeWinner();
 }
 
 void SportsBox::Saved(const FilesSave& save) {
-  if (save.Wrote(kBoxOwnersFile)) ownersChanged_ = false;
-  if (save.Wrote(kSettingsFile)) settingsChanged_ = false;
+  if (save.Wrote(kBoxOwnersFile)) ownersSaved_ = true;
+  if (save.Settled(kBoxOwnersFile)) ownersChanged_ = false;
+  if (save.Settled(kSettingsFile)) settingsChanged_ = false;
 }
 
-AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers,
-                          const std::vector<PlayerRecord>& pool) {
+const CloseQuestion* SportsBox::UnsavedQuestion() const {
+  if (ownersChanged_ || (settingsChanged_ && !ownersSaved_)) return &kSportsBoxCloseQuestion;
+  return settingsChanged_ ? &kSportsBoxSettingsQuestion : nullptr;
+}
+
+AddOutcome SportsBox::Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued) {
   const std::string name = BoxName(typedName);
   if (TrimBlanks(name).empty()) return AddOutcome::Blank;
-  int base = IssuedIdentifierBase(boxPlayers, pool);
-  for (int i = 0; i < list_.Count(); ++i) base = std::max<int>(base, list_.Item(i).Id);
-  if (base >= kLastIdentifier) return AddOutcome::Refused;
-  boxPlayers = base + 1;
+  IssuedIds ids = issued;
+  ids.Hold(boxPlayers);
+  for (int i = 0; i < list_.Count(); ++i) ids.Hold(list_.Item(i).Id);
+  if (!ids.CanIssue()) return AddOutcome::Refused;
+  boxPlayers = ids.Last() + 1;
   list_.Add(name, static_cast<std::int16_t>(boxPlayers));
   return AddOutcome::Added;
 }

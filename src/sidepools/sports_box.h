@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "data/box_player_record.h"
 #include "data/game_record.h"
-#include "data/player_record.h"
+#include "data/issued_ids.h"
+#include "data/settings.h"
 #include "data/team_tables.h"
 #include "sidepools/box_player_list.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "widgets/close_question.h"
 
@@ -39,11 +40,13 @@ inline constexpr const char* kAddInputPrompt =
     "Enter the name of Player you wish to include in the Office Sports Box";
 inline constexpr const char* kAddRefusalText =
     "No more players can be added: the last player identifier, 32767, has been issued.";
-// The closing question.
+// The closing question, and the one when the boxes were saved but their digits and game
+// numbers were not.
 inline const CloseQuestion kSportsBoxCloseQuestion =
     MakeCloseQuestion("Cancel VuzaziVuz Entries", "The Sports Boxes have been changed.");
-
-constexpr int kLastIdentifier = 32767;
+inline const CloseQuestion kSportsBoxSettingsQuestion = MakeCloseQuestion(
+    "Cancel VuzaziVuz Entries",
+    std::string("The Sports Boxes have been saved, but \"") + kSettingsFile + "\" has not.");
 
 enum class AddOutcome { Added, Blank, Refused };
 
@@ -67,13 +70,16 @@ class SportsBox {
   bool GameScored() const { return gameScored_; }
   int WinningBox() const { return winningBox_; }
   // What OK saves has changed since the load or the last save that wrote it: the owners
-  // ("SportBox.Dat"), or the digits and game numbers (the settings file).
+  // ("SportBox.Dat"), or the week settings, digits and game numbers (the settings file). Every
+  // change is noted by one of the two notes.
   bool BoxesChanged() const { return ownersChanged_ || settingsChanged_; }
-  void SetBoxesChanged(bool changed) { ownersChanged_ = settingsChanged_ = changed; }
   void NoteOwnersChanged() { ownersChanged_ = true; }
-  void NoteDigitsChanged() { settingsChanged_ = true; }
+  void NoteSettingsChanged() { settingsChanged_ = true; }
   // What a save wrote is no longer a change; what it did not write still is.
   void Saved(const FilesSave& save);
+  // The closing question about what is unsaved, or null when nothing is: once a save has
+  // written the boxes, week settings alone left unsaved are asked about as such.
+  const CloseQuestion* UnsavedQuestion() const;
   const BoxOwners& Owners() const { return owners_; }
   const BoxWeek& WeekOwners() const { return owners_[Wi()]; }
   const BoxSettings& Settings() const { return settings_; }
@@ -106,10 +112,10 @@ class SportsBox {
   // Reset: the boxes emptied and the digits 0 to 9 in order.
   void Reset();
   // Add: the typed name (Windows-1252) as a new player with the next identifier, above the
-  // counter `boxPlayers` and every identifier of the list and of the pool (as the player
-  // editor issues them); the counter takes the new identifier.
-  AddOutcome Add(const std::string& typedName, int& boxPlayers,
-                 const std::vector<PlayerRecord>& pool);
+  // counter `boxPlayers`, every identifier of the list and those `issued` (the pool and the
+  // players file), as the player editor issues them; the counter takes the new identifier.
+  // Refused past 32767 and while `issued` has a file's identifiers unknown.
+  AddOutcome Add(const std::string& typedName, int& boxPlayers, const IssuedIds& issued);
   // OK and Yes: the digits shown stored; the settings to write.
   const BoxSettings& SettingsForSave() {
     StoreWeekDigits();
@@ -139,6 +145,7 @@ class SportsBox {
   int winningBox_ = -1;
   bool ownersChanged_ = false;
   bool settingsChanged_ = false;
+  bool ownersSaved_ = false;  // a save since the load wrote "SportBox.Dat"
 };
 
 // The value a digit label counts as: its digit, or 0 when it holds none.

@@ -1,5 +1,6 @@
 #include "sidepools/sports_box_files.h"
 
+#include "data/data_saves.h"
 #include "data/player_record.h"
 #include "data/program_state.h"
 #include "data/settings.h"
@@ -98,37 +99,26 @@ BoxOwnersLoad LoadBoxOwners(const std::filesystem::path& programFolder) {
 FilesSave SaveBoxPlayers(const ProgramState& state, const std::vector<BoxPlayerRecord>& players,
                          int boxPlayers) {
   const auto file = state.PathOf(kBoxPlayersFile);
-  FilesSave save;
-  // Neither file is written when either could not be read in this run.
-  if (auto refused = state.Protected.Refusal(file))
-    return save.Then(kBoxPlayersFile, [&] { return *refused; });
-  if (auto refused = state.Protected.Refusal(state.IniFile))
-    return save.Then(kSettingsFile, [&] { return *refused; });
-  return save
-      .Then(kBoxPlayersFile,
-            [&] { return WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile); })
-      .Then(kSettingsFile, [&] {
-        return WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers);
-      });
+  return SaveFiles(
+      state, {{kBoxPlayersFile, file,
+               [&] { return WriteWholeFile(file, EncodeBoxPlayers(players), kTempFile); }},
+              {kSettingsFile, state.IniFile, [&] {
+                 return WriteSetting(state.IniFile, kBoxPlayersSection, kBoxPlayersKey, boxPlayers);
+               }}});
 }
 
 FilesSave SaveBoxOwnersAndSettings(const ProgramState& state, const BoxOwners& owners,
                                    const BoxSettings& settings, int boxPlayers) {
   const auto file = state.PathOf(kBoxOwnersFile);
-  FilesSave save;
-  // Neither file is written when either could not be read in this run.
-  if (auto refused = state.Protected.Refusal(file))
-    return save.Then(kBoxOwnersFile, [&] { return *refused; });
-  if (auto refused = state.Protected.Refusal(state.IniFile))
-    return save.Then(kSettingsFile, [&] { return *refused; });
-  return save.Then(kBoxOwnersFile, [&] { return WriteWholeFile(file, EncodeBoxOwners(owners)); })
-      .Then(kSettingsFile, [&] {
-        return UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
-          if (old.Status == ReadStatus::Unreadable)
-            return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
-          return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
-        });
-      });
+  return SaveFiles(
+      state, {{kBoxOwnersFile, file, [&] { return WriteWholeFile(file, EncodeBoxOwners(owners)); }},
+              {kSettingsFile, state.IniFile, [&] {
+                 return UpdateWholeFile(state.IniFile, [&](const ReadResult& old) {
+                   if (old.Status == ReadStatus::Unreadable)
+                     return FileUpdate::Keep(CannotReadBeforeWriting(state.IniFile, old));
+                   return FileUpdate::Write(SetBoxSettings(old.Bytes, settings, boxPlayers));
+                 });
+               }}});
 }
 
 }  // namespace quarvell

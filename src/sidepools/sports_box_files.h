@@ -5,19 +5,19 @@
 //
 // Loads never fail: a missing file is created empty (or, where it cannot be, read as
 // empty), and a file that exists but cannot be read gives empty data with a result that
-// says so. Saves are whole-file rewrites that leave the old file whole on failure, and are
-// refused for a file that could not be read in this run. Each save writes two files, the
-// settings file second: its outcome says which of them were saved.
+// says so. Saves are whole-file rewrites that leave the old file whole on failure. Each save
+// writes two files, the settings file second: its outcome says which of them were saved; when
+// either could not be read in this run, neither is written (SaveFiles).
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/box_player_record.h"
 #include "data/files_save.h"
 #include "data/load_result.h"
 #include "platform/safe_file.h"
-#include "sidepools/box_player_record.h"
 
 namespace quarvell {
 
@@ -25,8 +25,6 @@ struct ProgramState;
 
 inline constexpr const char* kDigitsSection = "Digits";
 inline constexpr const char* kGameNumberSection = "GameNumber";
-inline constexpr const char* kBoxPlayersSection = "VuzaziVuz";
-inline constexpr const char* kBoxPlayersKey = "BoxPlayers";
 inline constexpr const char* kDefaultDigits = "0123456789";
 inline constexpr const char* kDefaultGameNumber = "15";
 // The longest values read: 13 characters of digits, 8 of a game number.

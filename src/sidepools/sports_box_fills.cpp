@@ -94,7 +94,7 @@ void ShuffleDigits(SportsBox& box, const UnitRandom& random) {
       box.SetDigitLabel(top, m - 1, std::to_string(d - 1));
     }
   }
-  box.NoteDigitsChanged();
+  box.NoteSettingsChanged();
   box.RecomputeWinner();
 }
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
+#include "data/box_player_record.h"
 #include "data/game_record.h"
 #include "data/team_tables.h"
 #include "platform/printer.h"
-#include "sidepools/box_player_record.h"
 
 namespace quarvell {
 

@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "app/edited_folder.h"
+#include "data/box_player_record.h"
+#include "platform/random_source.h"
 #include "support/write_fault.h"
 #include "widgets/window_names.h"
 
@@ -210,13 +212,14 @@ struct LaterFileFailure {
 };
 
 std::vector<LaterFileFailure> LaterFileFailures() {
+  // The boxes were saved: the question is about the digits and game numbers left unsaved.
   const auto sportsBoxAsks = [](test::EditedFolder& f) {
     WindowDriver& d = f.driver;
-    return std::vector<Step>{
-        d.Click("cmdCancel"),
-        d.ExpectBox("Cancel VuzaziVuz Entries",
-                    "The Sports Boxes have been changed.\nWould you like to save these changes?"),
-        d.Answer(MsgResult::Yes)};
+    return std::vector<Step>{d.Click("cmdCancel"),
+                             d.ExpectBox("Cancel VuzaziVuz Entries",
+                                         "The Sports Boxes have been saved, but \"Vorn97.ini\" "
+                                         "has not.\nWould you like to save these changes?"),
+                             d.Answer(MsgResult::Yes)};
   };
   const auto none = [](WindowDriver&) { return std::vector<Step>{}; };
   return {
@@ -240,6 +243,18 @@ std::vector<LaterFileFailure> LaterFileFailures() {
       {"sports box", windows::frmOffBar,
        [](WindowDriver& d) {
          return std::vector<Step>{d.Click("cmdClear"), d.Spin("SpinButton2", false)};
+       },
+       "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
+      // A typed digit and a deal of the digits are changes of the settings file.
+      {"sports box typed digit", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.DoubleClick("lblTop(3)", {}),
+                                  d.AnswerInput(QStringLiteral("7"))};
+       },
+       "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
+      {"sports box digit shuffle", windows::frmOffBar,
+       [](WindowDriver& d) {
+         return std::vector<Step>{WindowDriver::Do([] { SeedRandom(7); }), d.Click("opDigits")};
        },
        "cmdOK", none, "SportBox.Dat", sportsBoxAsks},
       // Only owners changed: once they are saved, Cancel asks nothing.
@@ -321,6 +336,82 @@ TEST(FailedSaves, ASaveOfSeveralFilesThatFailsAtALaterFileSaysWhichWereSaved) {
       EXPECT_EQ(FilesDiffer(f.Files(), newFiles), "");
       EXPECT_TRUE(f.Memory() == newMemory);
     }
+  }
+}
+
+// The program started again on the same folder, with a fresh state.
+void Restart(test::EditedFolder& f) {
+  f.state = ProgramState{};
+  f.state.Printer.SetDevice(f.device);
+  f.LoadFolder();
+}
+
+// A save that wrote a players file and not the settings file leaves the counter of
+// identifiers behind; after a start on that folder, the other editor still gives its next
+// player a number no one holds: the sports box's players and then the player editor's, and the
+// other way round.
+TEST(FailedSaves, AnIdentifierIsNeverIssuedTwiceAfterAHalfDoneSave) {
+  struct Way {
+    const char* Name;
+    std::string_view First;   // the window whose save leaves the counter behind
+    std::string Saved;        // the players file it saves
+    Steps AddAndSave;         // adds a player and saves, the settings file failing
+    Steps Leave;              // leaves that window
+    std::string_view Second;  // the window of the next player, after the start
+    Steps AddNext;            // adds the next player, saves and closes
+  };
+  const auto sportsBoxAdd = [](WindowDriver& d) {
+    return std::vector<Step>{d.Click("cmdAdd"), d.AnswerInput(QStringLiteral("Zed")),
+                             d.Click("cmdSave")};
+  };
+  const auto playerEditorAdd = [](WindowDriver& d) {
+    return std::vector<Step>{d.Click("cmdAdd"), d.SetText("TxtAddPl", "Echo"), d.Click("cmdOK"),
+                             d.Click("cmdCancel"), d.Click("cmdOK")};
+  };
+  const Way ways[] = {
+      {"the sports box, then the player editor", windows::frmOffBar, "SBPlayer.dat", sportsBoxAdd,
+       [](WindowDriver& d) { return std::vector<Step>{d.Click("cmdCancel")}; }, windows::frmPlayer,
+       playerEditorAdd},
+      {"the player editor, then the sports box", windows::frmPlayer, "Pool97.dat", playerEditorAdd,
+       [](WindowDriver& d) {
+         return std::vector<Step>{d.Click("cmdCancel"), d.Answer(MsgResult::No)};
+       },
+       windows::frmOffBar,
+       [&](WindowDriver& d) {
+         return Joined({sportsBoxAdd(d), {d.Click("cmdCancel")}});
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.Name);
+    test::EditedFolder f;
+    WindowDriver& d = f.driver;
+    const int counter = f.state.BoxPlayers;
+    {
+      test::ScopedWriteFault failing("Vorn97.ini", WriteStep::Rename, EIO);
+      f.Run(Joined(
+          {{f.Open(way.First)},
+           way.AddAndSave(d),
+           {d.ExpectBox("Unable to Save",
+                        QString::fromStdString(
+                            "Cannot write \"Vorn97.ini\": " + std::string(std::strerror(EIO)) +
+                            "\n\n\"" + way.Saved + "\" was saved. \"Vorn97.ini\" was not saved.")),
+            d.Answer(MsgResult::OK)},
+           way.Leave(d)}));
+      EXPECT_EQ(failing.Hits(), 1);
+    }
+    Restart(f);
+    EXPECT_EQ(f.state.BoxPlayers, counter);  // left behind
+    f.Run(Joined({{f.Open(way.Second)}, way.AddNext(d)}));
+    // Each of the two new players has a number of his own, one after the other.
+    std::map<int, std::string> holders;
+    for (const PlayerRecord& p : DecodePool(f.Files()["Pool97.dat"]))
+      EXPECT_TRUE(holders.emplace(p.Id, p.TrimmedName()).second) << p.Id;
+    for (const BoxPlayerRecord& p : DecodeBoxPlayers(f.Files()["SBPlayer.dat"]))
+      EXPECT_TRUE(holders.emplace(p.Id, p.ShownName()).second) << p.Id;
+    const bool editorFirst = way.First == windows::frmPlayer;
+    EXPECT_EQ(holders[counter + 1], editorFirst ? "Echo" : "Zed");
+    EXPECT_EQ(holders[counter + 2], editorFirst ? "Zed" : "Echo");
+    EXPECT_EQ(f.state.BoxPlayers, counter + 2);
   }
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "data/data_saves.h"
+#include "data/program_state.h"
+
 namespace quarvell {
 namespace {
 
@@ -54,6 +57,63 @@ TEST(FilesSave, SaysWhichFilesWereSavedAndWhichWasNot) {
     EXPECT_EQ(save.Result().Error, c.Error);
     EXPECT_EQ(save.Result().Warning, c.Warning);
   }
+}
+
+// A save of "A" then "B" with files this run will not write: a refusal stops the whole save
+// unless the file may be left out; a file left out after "A" was written is told with the
+// outcome and holds no unsaved change.
+TEST(FilesSave, AFileThisRunWillNotWriteStopsTheSaveOrIsLeftOut) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Refused;
+    bool LeaveOutB;
+    std::vector<std::string> Written;
+    bool Finished;
+    bool SettledB;
+  };
+  const std::string refusal =
+      "\"B\" was not saved: the file could not be read (Input/output "
+      "error), and saving would replace what it holds.\r\nMake the file "
+      "readable and start the program again.";
+  const Case cases[] = {
+      {"none refused", {}, true, {"A", "B"}, true, true},
+      {"B refused and needed", {"B"}, false, {}, false, false},
+      {"B refused and left out", {"B"}, true, {"A"}, true, true},
+      {"A refused", {"A"}, true, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramState state;
+    state.ProgramFolder = "/folder";
+    for (const std::string& file : c.Refused)
+      state.Protected.Note({state.PathOf(file), LoadStatus::Unreadable, "Input/output error"});
+    std::vector<std::string> written;
+    const auto write = [&written](const std::string& file) {
+      return [&written, file] {
+        written.push_back(file);
+        return FileResult::Success();
+      };
+    };
+    const FilesSave save = SaveFiles(state, {{"A", state.PathOf("A"), write("A")},
+                                             {"B", state.PathOf("B"), write("B"), c.LeaveOutB}});
+    EXPECT_EQ(written, c.Written);
+    EXPECT_EQ(save.Finished(), c.Finished);
+    EXPECT_EQ(save.Settled("B"), c.SettledB);
+    EXPECT_EQ(static_cast<bool>(save), c.Refused.empty());
+    if (c.Written == std::vector<std::string>{"A"}) {
+      EXPECT_EQ(save.Result().Error, refusal + "\r\n\r\n\"A\" was saved. \"B\" was not saved.");
+    }
+  }
+}
+
+// A file left out after a failure is not left out: the failure ended the save.
+TEST(FilesSave, NothingIsLeftOutAfterAFailure) {
+  FilesSave save;
+  save.Then("A", [] { return FileResult::Failure("A failed", ENOSPC); })
+      .LeftOut("B", FileResult::Failure("B refused", EACCES));
+  EXPECT_FALSE(save.Finished());
+  EXPECT_FALSE(save.Settled("B"));
+  EXPECT_EQ(save.Result().Error, "A failed");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // byte for byte, and the file written back is always 42,000 bytes that read the same owners.
 #include <cstdint>
 
+#include "data/box_player_record.h"
 #include "fuzz/fuzz_support.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 
 using namespace quarvell;

@@ -3,8 +3,8 @@
 // players; the players encoded again are the file without its tail.
 #include <cstdint>
 
+#include "data/box_player_record.h"
 #include "fuzz/fuzz_support.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 
 using namespace quarvell;

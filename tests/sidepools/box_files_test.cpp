@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "data/box_player_record.h"
 #include "data/program_state.h"
 #include "data/settings.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "support/temp_folder.h"
 
@@ -162,6 +162,33 @@ TEST(BoxFilesTest, UnreadableFileIsNeverSavedOver) {
   EXPECT_EQ(folder.Read(kBoxOwnersFile), "old owners");
   EXPECT_EQ(folder.Read(kBoxPlayersFile), "old players");
   EXPECT_FALSE(std::filesystem::exists(state.IniFile));
+}
+
+// A settings file that could not be read at start: neither save writes its own file either,
+// for the settings file holds the digits and game numbers of the boxes and the counter of the
+// players.
+TEST(BoxFilesTest, ASettingsFileUnreadAtStartStopsBothSaves) {
+  test::TempFolder folder;
+  folder.Write(kBoxOwnersFile, "old owners");
+  folder.Write(kBoxPlayersFile, "old players");
+  folder.Write("Vorn97.ini", "[Digits]\r\nTop1=9\r\n");
+  ProgramState state = StateIn(folder);
+  state.Protected.Note({state.IniFile, LoadStatus::Unreadable, "Input/output error"});
+  const std::string refusal =
+      "\"Vorn97.ini\" was not saved: the file could not be read (Input/output error), and "
+      "saving would replace what it holds.\r\nMake the file readable and start the program "
+      "again.";
+  BoxOwners owners = DecodeBoxOwners("");
+  owners[0][0] = {BoxName("Ann"), 3};
+  const FilesSave boxes = SaveBoxOwnersAndSettings(state, owners, {}, 4);
+  const FilesSave players = SaveBoxPlayers(state, {{BoxName("Ann"), 3}}, 4);
+  for (const FilesSave* save : {&boxes, &players}) {
+    EXPECT_FALSE(save->Finished());
+    EXPECT_EQ(save->Result().Error, refusal);
+  }
+  EXPECT_EQ(folder.Read(kBoxOwnersFile), "old owners");
+  EXPECT_EQ(folder.Read(kBoxPlayersFile), "old players");
+  EXPECT_EQ(folder.Read("Vorn97.ini"), "[Digits]\r\nTop1=9\r\n");
 }
 
 TEST(BoxFilesTest, ReadOnlyFolderReadsAsEmptyAndSavesFailWithOldFilesWhole) {

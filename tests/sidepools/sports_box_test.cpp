@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+
+#include "data/settings.h"
 #include "data/team_tables.h"
+#include "editors/player_editor.h"
+#include "sidepools/sports_box_fills.h"
 #include "support/season_builder.h"
 
 namespace quarvell {
 namespace {
+
+// A save that wrote these files, of the owners' file and the settings file in turn.
+FilesSave Wrote(const std::vector<std::string>& files) {
+  FilesSave save;
+  for (const char* file : {kBoxOwnersFile, kSettingsFile})
+    save.Then(file, [&] {
+      return std::find(files.begin(), files.end(), file) != files.end()
+                 ? FileResult::Success()
+                 : FileResult::Failure("Cannot write", EIO);
+    });
+  return save;
+}
 
 class SportsBoxTest : public ::testing::Test {
  protected:
@@ -122,7 +141,7 @@ TEST_F(SportsBoxTest, WeekStepsKeepEditsInMemory) {
   LoadWeek5({{BoxName("Ann"), 3}});
   box.DropOnBox(10, 1);
   ASSERT_TRUE(box.TypeDigit(true, 0, "7"));
-  box.SetBoxesChanged(false);
+  box.Saved(Wrote({kBoxOwnersFile, kSettingsFile}));
   ASSERT_TRUE(box.StepWeek(+1));
   EXPECT_EQ(box.BoxLabels()[10], "");
   EXPECT_EQ(box.TopLabels()[0], "0");
@@ -183,7 +202,7 @@ TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
     LoadWeek5({{BoxName("Ann"), c.Listed}});
     pooled.Id = c.Pooled;
     int boxPlayers = 0;
-    const AddOutcome added = box.Add("Bo", boxPlayers, {pooled});
+    const AddOutcome added = box.Add("Bo", boxPlayers, IssuedIds().Hold({pooled}));
     if (c.Expected < 0) {
       EXPECT_EQ(added, AddOutcome::Refused);
       EXPECT_EQ(boxPlayers, 0);
@@ -192,6 +211,93 @@ TEST_F(SportsBoxTest, AddGoesAboveEveryIdentifierWhenTheCounterIsLow) {
     EXPECT_EQ(added, AddOutcome::Added);
     EXPECT_EQ(boxPlayers, c.Expected);
     EXPECT_EQ(box.List().Item(box.List().Count() - 1).Id, c.Expected);
+  }
+}
+
+// Each change is noted for the file that holds it: the owners for "SportBox.Dat", the digits
+// and game numbers for the settings file. Before a save, closing asks whether the boxes
+// changed; after a save that wrote "SportBox.Dat" and not the settings file, it asks about
+// the settings file when digits or game numbers are what is unsaved, and not at all when only
+// owners changed.
+TEST_F(SportsBoxTest, EachChangeIsNotedForTheFileThatHoldsIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(SportsBox&)> Change;
+    bool Settings;  // a change of the digits or game numbers
+  };
+  const auto half = [] { return 0.5; };
+  const Case cases[] = {
+      {"a typed digit", [](SportsBox& b) { b.TypeDigit(true, 2, "7"); }, true},
+      {"a shuffle of the digits", [&](SportsBox& b) { ShuffleDigits(b, half); }, true},
+      {"a game step", [](SportsBox& b) { b.StepGame(-1); }, true},
+      {"Reset", [](SportsBox& b) { b.Reset(); }, true},
+      {"a drop", [](SportsBox& b) { b.DropOnBox(3, 1); }, false},
+      {"Clear", [](SportsBox& b) { b.Clear(); }, false},
+      {"a fill", [&](SportsBox& b) { RunBoxFill(b, BoxFill::Grid, half); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    LoadWeek5({{BoxName("Ann"), 3}});
+    c.Change(box);
+    EXPECT_EQ(box.UnsavedQuestion(), &kSportsBoxCloseQuestion);
+    box.Saved(Wrote({kBoxOwnersFile}));
+    EXPECT_EQ(box.UnsavedQuestion(), c.Settings ? &kSportsBoxSettingsQuestion : nullptr);
+    EXPECT_EQ(box.BoxesChanged(), c.Settings);
+    // Owners changed again are a change of the boxes.
+    box.DropOnBox(4, 1);
+    EXPECT_EQ(box.UnsavedQuestion(), &kSportsBoxCloseQuestion);
+    box.Saved(Wrote({kBoxOwnersFile, kSettingsFile}));
+    EXPECT_EQ(box.UnsavedQuestion(), nullptr);
+  }
+  EXPECT_EQ(kSportsBoxSettingsQuestion.Title, kSportsBoxCloseQuestion.Title);
+  EXPECT_EQ(kSportsBoxSettingsQuestion.Text,
+            "The Sports Boxes have been saved, but \"Vorn97.ini\" has not.\r\n"
+            "Would you like to save these changes?");
+}
+
+// The next identifier, in the player editor and in the sports box's Add alike: above the
+// counter, every identifier of the pool and of the sports box's players file, whichever is
+// highest; none past 32767, and none while the players file cannot be read.
+TEST_F(SportsBoxTest, ThePlayerEditorAndTheSportsBoxIssueTheSameNextIdentifier) {
+  struct Case {
+    const char* Name;
+    int Counter;
+    std::int16_t PoolHighest;
+    std::int16_t FileHighest;  // in "SBPlayer.dat"
+    bool FileUnreadable;
+    int Next;  // 0: refused
+  };
+  const Case cases[] = {
+      {"the counter highest", 50, 10, 20, false, 51},
+      {"the pool highest", 5, 60, 20, false, 61},
+      {"the players file highest", 5, 10, 70, false, 71},
+      {"the last identifier left", 5, 10, 32766, false, 32767},
+      {"at 32767", 5, 10, 32767, false, 0},
+      {"the players file unreadable", 5, 10, 20, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<PlayerRecord> pool = {test::NamedPlayer("Mike")};
+    pool[0].Id = c.PoolHighest;
+    IssuedIds file;
+    file.Hold(std::vector<BoxPlayerRecord>{{BoxName("Ann"), c.FileHighest}});
+    if (c.FileUnreadable)
+      file = IssuedIds().Unknown({kBoxPlayersFile, LoadStatus::Unreadable, "Input/output error"});
+
+    PlayerEditor editor(pool, c.Counter, file);
+    ASSERT_EQ(editor.Add("Zed").has_value(), c.Next != 0);
+    const PoolRebuild rebuilt = editor.Rebuild();
+    if (c.Next != 0) {
+      EXPECT_EQ(rebuilt.Player(1).Id, c.Next);
+      EXPECT_EQ(rebuilt.BoxPlayers, c.Next);
+    }
+
+    // The box's list no longer holds the file's players (removed, not saved yet).
+    LoadWeek5();
+    int counter = c.Counter;
+    EXPECT_EQ(box.Add("Zed", counter, IssuedIds(file).Hold(pool)),
+              c.Next != 0 ? AddOutcome::Added : AddOutcome::Refused);
+    EXPECT_EQ(counter, c.Next != 0 ? c.Next : c.Counter);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/program_state.h"
+#include "data/settings.h"
 #include "editors/ui/add_player_window.h"
 #include "editors/ui/edit_player_window.h"
 #include "platform/qt/message_box.h"
@@ -21,12 +22,15 @@ const CloseQuestion kCloseQuestion =
     MakeCloseQuestion("Cancel Player Editing", "The Players File has been changed.");
 // The question when the players were saved but their counter of identifiers was not.
 const CloseQuestion kCounterQuestion = MakeCloseQuestion(
-    "Cancel Player Editing", "The Players File has been saved, but \"Vorn97.ini\" has not.");
+    "Cancel Player Editing",
+    std::string("The Players File has been saved, but \"") + kSettingsFile + "\" has not.");
 
 }  // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, QWidget* parent)
-    : QDialog(parent), state_(state), editor_(state.PoolPlayers, state.BoxPlayers) {
+    : QDialog(parent),
+      state_(state),
+      editor_(state.PoolPlayers, state.BoxPlayers, BoxPlayerFileIds(state)) {
   SetUpFixedDialog(this, windows::frmPlayer, QStringLiteral("Pool Members"), 4440, 4530);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   SetWindowBackground(this, QColor(0, 0, 128), {255, 255, 0}, {0, 0, 0}, GradientStyle::Three);
@@ -90,7 +94,10 @@ std::string frmPlayer::SelectedName() const {
 
 bool frmPlayer::AddPlayer(const std::string& name) {
   if (!editor_.CanAdd()) {
-    ShowMessage(QStringLiteral("The pool cannot take more players: player number 32767 is in use."),
+    const auto& unknown = editor_.Issued().UnknownFile();
+    ShowMessage(unknown ? ToQString(UnknownIdsText(*unknown))
+                        : QStringLiteral(
+                              "The pool cannot take more players: player number 32767 is in use."),
                 QStringLiteral("Add Player"), MsgIcon::Exclamation, MsgButtons::OK);
     return false;
   }
@@ -143,9 +150,11 @@ void frmPlayer::cmdRemove_Click() {
 
 bool frmPlayer::RebuildPool() {
   const FilesSave saved = SavePlayerEdits(state_, editor_);
-  // A pool saved without its counter: the window stays open on the players as saved.
+  // A pool saved without its counter: the window shows the players as saved, and stays open
+  // unless the counter was left out.
   if (!saved && saved.Wrote(kPoolFile)) ShowRows(lstPlayer->currentRow());
-  return ReportSave(saved.Result());
+  ReportSave(saved.Result());
+  return saved.Finished();
 }
 
 void frmPlayer::reject() {

@@ -52,7 +52,7 @@ class frmPlayer : public QDialog {
   void cmdRemove_Click();
   void cmdEdit_Click();
   // OK's rebuild: false when the pool file or, after it, its counter in the settings file
-  // could not be written (the window stays open).
+  // could not be written and a save again could write it (the window stays open).
   bool RebuildPool();
 
   ProgramState& state_;

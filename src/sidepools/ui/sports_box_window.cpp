@@ -334,13 +334,15 @@ void frmOffBar::cmdImport_Click() {
 void frmOffBar::cmdAdd_Click() {
   const QString answer = InputBox(QString::fromLatin1(kAddInputPrompt),
                                   QString::fromLatin1(kAddInputTitle), {}, kBoxNameLength);
-  switch (box_.Add(FromQString(answer), state_.BoxPlayers, state_.PoolPlayers)) {
+  const IssuedIds issued = ProgramIssuedIds(state_);
+  switch (box_.Add(FromQString(answer), state_.BoxPlayers, issued)) {
     case AddOutcome::Added:
       ShowList();
       break;
     case AddOutcome::Refused:
-      ShowMessage(QString::fromLatin1(kAddRefusalText), QString::fromLatin1(kAddInputTitle),
-                  MsgIcon::Exclamation);
+      ShowMessage(issued.UnknownFile() ? ToQString(UnknownIdsText(*issued.UnknownFile()))
+                                       : QString::fromLatin1(kAddRefusalText),
+                  QString::fromLatin1(kAddInputTitle), MsgIcon::Exclamation);
       break;
     case AddOutcome::Blank:
       break;
@@ -375,9 +377,8 @@ void frmOffBar::cmdOK_Click() {
 }
 
 void frmOffBar::reject() {
-  if (!box_.BoxesChanged() ||
-      AskToSaveChanges(kSportsBoxCloseQuestion, [this] { return SaveBoxes(); }))
-    QDialog::reject();
+  const CloseQuestion* question = box_.UnsavedQuestion();
+  if (!question || AskToSaveChanges(*question, [this] { return SaveBoxes(); })) QDialog::reject();
 }
 
 void frmOffBar::cmdPrint_Click() {

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
 
 #include "data/program_state.h"
 #include "data/settings.h"
 #include "editors/ui/add_player_window.h"
+#include "support/read_fault.h"
 #include "support/season_builder.h"
 #include "support/window_test.h"
 #include "widgets/window_names.h"
@@ -221,6 +223,56 @@ TEST_F(PlayerEditorWindow, AReadOnlySettingsFileKeepsThePoolAndTheCounterInMemor
   EXPECT_EQ(state.BoxPlayers, 5);
   EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
   EXPECT_EQ(folder.Read("Vorn97.ini"), "[VuzaziVuz]\r\nBoxPlayers=3\r\n");
+}
+
+// A settings file that could not be read at start: OK saves the pool, tells once that the
+// counter was not saved, and closes, with a player added and with nothing changed. The next
+// start finds the counter again from the identifiers the pool holds, so nothing is left to ask
+// about.
+TEST_F(PlayerEditorWindow, ASettingsFileUnreadAtStartIsToldOnceAndOkCloses) {
+  state.Protected.Note({folder / "Vorn97.ini", LoadStatus::Unreadable, "Input/output error"});
+  const QString told =
+      "\"Vorn97.ini\" was not saved: the file could not be read (Input/output error), and saving "
+      "would replace what it holds.\nMake the file readable and start the program again.\n\n"
+      "\"Pool97.dat\" was saved. \"Vorn97.ini\" was not saved.";
+  for (const bool add : {true, false}) {
+    SCOPED_TRACE(add ? "a player added" : "nothing changed");
+    std::vector<Step> steps = {Open()};
+    if (add)
+      for (const Step& step : {driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"),
+                               driver.Click("cmdOK"), driver.Click("cmdCancel")})
+        steps.push_back(step);
+    const int shown = driver.BoxesShown();
+    for (const Step& step : {driver.Click("cmdOK"), driver.ExpectBox("Unable to Save", told),
+                             driver.Answer(MsgResult::OK), WindowDriver::Do([&] {
+                               EXPECT_EQ(driver.BoxesShown(), shown + 1);
+                               EXPECT_EQ(driver.PendingBox(), nullptr);
+                             })})
+      steps.push_back(step);
+    Run(steps);  // fails when the window is left open
+    EXPECT_EQ(ListWindow(), nullptr);
+    ASSERT_EQ(state.PoolSize(), 4);
+    EXPECT_EQ(state.PoolPlayers[1].TrimmedName(), "Echo");
+    EXPECT_EQ(state.PoolPlayers[1].Id, 4);
+    EXPECT_EQ(state.BoxPlayers, 4);
+    EXPECT_EQ(DecodePool(folder.Read("Pool97.dat")), state.PoolPlayers);
+    EXPECT_FALSE(fs::exists(folder / "Vorn97.ini"));
+  }
+}
+
+// The sports box's players file cannot be read: any new identifier might be one it holds, so
+// the editor adds no player, and the box names the file and the reason.
+TEST_F(PlayerEditorWindow, AnUnreadablePlayersFileOfTheSportsBoxStopsAdds) {
+  folder.Write("SBPlayer.dat", std::string(20, 'x'));
+  test::ScopedReadFault failing("SBPlayer.dat", 0, EIO);
+  Run({Open(), driver.Click("cmdAdd"), driver.SetText("TxtAddPl", "Echo"), driver.Click("cmdOK"),
+       driver.ExpectBox("Add Player",
+                        "No player can be added while \"SBPlayer.dat\" cannot be read "
+                        "(Input/output error): a new player's number might be one that file "
+                        "holds.\nMake the file readable and start the program again."),
+       driver.Answer(MsgResult::OK), driver.Click("cmdCancel"), driver.Click("cmdOK")});
+  EXPECT_EQ(state.PoolSize(), 3);
+  EXPECT_TRUE(state.Protected.Contains(folder / "SBPlayer.dat"));
 }
 
 // A trailing partial record of the pool file stays after the rebuilt records, as every pool

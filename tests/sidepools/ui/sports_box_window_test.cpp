@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "data/box_player_record.h"
 #include "data/program_state.h"
 #include "data/settings.h"
 #include "data/team_tables.h"
 #include "platform/qt/qt_text.h"
 #include "platform/random_source.h"
-#include "sidepools/box_player_record.h"
 #include "sidepools/sports_box_files.h"
 #include "sidepools/ui/selection_sheet_window.h"
 #include "support/drawn_captions.h"

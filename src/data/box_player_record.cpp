@@ -1,4 +1,4 @@
-#include "sidepools/box_player_record.h"
+#include "data/box_player_record.h"
 
 #include <cstring>
 
