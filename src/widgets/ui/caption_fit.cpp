@@ -1,16 +1,15 @@
 #include "widgets/ui/caption_fit.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
 #include <optional>
+
+#include "widgets/ui/application_style.h"
 
 namespace quarvell {
 namespace {
@@ -90,19 +89,10 @@ class CaptionFitStyle : public QProxyStyle {
   }
 };
 
-// The one style of the fitted controls, made for the application and gone with it. It draws
-// as the application's style does: it proxies a style of the same name of its own.
-QStyle* FittingStyle() {
-  static QPointer<CaptionFitStyle> style;
-  if (!style) {
-    style = new CaptionFitStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(qApp);
-  }
-  return style;
-}
-
 }  // namespace
 
-void FitCaptionWhenDrawn(QWidget* control) { control->setStyle(FittingStyle()); }
+void FitCaptionWhenDrawn(QWidget* control) {
+  control->setStyle(ApplicationProxyStyle<CaptionFitStyle>());
+}
 
 }  // namespace quarvell

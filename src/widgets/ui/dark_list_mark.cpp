@@ -1,13 +1,12 @@
 #include "widgets/ui/dark_list_mark.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QPainter>
 #include <QPen>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
+
+#include "widgets/ui/application_style.h"
 
 namespace quarvell {
 
@@ -41,21 +40,10 @@ class DarkListStyle : public QProxyStyle {
   }
 };
 
-// The one style of the dark lists, made for the application and gone with it. It draws as the
-// application's style does: it proxies a style of the same name of its own.
-QStyle* DarkListStyleOfTheApplication() {
-  static QPointer<DarkListStyle> style;
-  if (!style) {
-    style = new DarkListStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(qApp);
-  }
-  return style;
-}
-
 }  // namespace
 
 void MarkFocusOnDarkList(QAbstractItemView* list) {
-  list->setStyle(DarkListStyleOfTheApplication());
+  list->setStyle(ApplicationProxyStyle<DarkListStyle>());
 }
 
 }  // namespace quarvell
